@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gelbound {
+
+const char* GameVersion();
+
+}  // namespace gelbound
