@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Ref.h"
+
+namespace gelbound {
+
+class Collider2D;
+class Collision2D;
+class Engine;
+class GameObject;
+class PreferenceStore;
+class Scene;
+class Transform;
+
+// A behaviour on a scene object. Every hook is optional; the engine calls
+// them in this order: Awake (once, when the object is first active), then
+// OnEnable; Start once before the first FixedUpdate or Update (for a
+// component enabled later, after that enabling); then FixedUpdate each
+// physics step and Update each frame while the component is enabled and its
+// object active. Timed behaviour reads Time::deltaTime, which is scaled by
+// Time::timeScale, so a paused game stands still.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  // A copy of every field; the engine fixes the owner and the references.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Lists every ObjectRef / Ref<T> field, so copies of templates can be remapped.
+  virtual void VisitRefs(RefVisitor& /*visit*/) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  // Delivered after the physics step that began the contact.
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  // At the end of the frame in which the object was destroyed, or when the scene goes.
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  Scene& GetScene() const;
+  Engine& GetEngine() const;
+  PreferenceStore& Prefs() const;
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, started or about to be, and on an active object.
+  bool IsActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool inStartQueue_ = false;
+};
+
+// Gives a component class its Clone: `class Foo : public ComponentOf<Foo>`.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace gelbound

@@ -1,0 +1,134 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace gelbound {
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(PreferenceStore& prefs, Device& device)
+    : prefs_(prefs),
+      device_(device),
+      audio_(std::make_unique<AudioSystem>()),
+      fixedTimer_(Time::fixedDeltaTime, kMaxStepsPerFrame) {
+  assert(!current && "one engine at a time");
+  current = this;
+  Time::Reset();
+  Input::Reset();
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  CommitPreferences();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine is running");
+  return *current;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return false;
+  }
+  SwitchScene(name);
+  return true;
+}
+
+void Engine::RequestSceneLoad(const std::string& name) {
+  if (!HasScene(name)) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  CommitPreferences();
+  // The old scene goes first: its OnDestroy hooks see it whole, and the new
+  // scene's objects never meet the old ones.
+  scene_.reset();
+  fixedTimer_.Reset();
+  scene_ = std::make_unique<Scene>(name, *this);
+  summary_.Set("scene", name);
+  builders_.at(name)(*scene_);
+  scene_->Start();
+}
+
+// The frame. Order matters:
+// 1. time is scaled after the stall cap, so a paused game (scale 0) runs no steps;
+// 2. physics steps come before Update, each step's FixedUpdates before its
+//    physics, so movement written in FixedUpdate is simulated in that step;
+// 3. Update sees the frame's scaled time;
+// 4. destroys and the scene switch wait for the end, so no hook meets a
+//    half-removed object or a half-loaded scene;
+// 5. the preferences commit once for the whole frame, then the frontend draws.
+void Engine::Tick(double realSeconds) {
+  const double capped = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
+  const double scaled = capped * std::max(0.0f, Time::timeScale);
+  Time::unscaledDeltaTime = static_cast<float>(capped);
+  Time::unscaledTime += capped;
+  simulatedSeconds_ += capped;
+
+  if (scene_) {
+    scene_->RunPendingStarts();
+    const int steps = fixedTimer_.Advance(scaled);
+    for (int i = 0; i < steps; ++i) {
+      Time::deltaTime = Time::fixedDeltaTime;
+      scene_->RunPendingStarts();
+      scene_->FixedUpdate(Time::fixedDeltaTime);
+    }
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::time += scaled;
+    scene_->RunPendingStarts();
+    scene_->Update();
+    scene_->FlushDestroyed();
+  }
+  if (!pendingScene_.empty()) {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    SwitchScene(name);
+  }
+  Input::EndFrame();
+  ++frameCount_;
+  ++Time::frameCount;
+  if (prefs_.HasPendingChanges()) CommitPreferences();
+  if (frameEndHook_) frameEndHook_();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (scene_) scene_->BroadcastApplicationPause(paused);
+  CommitPreferences();
+}
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  if (scene_) scene_->BroadcastApplicationQuit();
+  CommitPreferences();
+}
+
+void Engine::CommitPreferences() {
+  if (prefs_.HasPendingChanges() && !prefs_.Commit()) {
+    Debug::LogError("the preferences could not be saved; they stay pending and are retried next frame");
+  }
+}
+
+}  // namespace gelbound

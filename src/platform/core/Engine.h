@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/FixedStepTimer.h"
+#include "platform/core/OperationRegistry.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
+
+namespace gelbound {
+
+class AudioSystem;
+class Device;
+class PreferenceStore;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Runs one scene at a time: the frame, the fixed physics steps, scene
+// loads, and the application's pause and quit events. There is one engine
+// at a time; game code reaches it through its scene.
+class Engine {
+ public:
+  static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+  static constexpr int kMaxStepsPerFrame = 8;
+
+  Engine(PreferenceStore& prefs, Device& device);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current();
+
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return builders_.contains(name); }
+  // Replaces the scene at once (start-up, tests). An unknown name logs an
+  // error, keeps the current scene and returns false.
+  bool LoadSceneNow(const std::string& name);
+  // Replaces the scene at the end of this frame (what game code asks for).
+  void RequestSceneLoad(const std::string& name);
+
+  // One frame: fixed steps, Update, destroys, a pending scene load, the
+  // preference commit and the frontend's draw.
+  void Tick(double realSeconds);
+
+  // The platform's background and foreground events, and its quit.
+  void SetApplicationPaused(bool paused);
+  bool IsApplicationPaused() const { return paused_; }
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  Scene* ActiveScene() const { return scene_.get(); }
+  PreferenceStore& Prefs() const { return prefs_; }
+  Device& GetDevice() const { return device_; }
+  AudioSystem& Audio() const { return *audio_; }
+  OperationRegistry& Operations() { return operations_; }
+  Settings& GetSettings() { return settings_; }
+  RunSummary& Summary() { return summary_; }
+  // Called at the end of every frame, after the commit: the window draws here.
+  void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
+
+  double SimulatedSeconds() const { return simulatedSeconds_; }
+  long FrameCount() const { return frameCount_; }
+
+ private:
+  void CommitPreferences();
+  void SwitchScene(const std::string& name);
+
+  PreferenceStore& prefs_;
+  Device& device_;
+  std::unique_ptr<AudioSystem> audio_;
+  OperationRegistry operations_;
+  Settings settings_;
+  RunSummary summary_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScene_;
+  FixedStepTimer fixedTimer_;
+  std::function<void()> frameEndHook_;
+  double simulatedSeconds_ = 0.0;
+  long frameCount_ = 0;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+};
+
+// Scene loading as game code writes it.
+class SceneManager {
+ public:
+  static void LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+  static Scene& GetActiveScene() { return *Engine::Current().ActiveScene(); }
+};
+
+}  // namespace gelbound

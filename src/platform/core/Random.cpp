@@ -1,0 +1,84 @@
+#include "platform/core/Random.h"
+
+#include <chrono>
+
+namespace gelbound {
+
+namespace {
+
+// xoshiro128** state; small, fast and good enough for a game.
+struct State {
+  std::uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+std::uint64_t SplitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+  State& st = TheState();
+  std::uint64_t x = seed;
+  const std::uint64_t a = SplitMix(x);
+  const std::uint64_t b = SplitMix(x);
+  st.s[0] = static_cast<std::uint32_t>(a);
+  st.s[1] = static_cast<std::uint32_t>(a >> 32);
+  st.s[2] = static_cast<std::uint32_t>(b);
+  st.s[3] = static_cast<std::uint32_t>(b >> 32) | 1u;  // never all zero
+}
+
+void Random::InitFromClock() {
+  InitState(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+std::uint32_t Random::NextBits() {
+  std::uint32_t* s = TheState().s;
+  const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
+  const std::uint32_t t = s[1] << 9;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 11);
+  return result;
+}
+
+int Random::Range(int a, int b) {
+  if (b <= a) return a;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
+  // Rejection keeps every value equally likely.
+  const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
+  std::uint64_t r;
+  do {
+    r = NextBits();
+  } while (r >= limit);
+  return static_cast<int>(a + static_cast<std::int64_t>(r % span));
+}
+
+float Random::value() {
+  // 2^24 + 1 equally likely steps from 0 to 1 inclusive: exact in a float.
+  constexpr std::uint32_t kSteps = 1u << 24;
+  const auto k = static_cast<std::uint32_t>(Range(0, static_cast<int>(kSteps) + 1));
+  return static_cast<float>(k) / static_cast<float>(kSteps);
+}
+
+float Random::Range(float a, float b) {
+  const float t = value();
+  if (t >= 1.0f) return b;
+  return a + (b - a) * t;
+}
+
+}  // namespace gelbound

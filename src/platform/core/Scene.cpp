@@ -1,0 +1,309 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace gelbound {
+
+namespace {
+
+void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform.children()) CollectTree(*child->gameObject(), out);
+}
+
+// Roots of one flush may nest; each object is taken once.
+void CollectNew(GameObject& root, std::vector<GameObject*>& out, std::unordered_set<const GameObject*>& seen) {
+  if (!seen.insert(&root).second) return;
+  out.push_back(&root);
+  for (Transform* child : root.transform.children()) CollectNew(*child->gameObject(), out, seen);
+}
+
+// Points references that named a piece of the original tree at the copy.
+class CopyRemap : public RefVisitor {
+ public:
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+
+  void VisitObject(ObjectRef& ref) override {
+    if (auto it = objects.find(ref.get()); it != objects.end()) ref = ObjectRef(it->second);
+  }
+  void VisitComponent(Component*& component) override {
+    if (auto it = components.find(component); it != components.end()) component = it->second;
+  }
+};
+
+}  // namespace
+
+Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
+
+Scene::~Scene() {
+  unloading_ = true;
+  for (auto& object : objects_) {
+    for (auto& c : object->components_) {
+      if (c->enabledCalled_) DisableComponent(*c);
+    }
+  }
+  for (auto& object : objects_) {
+    for (auto& c : object->components_) {
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  live_.clear();
+  startQueue_.clear();
+  // Children first, so no object outlives the parent that points at it.
+  while (!objects_.empty()) {
+    objects_.back()->transform.Detach();
+    objects_.pop_back();
+  }
+  serviceOrder_.clear();
+}
+
+GameObject* Scene::NewObject(std::string name, bool isTemplate, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name), isTemplate));
+  GameObject* object = objects_.back().get();
+  if (parent) {
+    object->transform.parent_ = &parent->transform;
+    parent->transform.children_.push_back(&object->transform);
+  }
+  object->RefreshActiveInHierarchy();
+  return object;
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  return NewObject(std::move(name), parent && parent->IsTemplate(), parent);
+}
+
+GameObject* Scene::CreateTemplate(std::string name) { return NewObject(std::move(name), true, nullptr); }
+
+GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
+  return Instantiate(original, original->transform.localPosition, original->transform.localRotation, parent);
+}
+
+GameObject* Scene::Instantiate(const GameObject* original, Vector3 position, Rotation rotation, Transform* parent) {
+  assert(original && "Instantiate of a null template");
+  CopyRemap remap;
+  // The copy is built switched off, so no hook sees a half-made tree.
+  std::function<GameObject*(const GameObject&, GameObject*)> copyTree = [&](const GameObject& source,
+                                                                             GameObject* copyParent) {
+    GameObject* copy = NewObject(source.name, false, copyParent);
+    copy->tag = source.tag;
+    copy->layer = source.layer;
+    copy->activeSelf_ = copyParent ? source.activeSelf_ : false;
+    copy->transform.localPosition = source.transform.localPosition;
+    copy->transform.localRotation = source.transform.localRotation;
+    copy->transform.localScale = source.transform.localScale;
+    copy->RefreshActiveInHierarchy();
+    remap.objects[&source] = copy;
+    for (const auto& c : source.components_) {
+      std::unique_ptr<Component> clone = c->Clone();
+      remap.components[c.get()] = clone.get();
+      copy->Attach(std::move(clone));
+    }
+    for (const Transform* child : source.transform.children()) copyTree(*child->gameObject(), copy);
+    return copy;
+  };
+  GameObject* root = copyTree(*original, nullptr);
+  std::vector<GameObject*> tree;
+  CollectTree(*root, tree);
+  for (GameObject* object : tree) {
+    for (auto& c : object->components_) c->VisitRefs(remap);
+  }
+  if (parent) root->transform.SetParent(parent, false);
+  root->transform.SetPosition(position);
+  root->transform.SetRotation(rotation);
+  root->SetActive(original->IsTemplate() || original->activeSelf());
+  return root;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  std::vector<GameObject*> tree;
+  CollectTree(*object, tree);
+  for (GameObject* o : tree) o->destroyPending_ = true;
+  destroyQueue_.push_back(object);
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  const std::size_t slash = nameOrPath.find('/', 1);
+  const std::string_view path = nameOrPath.starts_with('/') ? nameOrPath.substr(1) : nameOrPath;
+  const std::size_t split = path.find('/');
+  const std::string_view first = path.substr(0, split);
+  for (const auto& object : objects_) {
+    if (!object->activeInHierarchy_ || object->name != first) continue;
+    if (slash == std::string_view::npos && split == std::string_view::npos) return object.get();
+    if (object->transform.parent()) continue;
+    Transform* found = object->transform.Find(path.substr(split + 1));
+    if (found && found->gameObject()->activeInHierarchy_) return found->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+Component* Scene::FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const {
+  for (Component* c : live_) {
+    if (c->owner_->destroyPending_) continue;
+    if (!includeInactive && !c->owner_->activeInHierarchy_) continue;
+    if (match(*c)) return c;
+  }
+  return nullptr;
+}
+
+void Scene::OnComponentAttached(Component& component) {
+  if (component.owner_->isTemplate_) return;
+  live_.push_back(&component);
+  if (live_started_ && component.owner_->activeInHierarchy_) AwakeAndEnable(component);
+}
+
+void Scene::OnActiveChanged(GameObject& object) {
+  if (!live_started_ || unloading_) return;
+  // A hook may add components; call the ones there were.
+  std::vector<Component*> components;
+  for (auto& c : object.components_) components.push_back(c.get());
+  for (Component* c : components) {
+    if (object.activeInHierarchy_) {
+      AwakeAndEnable(*c);
+    } else if (c->enabledCalled_) {
+      DisableComponent(*c);
+    }
+  }
+}
+
+void Scene::AwakeAndEnable(Component& component) {
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+  if (component.enabled_ && component.owner_->activeInHierarchy_ && !component.enabledCalled_) {
+    EnableComponent(component);
+  }
+}
+
+void Scene::EnableComponent(Component& component) {
+  component.enabledCalled_ = true;
+  component.OnEnable();
+  if (!component.started_ && !component.inStartQueue_) {
+    component.inStartQueue_ = true;
+    startQueue_.push_back(&component);
+  }
+}
+
+void Scene::DisableComponent(Component& component) {
+  component.enabledCalled_ = false;
+  component.OnDisable();
+}
+
+void Scene::Start() {
+  live_started_ = true;
+  // Objects made by these hooks get theirs as they are made.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.activeInHierarchy_) continue;
+    for (std::size_t k = 0; k < object.components_.size(); ++k) AwakeAndEnable(*object.components_[k]);
+  }
+}
+
+void Scene::RunPendingStarts() {
+  // Start may enable or make more components; they join the queue's end.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (c->owner_->destroyPending_ || c->started_) {
+      c->inStartQueue_ = false;
+      startQueue_[i] = nullptr;
+      continue;
+    }
+    if (c->enabled_ && c->owner_->activeInHierarchy_) {
+      c->started_ = true;
+      c->inStartQueue_ = false;
+      startQueue_[i] = nullptr;
+      c->Start();
+    }
+  }
+  std::erase(startQueue_, nullptr);
+}
+
+namespace {
+
+inline bool Callable(const Component& c, const GameObject& owner) {
+  return c.IsEnabled() && owner.activeInHierarchy() && !owner.IsDestroyed();
+}
+
+}  // namespace
+
+void Scene::FixedUpdate(float stepSeconds) {
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (c->started_ && Callable(*c, *c->owner_)) c->FixedUpdate();
+  }
+  for (auto& service : serviceOrder_) service->AfterFixedUpdate(stepSeconds);
+}
+
+void Scene::Update() {
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (c->started_ && Callable(*c, *c->owner_)) c->Update();
+  }
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may destroy more; those go in the same flush, batch by batch.
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(destroyQueue_);
+    std::vector<GameObject*> tree;
+    std::unordered_set<const GameObject*> gone;
+    for (GameObject* root : batch) CollectNew(*root, tree, gone);
+    for (GameObject* object : tree) {
+      for (auto& c : object->components_) {
+        if (c->enabledCalled_) DisableComponent(*c);
+      }
+    }
+    for (GameObject* object : tree) {
+      for (auto& c : object->components_) {
+        if (c->awoken_) c->OnDestroy();
+      }
+    }
+    for (GameObject* object : tree) {
+      Transform* parent = object->transform.parent();
+      if (parent && !gone.contains(parent->gameObject())) object->transform.Detach();
+    }
+    std::erase_if(live_, [&](Component* c) { return gone.contains(c->owner_); });
+    std::erase_if(startQueue_, [&](Component* c) { return gone.contains(c->owner_); });
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
+  }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  const std::vector<Component*> components = live_;
+  for (Component* c : components) {
+    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationPause(paused);
+  }
+}
+
+void Scene::BroadcastApplicationQuit() {
+  const std::vector<Component*> components = live_;
+  for (Component* c : components) {
+    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationQuit();
+  }
+}
+
+}  // namespace gelbound

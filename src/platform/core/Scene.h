@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace gelbound {
+
+class Engine;
+
+// Per-scene machinery that lives beside the objects (the physics world,
+// navigation fields). Made on first use through Scene::Service<T>().
+class SceneService {
+ public:
+  virtual ~SceneService() = default;
+  // After every FixedUpdate of a physics step.
+  virtual void AfterFixedUpdate(float /*stepSeconds*/) {}
+};
+
+// One loaded scene: its objects (in creation order), its templates, and the
+// lifecycle of their components.
+class Scene {
+ public:
+  Scene(std::string name, Engine& engine);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  // Unloading: every live component gets OnDisable and OnDestroy.
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  Engine& GetEngine() const { return engine_; }
+
+  // A new active object (a child of `parent` when given). A child of a
+  // template is part of that template.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // A new template root: held inactive, never called, copied by Instantiate.
+  GameObject* CreateTemplate(std::string name);
+  // A deep copy of `original`'s tree. References that pointed inside the tree
+  // point inside the copy; others are kept. A template's copy is active; its
+  // components get Awake and OnEnable before this returns.
+  GameObject* Instantiate(const GameObject* original, Vector3 position, Rotation rotation,
+                          Transform* parent = nullptr);
+  GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+  // The object and its children go at the end of the frame.
+  void Destroy(GameObject* object);
+
+  // Active objects only. A name with "/" is a path from a root object.
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // First component that passes `match`, in creation order; templates never.
+  Component* FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    return static_cast<T*>(
+        FindComponent([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, includeInactive));
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Component* c : live_) {
+      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject()->activeInHierarchy())) {
+        found.push_back(t);
+      }
+    }
+    return found;
+  }
+  // Every object, templates too, in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+  template <class T>
+  T& Service() {
+    auto it = services_.find(typeid(T));
+    if (it == services_.end()) {
+      auto service = std::make_unique<T>(*this);
+      it = services_.emplace(typeid(T), service.get()).first;
+      serviceOrder_.push_back(std::move(service));
+    }
+    return static_cast<T&>(*it->second);
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Driven by the engine, in the order of a frame.
+  void Start();
+  void RunPendingStarts();
+  void FixedUpdate(float stepSeconds);
+  void Update();
+  void FlushDestroyed();
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationQuit();
+  // Hooks run once the scene has started; before that it is being built.
+  bool IsLive() const { return live_started_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
+  void OnComponentAttached(Component& component);
+  void OnActiveChanged(GameObject& object);
+  void AwakeAndEnable(Component& component);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+
+  std::string name_;
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> live_;  // components of non-template objects, creation order
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> destroyQueue_;
+  std::unordered_map<std::type_index, SceneService*> services_;
+  std::vector<std::unique_ptr<SceneService>> serviceOrder_;
+  bool live_started_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace gelbound

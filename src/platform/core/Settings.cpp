@@ -1,0 +1,78 @@
+#include "platform/core/Settings.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "platform/core/Log.h"
+
+namespace gelbound {
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool Settings::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) return true;  // no file: every setting keeps its default
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::string text = Trimmed(line);
+    if (text.empty() || text[0] == '#') continue;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) {
+      if (error) *error = path + ":" + std::to_string(number) + ": expected key = value";
+      return false;
+    }
+    values_[Trimmed(text.substr(0, eq))] = Trimmed(text.substr(eq + 1));
+  }
+  return true;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  int value = 0;
+  const auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
+  if (ec != std::errc() || p != it->second.data() + it->second.size()) {
+    Debug::LogWarning("setting " + key + " is not a whole number: " + it->second);
+    return fallback;
+  }
+  return value;
+}
+
+double Settings::GetDouble(const std::string& key, double fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  double value = 0.0;
+  const auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
+  if (ec != std::errc() || p != it->second.data() + it->second.size()) {
+    Debug::LogWarning("setting " + key + " is not a number: " + it->second);
+    return fallback;
+  }
+  return value;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (it->second == "1" || it->second == "true" || it->second == "yes" || it->second == "on") return true;
+  if (it->second == "0" || it->second == "false" || it->second == "no" || it->second == "off") return false;
+  Debug::LogWarning("setting " + key + " is not true or false: " + it->second);
+  return fallback;
+}
+
+}  // namespace gelbound

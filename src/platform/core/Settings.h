@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace gelbound {
+
+// Values that a player or developer sets outside the game's own screens:
+// identifiers, link addresses, faults to simulate. Read from "settings.cfg"
+// in the data folder ("key = value" lines, "#" comments) and from the
+// command line, which wins.
+class Settings {
+ public:
+  // False, with the reason, when the file exists but cannot be read.
+  bool LoadFile(const std::string& path, std::string* error);
+  void Set(const std::string& key, const std::string& value) { values_[key] = value; }
+  bool Has(const std::string& key) const { return values_.contains(key); }
+  std::string GetString(const std::string& key, const std::string& fallback) const;
+  int GetInt(const std::string& key, int fallback) const;
+  double GetDouble(const std::string& key, double fallback) const;
+  bool GetBool(const std::string& key, bool fallback) const;
+  const std::map<std::string, std::string>& All() const { return values_; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace gelbound {
+
+// The keys the game reads. Number keys pick in-run upgrades.
+enum class KeyCode { Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Escape, Space, Count };
+
+// Keyboard, fire button and number keys as the game reads them. The
+// frontend (window, scripts, bot) feeds the state; the engine clears the
+// one-frame key presses after each frame.
+class Input {
+ public:
+  // "Horizontal" or "Vertical", in [-1, 1]; 0 for any other name.
+  static float GetAxis(std::string_view axis);
+  // "Fire1" while held.
+  static bool GetButton(std::string_view button);
+  // Pressed during this frame.
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+
+  static void SetAxis(std::string_view axis, float value);
+  static void SetButton(std::string_view button, bool held);
+  static void PressKey(KeyCode key);
+  static void ReleaseKey(KeyCode key);
+  static void EndFrame();
+  static void Reset();
+};
+
+}  // namespace gelbound

@@ -1,0 +1,28 @@
+#include "platform/ui/Bindings.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace gelbound {
+
+void InvokeBindings(const Component& control, const std::vector<Binding>& bindings,
+                    const std::optional<OperationArg>& value) {
+  // A binding may load a scene or destroy the control; take copies first.
+  const std::vector<Binding> calls = bindings;
+  for (const Binding& binding : calls) {
+    std::string error;
+    auto call = OperationCall::Parse(binding.label, &error);
+    if (!call) {
+      Debug::LogError(control.gameObject()->Path() + ": bad binding \"" + binding.label + "\": " + error);
+      continue;
+    }
+    if (call->args.empty() && value) call->args.push_back(*value);
+    Engine& engine = control.GetEngine();
+    if (!engine.Operations().Invoke(*call, *engine.ActiveScene(), binding.target.get(), &error)) {
+      Debug::LogError(control.gameObject()->Path() + ": " + binding.label + ": " + error);
+    }
+  }
+}
+
+}  // namespace gelbound

@@ -1,0 +1,34 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Bindings.h"
+
+namespace gelbound {
+
+bool Button::Press() {
+  if (!interactable || !IsActiveAndEnabled()) return false;
+  InvokeBindings(*this, onClick);
+  return true;
+}
+
+std::string Button::Label() const {
+  std::string label;
+  for (const Binding& b : onClick) {
+    if (!label.empty()) label += "; ";
+    label += b.label;
+  }
+  return label;
+}
+
+bool Button::HasLabel(const std::string& label) const {
+  for (const Binding& b : onClick) {
+    if (b.label == label) return true;
+  }
+  return false;
+}
+
+void Button::VisitRefs(RefVisitor& visit) {
+  for (Binding& b : onClick) visit(b.target);
+}
+
+}  // namespace gelbound
