@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace gelbound {
+
+// A wall-clock reading in the player's time zone; month 1–12, day 1–31.
+struct LocalDateTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// What the game asks of the machine it runs on, besides input and output.
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  virtual LocalDateTime Now() const = 0;
+  // The character between a number's whole and fractional parts in the
+  // player's number format; every game text formats numbers with it.
+  virtual char DecimalSeparator() const = 0;
+  virtual bool IsNetworkReachable() const = 0;
+  // Hands an http or https link to the system's browser. False when the link
+  // is refused or the browser could not be started.
+  virtual bool OpenURL(const std::string& url) = 0;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gelbound {
+
+// Preferences in one SQLite file (the data folder's "prefs.sqlite").
+//
+// Every value is read into memory when the store opens; reads never touch
+// the disk. A write changes memory at once and marks its key pending; Commit
+// writes all pending keys in a single transaction, so a crash or kill loses
+// at most the writes since the last successful Commit and never leaves a
+// half-written frame behind. The file runs in WAL mode with synchronous
+// NORMAL: a commit is atomic and survives the process dying, and only a
+// power cut may roll it back to an earlier, still consistent, state.
+//
+// Not thread-safe; the engine uses it from the main thread only.
+class SqlitePreferenceStore : public PreferenceStore {
+ public:
+  struct OpenResult {
+    std::unique_ptr<SqlitePreferenceStore> store;  // null when the file could not be opened
+    std::string error;                             // why, when store is null
+  };
+
+  // Opens the file at `path`, creating it (not its folder) when missing.
+  static OpenResult Open(const std::string& path);
+
+  // Commits what is still pending (logging if that fails) and closes.
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+
+  int GetInt(const std::string& key, int defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  std::optional<PrefType> TypeOf(const std::string& key) const override;
+
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+
+  std::vector<PrefEntry> Entries() const override;
+
+  bool Commit() override;
+  bool HasPendingChanges() const override;
+
+  const std::string& Path() const { return path_; }
+
+  // SQLite's own check of the file: "ok", or the first problem it found.
+  std::string CheckIntegrity();
+
+ private:
+  explicit SqlitePreferenceStore(std::string path);
+
+  std::string Prepare();  // empty on success, else the error
+  std::string Load();
+  bool WritePending();
+  bool Step(sqlite3_stmt* statement, const char* what);
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+
+  MemoryPreferenceStore values_;
+  std::set<std::string> pendingKeys_;  // set or deleted since the last commit
+  bool pendingDeleteAll_ = false;      // every row goes before pendingKeys_ are written
+};
+
+}  // namespace gelbound
