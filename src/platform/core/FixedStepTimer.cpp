@@ -11,7 +11,7 @@ int FixedStepTimer::Advance(double seconds) {
   int steps = static_cast<int>(std::floor((accumulator_ + tolerance) / step_));
   if (steps > maxSteps_) {
     steps = maxSteps_;
-    accumulator_ = std::fmod(accumulator_, step_);
+    accumulator_ = 0.0;
   } else {
     accumulator_ -= steps * step_;
   }

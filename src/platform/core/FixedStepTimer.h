@@ -2,9 +2,9 @@
 
 namespace gelbound {
 
-// Turns frame times into a whole number of fixed physics steps. Time that
-// would need more than `maxSteps` in one frame is dropped (but for the part
-// of a step already owed), so a stall never makes the game race to catch up.
+// Turns frame times into a whole number of fixed physics steps. A frame
+// that owes more than `maxSteps` runs that many and forgets the rest, so a
+// stall never makes the game race to catch up.
 class FixedStepTimer {
  public:
   explicit FixedStepTimer(double stepSeconds = 0.02, int maxSteps = 8) : step_(stepSeconds), maxSteps_(maxSteps) {}

@@ -25,6 +25,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::optional<OperationArg> ParseLiteral(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   if (text == "true") return OperationArg{true};
   if (text == "false") return OperationArg{false};
   const char* first = text.data();

@@ -68,12 +68,12 @@ int Random::Range(int a, int b) {
   return static_cast<int>(a + static_cast<std::int64_t>(r % span));
 }
 
-float Random::value() {
-  // 2^24 + 1 equally likely steps from 0 to 1 inclusive: exact in a float.
-  constexpr std::uint32_t kSteps = 1u << 24;
-  const auto k = static_cast<std::uint32_t>(Range(0, static_cast<int>(kSteps) + 1));
-  return static_cast<float>(k) / static_cast<float>(kSteps);
+// 2^24 steps are exact in a float, so both ends come out exactly.
+float Random::UnitFromStep(std::uint32_t step) {
+  return static_cast<float>(step) / static_cast<float>(kUnitSteps);
 }
+
+float Random::value() { return UnitFromStep(static_cast<std::uint32_t>(Range(0, static_cast<int>(kUnitSteps) + 1))); }
 
 float Random::Range(float a, float b) {
   const float t = value();

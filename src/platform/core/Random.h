@@ -17,6 +17,10 @@ class Random {
   // A real number in [0, 1], both ends possible.
   static float value();
   static std::uint32_t NextBits();
+
+  // value() draws one of kUnitSteps + 1 equally likely steps from 0 to 1.
+  static constexpr std::uint32_t kUnitSteps = 1u << 24;
+  static float UnitFromStep(std::uint32_t step);
 };
 
 }  // namespace gelbound

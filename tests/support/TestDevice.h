@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/device/Device.h"
+
+namespace gelbound::testing {
+
+// A device whose answers the test sets, and which remembers opened links.
+class TestDevice : public Device {
+ public:
+  LocalDateTime now{2026, 12, 23, 12, 0, 0};
+  char separator = '.';
+  bool reachable = true;
+  std::vector<std::string> opened;
+
+  LocalDateTime Now() const override { return now; }
+  char DecimalSeparator() const override { return separator; }
+  bool IsNetworkReachable() const override { return reachable; }
+  bool OpenURL(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+};
+
+}  // namespace gelbound::testing
