@@ -1,8 +1,26 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
 #include "app/Version.h"
 
-int main() {
-  std::printf("gelbound %s\n", gelbound::GameVersion());
-  return 0;
+int main(int argc, char** argv) {
+  using namespace gelbound;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "gelbound: " << parsed.error << "\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::cout << "gelbound " << GameVersion() << "\n";
+    return 0;
+  }
+  return GameApp(std::move(parsed.options)).Run();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace gelbound {
+
+class Engine;
+
+// An autopilot that plays whatever scene is on, as a restless player
+// would: it walks and aims the joysticks (and the keyboard axes), holds
+// fire, and now and then taps a shown button. It leaves alone buttons that
+// would end the session or leave the game (quit, links). It draws from its
+// own random source so the game's draws stay those of the seed.
+class Bot {
+ public:
+  explicit Bot(std::uint64_t seed) : rng_(seed) {}
+
+  // Called before each frame.
+  void Act(Engine& engine, double now);
+  int ButtonsPressed() const { return pressed_; }
+
+ private:
+  float Uniform(float a, float b);
+
+  std::mt19937_64 rng_;
+  double nextTap_ = 0.5;
+  double nextTurn_ = 0.0;
+  int pressed_ = 0;
+};
+
+}  // namespace gelbound

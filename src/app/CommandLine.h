@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace gelbound {
+
+// One --set-pref KEY=int:V|float:V|string:V.
+struct PrefAssignment {
+  std::string key;
+  PrefType type = PrefType::Int;
+  int intValue = 0;
+  float floatValue = 0.0f;
+  std::string stringValue;
+};
+
+struct Options {
+  bool headless = false;
+  bool bot = false;
+  bool printPrefs = false;
+  bool listUi = false;
+  bool help = false;
+  bool version = false;
+  std::string dataDir;  // empty: the user's data folder
+  std::string scene = "menu";
+  std::optional<double> seconds;
+  std::optional<std::uint64_t> seed;
+  std::string scriptPath;
+  std::vector<PrefAssignment> setPrefs;
+  std::vector<std::pair<std::string, std::string>> settings;  // --setting KEY=VALUE
+};
+
+struct ParsedCommandLine {
+  Options options;
+  std::string error;  // non-empty: a usage error (exit status 2)
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::string* error);
+std::string UsageText();
+
+// The user's data folder: $XDG_DATA_HOME/gelbound, or ~/.local/share/gelbound
+// when XDG_DATA_HOME is unset or empty.
+std::string DefaultDataDir(const char* xdgDataHome, const char* home);
+
+}  // namespace gelbound

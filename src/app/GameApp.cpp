@@ -1,0 +1,209 @@
+#include "app/GameApp.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/DesktopWindow.h"
+#include "app/UiQuery.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "scenes/GameScenes.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kDefaultHeadlessSeconds = 5.0;
+
+void ApplyPref(PreferenceStore& prefs, const PrefAssignment& a) {
+  switch (a.type) {
+    case PrefType::Int: prefs.SetInt(a.key, a.intValue); break;
+    case PrefType::Float: prefs.SetFloat(a.key, a.floatValue); break;
+    case PrefType::String: prefs.SetString(a.key, a.stringValue); break;
+  }
+}
+
+const char* TypeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int: return "int";
+    case PrefType::Float: return "float";
+    case PrefType::String: return "string";
+  }
+  return "?";
+}
+
+std::optional<char> DecimalSeparatorSetting(const Settings& settings) {
+  const std::string value = settings.GetString("decimalSeparator", "");
+  if (value.size() == 1 && (value[0] == '.' || value[0] == ',')) return value[0];
+  if (!value.empty()) Debug::LogWarning("setting decimalSeparator must be \".\" or \",\", not " + value);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PrintablePrefValue(const PrefEntry& entry) {
+  switch (entry.type) {
+    case PrefType::Int: return std::to_string(entry.intValue);
+    case PrefType::Float: {
+      char buffer[64];
+      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, entry.floatValue);
+      return std::string(buffer, end);
+    }
+    case PrefType::String: {
+      std::string out;
+      for (char ch : entry.stringValue) {
+        switch (ch) {
+          case '\\': out += "\\\\"; break;
+          case '\t': out += "\\t"; break;
+          case '\n': out += "\\n"; break;
+          case '\r': out += "\\r"; break;
+          default: out += ch;
+        }
+      }
+      return out;
+    }
+  }
+  return "";
+}
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // The engine commits the preferences as it goes; the store goes last.
+  runner_.reset();
+  engine_.reset();
+  Debug::SetLogFile("");
+}
+
+int GameApp::Setup() {
+  std::string dataDir = options_.dataDir;
+  if (dataDir.empty()) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::cerr << "gelbound: cannot make the data folder " << dataDir << ": " << ec.message() << "\n";
+    return 1;
+  }
+  Debug::SetLogFile(dataDir + "/gelbound.log");
+
+  auto opened = SqlitePreferenceStore::Open(dataDir + "/prefs.sqlite");
+  if (!opened.store) {
+    std::cerr << "gelbound: cannot open the saved preferences: " << opened.error << "\n";
+    return 1;
+  }
+  prefs_ = std::move(opened.store);
+
+  Settings settings;
+  std::string error;
+  if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
+  for (const auto& [key, value] : options_.settings) settings.Set(key, value);
+  settings.Set("dataDir", dataDir);
+  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", true));
+
+  engine_ = std::make_unique<Engine>(*prefs_, *device_);
+  engine_->GetSettings() = settings;
+  RegisterGameOperations(engine_->Operations());
+  RegisterGameScenes(*engine_);
+  if (!engine_->HasScene(options_.scene)) {
+    std::cerr << "gelbound: unknown scene \"" << options_.scene << "\"\n";
+    return 2;
+  }
+  if (!options_.scriptPath.empty()) {
+    script_ = Script::Load(options_.scriptPath, engine_->Operations(), &error);
+    if (!script_) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+    runner_ = std::make_unique<ScriptRunner>(*script_);
+  }
+
+  const std::uint64_t seed = options_.seed.value_or(0);
+  if (options_.seed) {
+    Random::InitState(seed);
+  } else {
+    Random::InitFromClock();
+  }
+  if (options_.bot) bot_ = std::make_unique<Bot>(options_.seed ? seed ^ 0xB07B07ull : Random::NextBits());
+
+  for (const PrefAssignment& a : options_.setPrefs) ApplyPref(*prefs_, a);
+  prefs_->Commit();
+  engine_->LoadSceneNow(options_.scene);
+  return 0;
+}
+
+bool GameApp::BeforeFrame(double now) {
+  if (options_.listUi && !listedUi_ && engine_->FrameCount() == 1) {
+    listedUi_ = true;
+    ListUi(*engine_->ActiveScene(), std::cout);
+  }
+  if (runner_) {
+    std::string error;
+    if (!runner_->RunDue(*engine_, now, &error)) {
+      std::cerr << error << "\n";
+      failed_ = true;
+      return false;
+    }
+  }
+  if (bot_) bot_->Act(*engine_, now);
+  return true;
+}
+
+int GameApp::RunHeadless() {
+  const double seconds =
+      options_.seconds.value_or(script_ ? script_->Length() + kHeadlessFrame : kDefaultHeadlessSeconds);
+  while (!engine_->QuitRequested() && engine_->SimulatedSeconds() + 1e-9 < seconds) {
+    if (!BeforeFrame(engine_->SimulatedSeconds())) break;
+    if (engine_->QuitRequested()) break;
+    engine_->Tick(kHeadlessFrame);
+  }
+  // A script may end on the very frame it reaches: run what is due then.
+  if (!failed_ && !engine_->QuitRequested()) BeforeFrame(engine_->SimulatedSeconds());
+  char secondsText[32];
+  std::snprintf(secondsText, sizeof secondsText, "%.2f", engine_->SimulatedSeconds());
+  engine_->Summary().Set("seconds", secondsText);
+  engine_->Summary().Set("frames", engine_->FrameCount());
+  if (bot_) engine_->Summary().Set("botTaps", bot_->ButtonsPressed());
+  std::cout << "summary: " << engine_->Summary().Line() << std::endl;
+  return failed_ ? 1 : 0;
+}
+
+int GameApp::RunWindowed() {
+  DesktopWindow window(*engine_);
+  std::string error;
+  if (!window.Open(&error)) {
+    std::cerr << "gelbound: cannot open the game window: " << error << "\n"
+              << "gelbound: run with --headless to play without a display\n";
+    return 1;
+  }
+  window.Run([this](double now) { return BeforeFrame(now); }, options_.seconds);
+  return failed_ ? 1 : 0;
+}
+
+void GameApp::AfterRun() {
+  if (!options_.printPrefs) return;
+  prefs_->Commit();
+  for (const PrefEntry& entry : prefs_->Entries()) {
+    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << PrintablePrefValue(entry) << '\n';
+  }
+  std::cout.flush();
+}
+
+int GameApp::Run() {
+  if (const int status = Setup(); status != 0) return status;
+  const int status = options_.headless ? RunHeadless() : RunWindowed();
+  engine_.reset();
+  AfterRun();
+  return status;
+}
+
+}  // namespace gelbound

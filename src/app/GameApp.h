@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Bot.h"
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+namespace gelbound {
+
+class DesktopDevice;
+class Engine;
+class SqlitePreferenceStore;
+
+// The game as a program: the data folder, the stores, the engine with every
+// scene, and the headless or windowed loop around it.
+class GameApp {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp();
+
+  // The process's exit status: 0, 1 for a failed run, 2 for a usage error.
+  int Run();
+
+ private:
+  int Setup();
+  int RunHeadless();
+  int RunWindowed();
+  // Work of every frame before the engine's tick: the script, the bot, --list-ui.
+  bool BeforeFrame(double now);
+  void AfterRun();
+
+  Options options_;
+  std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<DesktopDevice> device_;
+  std::unique_ptr<Engine> engine_;
+  std::optional<Script> script_;
+  std::unique_ptr<ScriptRunner> runner_;
+  std::unique_ptr<Bot> bot_;
+  bool listedUi_ = false;
+  bool failed_ = false;
+};
+
+// A preference's value as --print-prefs writes it: floats shortest, strings
+// with "\", tab and line breaks escaped so each key stays on one line.
+std::string PrintablePrefValue(const PrefEntry& entry);
+
+}  // namespace gelbound

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/OperationRegistry.h"
+
+namespace gelbound {
+
+class Engine;
+
+// One timed action of a test script.
+struct ScriptAction {
+  enum class Kind { Press, Call, Type, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+
+  Kind kind = Kind::Press;
+  int line = 0;
+  double at = 0.0;    // simulated seconds from the start of the run
+  std::string text;   // press: label or name; call: label; type: field name; axis: axis name
+  std::string value;  // type: the text typed
+  OperationCall call;
+  int number = 0;     // key: 1..6; joystick: 0 move, 1 aim
+  float x = 0.0f;
+  float y = 0.0f;
+  bool on = false;
+};
+
+// A script: "wait S", "press LABEL_OR_NAME", "call LABEL", "type NAME TEXT",
+// "key N", "axis Horizontal|Vertical V", "fire on|off",
+// "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
+// comments. Every line is checked before the run starts.
+class Script {
+ public:
+  // The script, or nullopt with "script FILE:LINE: reason" in `error`.
+  static std::optional<Script> Load(const std::string& path, const OperationRegistry& registry, std::string* error);
+  static std::optional<Script> Parse(const std::string& name, const std::string& text,
+                                     const OperationRegistry& registry, std::string* error);
+
+  const std::vector<ScriptAction>& Actions() const { return actions_; }
+  double Length() const { return length_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<ScriptAction> actions_;
+  double length_ = 0.0;
+};
+
+// Runs a script's actions as the simulated time reaches them.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(const Script& script) : script_(script) {}
+
+  // Runs every action due by `now`. False, with "script FILE:LINE: reason"
+  // in `error`, when an action cannot be carried out.
+  bool RunDue(Engine& engine, double now, std::string* error);
+  bool Finished() const { return next_ >= script_.Actions().size(); }
+
+ private:
+  bool Run(Engine& engine, const ScriptAction& action, std::string* error);
+
+  const Script& script_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace gelbound

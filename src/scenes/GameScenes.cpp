@@ -1,0 +1,12 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/Engine.h"
+#include "scenes/MenuScene.h"
+
+namespace gelbound {
+
+void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
+
+void RegisterGameOperations(OperationRegistry& /*registry*/) {}
+
+}  // namespace gelbound

@@ -1,0 +1,25 @@
+#include "scenes/MenuScene.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace gelbound {
+
+void BuildMenuScene(Scene& scene) {
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<RectTransform>()->Stretch();
+  auto* background = canvas->AddComponent<Image>();
+  background->color = Color::Rgb(24, 28, 44);
+
+  GameObject* title = scene.CreateObject("Title", canvas);
+  title->AddComponent<RectTransform>()->Place({0.5f, 0.3f}, {}, {800, 120});
+  auto* text = title->AddComponent<Text>();
+  text->text = "Gelbound";
+  text->fontSize = 72;
+  text->bold = true;
+  text->color = Color::Rgb(140, 230, 120);
+}
+
+}  // namespace gelbound
