@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/device/DesktopDevice.h"
+
+namespace gelbound {
+namespace {
+
+// The least a component can do each frame and each physics step.
+class Ticker : public ComponentOf<Ticker> {
+ public:
+  int frames = 0;
+  int steps = 0;
+  void Update() override { ++frames; }
+  void FixedUpdate() override { ++steps; }
+};
+
+// One 0.02 s frame (one physics step) over N objects with one Ticker each.
+void BM_EngineFrame(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  const int count = static_cast<int>(state.range(0));
+  engine.RegisterScene("bench", [count](Scene& scene) {
+    for (int i = 0; i < count; ++i) scene.CreateObject("o")->AddComponent<Ticker>();
+  });
+  engine.LoadSceneNow("bench");
+  engine.Tick(0.02);
+  for (auto _ : state) engine.Tick(0.02);
+  // Two calls per component per frame, Update and FixedUpdate; shown as
+  // seconds per call ("4n" is 4 ns).
+  state.counters["per_call"] = benchmark::Counter(
+      count * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gelbound

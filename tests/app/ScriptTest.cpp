@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/Script.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "support/EngineFixture.h"
+#include "support/RunGame.h"
+
+namespace gelbound {
+namespace {
+
+class Counter : public ComponentOf<Counter> {
+ public:
+  int count = 0;
+  std::string name;
+  void Add(int n) { count += n; }
+  void SetName(std::string n) { name = std::move(n); }
+};
+
+class ScriptTest : public testing::EngineFixture {
+ protected:
+  Counter* counter = nullptr;
+  Button* button = nullptr;
+
+  void SetUp() override {
+    engine.Operations().Class<Counter>("Counter").Op("Add", &Counter::Add).Op("SetName", &Counter::SetName);
+    Load([&](Scene& scene) {
+      counter = scene.CreateObject("counter")->AddComponent<Counter>();
+      button = scene.CreateObject("AddButton")->AddComponent<Button>();
+      button->onClick = {{"Counter.Add(10)", {}}};
+      auto* field = scene.CreateObject("Nick")->AddComponent<InputField>();
+      field->onEndEdit = {{"Counter.SetName()", {}}};
+    });
+  }
+  std::optional<Script> Parse(const std::string& text, std::string* error) {
+    return Script::Parse("t.txt", text, engine.Operations(), error);
+  }
+};
+
+TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 1\n\nfly\n", "script t.txt:3: unknown action \"fly\""},
+      {"wait soon", "script t.txt:1: wait expects a number of seconds"},
+      {"# fine\ncall Counter.Sub(1)", "script t.txt:2: unknown operation Counter.Sub"},
+      {"call Nobody.Add(1)", "script t.txt:1: unknown class Nobody"},
+      {"call Counter.Add(\"x\")", "script t.txt:1: Counter.Add takes (int)"},
+      {"call Counter.Add", "script t.txt:1: call Counter.Add: expected Class.Operation(arguments)"},
+      {"key 7", "script t.txt:1: key expects a number key from 1 to 6"},
+      {"axis Sideways 1", "script t.txt:1: axis expects Horizontal or Vertical and a value from -1 to 1"},
+      {"fire maybe", "script t.txt:1: fire expects on or off"},
+      {"joystick move 1", "script t.txt:1: joystick expects move or aim and two values X Y"},
+      {"quit now", "script t.txt:1: quit takes nothing after it"},
+      {"press", "script t.txt:1: press expects a button's label or name"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
+  std::string error;
+  auto script = Parse("press Counter.Add(10)\nwait 0.5\npress AddButton\ncall Counter.Add(1)\n"
+                      "type Nick Вася Пупкин\nwait 0.5\nquit\n",
+                      &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_DOUBLE_EQ(script->Length(), 1.0);
+  ScriptRunner runner(*script);
+  ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
+  EXPECT_EQ(counter->count, 10);
+  ASSERT_TRUE(runner.RunDue(engine, 0.49, &error));
+  EXPECT_EQ(counter->count, 10);
+  ASSERT_TRUE(runner.RunDue(engine, 0.5, &error));
+  EXPECT_EQ(counter->count, 21);
+  EXPECT_EQ(counter->name, "Вася Пупкин");
+  EXPECT_FALSE(runner.Finished());
+  ASSERT_TRUE(runner.RunDue(engine, 1.0, &error));
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_TRUE(runner.Finished());
+}
+
+TEST_F(ScriptTest, PressingAHiddenOrLockedButtonIsAnError) {
+  std::string error;
+  auto script = Parse("press AddButton\n", &error);
+  ASSERT_TRUE(script);
+  button->interactable = false;
+  ScriptRunner locked(*script);
+  EXPECT_FALSE(locked.RunDue(engine, 0.0, &error));
+  EXPECT_EQ(error, "script t.txt:1: no shown, interactable button is labelled or named \"AddButton\" in scene test");
+  button->interactable = true;
+  button->gameObject()->SetActive(false);
+  ScriptRunner hidden(*script);
+  EXPECT_FALSE(hidden.RunDue(engine, 0.0, &error));
+  EXPECT_EQ(counter->count, 0);
+}
+
+TEST(ScriptRunTest, ABadScriptStopsTheRunBeforeItStarts) {
+  const std::string data = testing::FreshFolder("script");
+  const std::string path = data + "/bad.txt";
+  std::ofstream(path) << "wait 1\n# a comment\n\njump high\n";
+  const auto result = testing::RunGame("--headless --data-dir " + data + " --script " + path);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "script " + path + ":4: unknown action \"jump\"\n");
+  EXPECT_EQ(result.out, "") << "nothing ran";
+}
+
+}  // namespace
+}  // namespace gelbound
