@@ -71,6 +71,7 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 // The frame. Order matters:
+// 0. SDK callbacks first, so the whole frame sees their results;
 // 1. time is scaled after the stall cap, so a paused game (scale 0) runs no steps;
 // 2. physics steps come before Update, each step's FixedUpdates before its
 //    physics, so movement written in FixedUpdate is simulated in that step;
@@ -84,6 +85,7 @@ void Engine::Tick(double realSeconds) {
   Time::unscaledDeltaTime = static_cast<float>(capped);
   Time::unscaledTime += capped;
   simulatedSeconds_ += capped;
+  for (const auto& hook : frameStartHooks_) hook();
 
   if (scene_) {
     scene_->RunPendingStarts();

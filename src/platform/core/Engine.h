@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/FixedStepTimer.h"
 #include "platform/core/OperationRegistry.h"
@@ -61,6 +64,22 @@ class Engine {
   RunSummary& Summary() { return summary_; }
   // Called at the end of every frame, after the commit: the window draws here.
   void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
+  // Called at the start of every frame, before any step: the SDKs deliver
+  // their callbacks here, on the game's thread.
+  void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+  // The platform's SDKs (game services, adverts, notifications), provided by
+  // the program that runs the engine and found by game code by type. The
+  // engine does not own them; they outlive it.
+  template <class T>
+  void ProvideService(T* service) {
+    platformServices_[typeid(T)] = service;
+  }
+  template <class T>
+  T* FindService() const {
+    const auto it = platformServices_.find(typeid(T));
+    return it == platformServices_.end() ? nullptr : static_cast<T*>(it->second);
+  }
 
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }
@@ -80,6 +99,8 @@ class Engine {
   std::string pendingScene_;
   FixedStepTimer fixedTimer_;
   std::function<void()> frameEndHook_;
+  std::vector<std::function<void()>> frameStartHooks_;
+  std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;
   long frameCount_ = 0;
   bool paused_ = false;
