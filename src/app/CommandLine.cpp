@@ -66,6 +66,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.bot = true;
     } else if (arg == "--print-prefs") {
       o.printPrefs = true;
+    } else if (arg == "--print-cloud") {
+      o.printCloud = true;
+    } else if (arg == "--print-notifications") {
+      o.printNotifications = true;
+    } else if (arg == "--offline") {
+      o.settings.emplace_back("offline", "true");
+    } else if (arg == "--cloud-dir") {
+      if (const std::string* v = value()) o.settings.emplace_back("cloudDir", *v);
+    } else if (arg == "--latency") {
+      if (const std::string* v = value()) {
+        double s = 0.0;
+        if (ParseNumber(*v, s) && s >= 0.0) {
+          o.settings.emplace_back("latency", *v);
+        } else {
+          parsed.error = "--latency expects a number of seconds, not \"" + *v + "\"";
+        }
+      }
+    } else if (arg == "--fail") {
+      if (const std::string* v = value()) {
+        const auto eq = v->find('=');
+        int count = 0;
+        const std::string op = eq == std::string::npos ? "" : v->substr(0, eq);
+        if ((op == "signin" || op == "open" || op == "read" || op == "commit") &&
+            ParseNumber(v->substr(eq + 1), count) && count >= 0) {
+          o.settings.emplace_back("fail." + op, v->substr(eq + 1));
+        } else {
+          parsed.error = "--fail expects signin=N, open=N, read=N or commit=N, not \"" + *v + "\"";
+        }
+      }
     } else if (arg == "--list-ui") {
       o.listUi = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -134,6 +163,14 @@ Opens the game window on the menu. Options:
                         write a preference before the scene starts (repeatable)
   --setting KEY=VALUE   override a setting of settings.cfg (repeatable)
   --print-prefs         at exit, print every preference as key<TAB>type<TAB>value
+  --cloud-dir DIR       the game services' cloud folder (default: DATA_DIR/cloud);
+                        two data folders sharing one cloud are two devices
+  --offline             no network
+  --fail OP=N           the next N sign-ins, opens, reads or commits fail
+                        (OP: signin, open, read, commit)
+  --latency S           game-services callbacks arrive S seconds later
+  --print-cloud         at exit, print the cloud save, achievements, leaderboards
+  --print-notifications at exit, print every scheduled and displayed notification
   --list-ui             once the scene has started, print its buttons and inputs
   --help, --version
 )";

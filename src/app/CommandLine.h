@@ -24,13 +24,18 @@ struct Options {
   bool listUi = false;
   bool help = false;
   bool version = false;
+  bool printCloud = false;
+  bool printNotifications = false;
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "menu";
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   std::string scriptPath;
   std::vector<PrefAssignment> setPrefs;
-  std::vector<std::pair<std::string, std::string>> settings;  // --setting KEY=VALUE
+  // --setting KEY=VALUE, and the options that are settings by another name:
+  // --cloud-dir DIR (cloudDir), --offline (offline=true), --fail OP=N
+  // (fail.OP=N), --latency S (latency=S).
+  std::vector<std::pair<std::string, std::string>> settings;
 };
 
 struct ParsedCommandLine {
