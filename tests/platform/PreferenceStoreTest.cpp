@@ -138,8 +138,9 @@ TEST_P(PreferenceStoreBehaviour, KeysHoldTheKindAndValueLastWritten) {
 
 TEST_P(PreferenceStoreBehaviour, EntriesAreSortedAndDeletesRemoveKeys) {
   for (const std::string key : {"b", "я", "A", "a", "Z1", "ab", "ё"}) store_->SetInt(key, 1);
+  store_->DeleteKey("b");  // deleted and written again before any commit
   store_->SetString("b", "bee");
-  store_->DeleteKey("ab");
+  store_->DeleteKey("ab");  // never reached the disk
   store_->DeleteKey("never written");
   CheckNowAndReopened([](const PreferenceStore& store) {
     // Byte order of the UTF-8 keys (я is D1 8F, ё is D1 91).
@@ -165,6 +166,29 @@ TEST_P(PreferenceStoreBehaviour, EntriesAreSortedAndDeletesRemoveKeys) {
 
   store_->DeleteAll();
   CheckNowAndReopened([](const PreferenceStore& store) { EXPECT_TRUE(store.Entries().empty()); });
+}
+
+// A frame may change any number of keys; the file store writes them many
+// rows per statement, so counts around its batch sizes matter.
+TEST_P(PreferenceStoreBehaviour, FramesOfAnySizeArriveWhole) {
+  for (const int count : {1, 7, 8, 9, 64, 65, 200}) {
+    SCOPED_TRACE(std::to_string(count) + " keys");
+    for (int i = 0; i < count; ++i) {
+      const std::string key = "n" + std::to_string(i);
+      if (i % 3 == 2) {
+        store_->SetString(key, std::to_string(count));
+      } else {
+        store_->SetInt(key, count * 1000 + i);
+      }
+    }
+    CheckNowAndReopened([count](const PreferenceStore& store) {
+      for (int i = 0; i < count; ++i) {
+        const std::string key = "n" + std::to_string(i);
+        ExpectHolds(store, key, i % 3 == 2 ? Value(std::to_string(count)) : Value(count * 1000 + i));
+      }
+    });
+  }
+  EXPECT_EQ(store_->Entries().size(), 200u);
 }
 
 // The engine commits only frames that changed something, so writes that
