@@ -87,10 +87,38 @@ std::vector<PrefEntry> PrefTable::Entries() const {
 }
 
 std::vector<PrefTable::Change> PrefTable::Changes() const {
+  // Keys of a frame tend to share a long beginning ("arena.wave.", "item.").
+  // Past that shared part, the next eight bytes as one big-endian number
+  // order almost every pair; only equal numbers compare whole keys.
+  size_t shared = changed_.empty() ? 0 : changed_.front()->first.size();
+  for (const Slots::value_type* slot : changed_) {
+    const std::string& key = slot->first;
+    const std::string& first = changed_.front()->first;
+    shared = std::min(shared, key.size());
+    shared = size_t(std::mismatch(first.begin(), first.begin() + std::ptrdiff_t(shared), key.begin()).first -
+                    first.begin());
+  }
+  struct Keyed {
+    std::uint64_t order;
+    const Slots::value_type* slot;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(changed_.size());
+  for (const Slots::value_type* slot : changed_) {
+    const std::string& key = slot->first;
+    std::uint64_t order = 0;
+    for (size_t i = shared; i < shared + 8; ++i) {
+      order = order << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    keyed.push_back({order, slot});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.order != b.order ? a.order < b.order : a.slot->first < b.slot->first;
+  });
+
   std::vector<Change> changes;
-  changes.reserve(changed_.size());
-  for (const Slots::value_type* slot : changed_) changes.push_back({&slot->first, &slot->second.value});
-  std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return *a.key < *b.key; });
+  changes.reserve(keyed.size());
+  for (const Keyed& k : keyed) changes.push_back({&k.slot->first, &k.slot->second.value});
   return changes;
 }
 

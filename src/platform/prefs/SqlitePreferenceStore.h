@@ -25,8 +25,9 @@ namespace gelbound {
 //
 // Not thread-safe; the engine uses it from the main thread only.
 //
-// A commit writes the changed keys in key order, many rows per statement:
-// that keeps a frame that rewrites a thousand keys well under a millisecond.
+// A commit writes the changed keys in key order (the table's own order, so
+// each statement touches neighbouring pages), many rows per statement; a
+// frame that rewrites a thousand keys commits in about a millisecond.
 class SqlitePreferenceStore : public PreferenceStore {
  public:
   struct OpenResult {
@@ -70,7 +71,7 @@ class SqlitePreferenceStore : public PreferenceStore {
 
   // Rows per write statement, largest first; any count of rows is written
   // with a few statements of these sizes.
-  static constexpr std::array<size_t, 3> kRowsPerWrite = {64, 8, 1};
+  static constexpr std::array<size_t, 4> kRowsPerWrite = {256, 32, 4, 1};
 
   std::string Prepare();  // empty on success, else the error
   std::string Load();
