@@ -8,8 +8,8 @@
 #include "platform/core/Settings.h"
 #include "platform/device/LocalTime.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "platform/TempFolder.h"
 #include "support/LocalDateTimePrinter.h"
-#include "support/RunGame.h"
 
 namespace gelbound {
 namespace {
@@ -26,8 +26,9 @@ class LocalNotificationsTest : public ::testing::Test {
   void WriteFile(const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
   static Notification At(LocalDateTime time, std::string title = "Hey!") { return {std::move(title), "text", time}; }
 
-  std::string folder = testing::FreshFolder("notifications");
-  std::string path = folder + "/" + LocalNotifications::kFileName;
+  TempFolder temp;
+  std::string folder = temp.Path();
+  std::string path = temp.File(LocalNotifications::kFileName);
 };
 
 TEST_F(LocalNotificationsTest, ScheduledDisplayedAndChannelsSurviveReopening) {
