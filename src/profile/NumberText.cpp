@@ -41,7 +41,8 @@ long LeadingExponent(std::string_view mantissa, long exponent) {
 
 std::optional<int> NumberText::ReadInt(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // from_chars takes a "-" but no "+".
+  if (text.size() > 1 && text.front() == '+' && IsDigit(text[1])) text.remove_prefix(1);
   const std::size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
   if (CountDigits(text, digitsFrom) != text.size() - digitsFrom || text.size() == digitsFrom) return std::nullopt;
   int value = 0;
@@ -119,6 +120,10 @@ void NumberText::AppendFractional(std::string& out, double value, char decimalSe
     out += '0';
     return;
   }
+  // Near the largest double the 15 digits round above it, to a text no
+  // reader takes; the largest 15-digit value below it is written instead.
+  constexpr double kLargestWritten = 1.79769313486231e308;
+  if (std::abs(value) > kLargestWritten) value = std::copysign(kLargestWritten, value);
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   for (char* c = buffer; c != end; ++c) {

@@ -29,8 +29,9 @@ class NumberText {
   // zeros (3.0 is "3"), exponent form ("1E+15", "1E-05") outside 1E-05 to
   // 1E+15. `decimalSeparator` is the device's; anything but "," writes ".",
   // since no reader would take another character back. Negative zero is
-  // written "0". Values that are not finite cannot be read back by any
-  // reader and are written "0".
+  // written "0". Every text written reads back: values that are not finite
+  // are written "0", and the few just below the largest double, whose 15
+  // digits would round above it, as the largest 15-digit value.
   static std::string WriteFractional(double value, char decimalSeparator);
   static void AppendFractional(std::string& out, double value, char decimalSeparator);
 };
