@@ -25,12 +25,13 @@ std::size_t CountDigits(std::string_view text, std::size_t from) {
 }
 
 // The decimal exponent of a number's leading digit, for telling an overflow
-// from an underflow: "0,05E-3" gives -5. Only called on texts with a
-// non-zero digit that the grammar has accepted.
+// from an underflow: "0,05E-3" gives -5; a mantissa of zeros counts as an
+// underflow.
 long LeadingExponent(std::string_view mantissa, long exponent) {
   const std::size_t point = mantissa.find_first_of(",.");
   const std::size_t wholeDigits = point == std::string_view::npos ? mantissa.size() : point;
   const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return -1;
   const long position = static_cast<long>(first) < static_cast<long>(wholeDigits)
                             ? static_cast<long>(wholeDigits - first) - 1
                             : -static_cast<long>(first - wholeDigits);
@@ -118,6 +119,15 @@ std::string NumberText::WriteFractional(double value, char decimalSeparator) {
 void NumberText::AppendFractional(std::string& out, double value, char decimalSeparator) {
   if (!std::isfinite(value) || value == 0.0) {
     out += '0';
+    return;
+  }
+  // Whole values below 1E+15 are written as the general format writes them,
+  // without its slower digit search: most stat values are whole.
+  constexpr double kWholeLimit = 1e15;
+  if (std::abs(value) < kWholeLimit && value == std::trunc(value)) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    out.append(digits, end);
     return;
   }
   // Near the largest double the 15 digits round above it, to a text no
