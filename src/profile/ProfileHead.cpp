@@ -17,11 +17,11 @@ std::size_t PieceStart(const std::vector<std::string>& pieces, std::size_t index
   return start;
 }
 
-ProfileLoadError MissingPiece(const std::vector<std::string>& pieces, std::size_t index, const char* field) {
+ProfileLoadError MissingPiece(const std::vector<std::string>& pieces, std::size_t index, const std::string& field) {
   return {field, PieceStart(pieces, index), "the text ends before this \"%\"-separated piece"};
 }
 
-ProfileLoadError NotWhole(const std::vector<std::string>& pieces, std::size_t index, const char* field) {
+ProfileLoadError NotWhole(const std::vector<std::string>& pieces, std::size_t index, const std::string& field) {
   return {field, PieceStart(pieces, index), "\"" + pieces[index] + "\" is not a whole number"};
 }
 
@@ -39,15 +39,15 @@ void ProfileHead::Store(PreferenceStore& store) const {
 
 std::optional<ProfileLoadError> ProfileHead::StorePieces(const std::vector<std::string>& pieces,
                                                          PreferenceStore& store) {
-  if (pieces.size() < 1) return MissingPiece(pieces, 0, "NoAds");
+  if (pieces.size() < 1) return MissingPiece(pieces, 0, pref::NoAds.name);
   const std::optional<int> noAds = NumberText::ReadInt(pieces[0]);
-  if (!noAds) return NotWhole(pieces, 0, "NoAds");
+  if (!noAds) return NotWhole(pieces, 0, pref::NoAds.name);
   pref::NoAds.Set(store, *noAds);
-  if (pieces.size() < 2) return MissingPiece(pieces, 1, "Unlock");
+  if (pieces.size() < 2) return MissingPiece(pieces, 1, pref::Unlock.name);
   pref::Unlock.Set(store, pieces[1]);
-  if (pieces.size() < kHeadPieces) return MissingPiece(pieces, 2, "Crystals");
+  if (pieces.size() < kHeadPieces) return MissingPiece(pieces, 2, pref::Crystals.name);
   const std::optional<int> crystals = NumberText::ReadInt(pieces[2]);
-  if (!crystals) return NotWhole(pieces, 2, "Crystals");
+  if (!crystals) return NotWhole(pieces, 2, pref::Crystals.name);
   pref::Crystals.Set(store, *crystals);
   if (pieces.size() <= kBodyPiece) return MissingPiece(pieces, kBodyPiece, "body");
   return std::nullopt;

@@ -66,18 +66,18 @@ TEST(DataControll, NothingIsComposedBeforeALoad) {
 TEST(DataControll, HeadPiecesGoToTheStoreUpToTheFirstFault) {
   const struct {
     const char* text;
-    const char* field;
+    std::string field;
     std::size_t position;
     int noAds;
     const char* unlock;
     int crystals;
   } cases[] = {
-      {"x%111111%9%body", "NoAds", 0, 0, "000000", 0},
-      {"1%111111%9x%body", "Crystals", 9, 1, "111111", 0},
+      {"x%111111%9%body", pref::NoAds.name, 0, 0, "000000", 0},
+      {"1%111111%9x%body", pref::Crystals.name, 9, 1, "111111", 0},
       {"1%111111%9", "body", 11, 1, "111111", 9},
-      {"1%111111", "Crystals", 9, 1, "111111", 0},
-      {"1", "Unlock", 2, 1, "000000", 0},
-      {"", "NoAds", 0, 0, "000000", 0},
+      {"1%111111", pref::Crystals.name, 9, 1, "111111", 0},
+      {"1", pref::Unlock.name, 2, 1, "000000", 0},
+      {"", pref::NoAds.name, 0, 0, "000000", 0},
   };
   for (const auto& c : cases) {
     ProfileTestScene menu;
