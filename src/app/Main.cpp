@@ -4,11 +4,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProfileCommand.h"
 #include "app/Version.h"
 
 int main(int argc, char** argv) {
   using namespace gelbound;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "profile") return RunProfileCommand({args.begin() + 1, args.end()});
   ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "gelbound: " << parsed.error << "\n";

@@ -2,6 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdk/NotificationNoticeView.h"
+#include "profile/DataControll.h"
+#include "profile/db_player.h"
+#include "progression/ItemsControll.h"
+#include "progression/UIdataControll.h"
 #include "scenes/MenuScene.h"
 
 namespace gelbound {
@@ -9,6 +13,10 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
 
 void RegisterGameOperations(OperationRegistry& registry) {
+  DataControll::RegisterOperations(registry);
+  db_player::RegisterOperations(registry);
+  UIdataControll::RegisterOperations(registry);
+  ItemsControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
 }
 

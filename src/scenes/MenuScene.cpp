@@ -4,6 +4,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/DataControll.h"
+#include "progression/ItemsControll.h"
+#include "progression/UIdataControll.h"
 #include "scenes/NotificationNotice.h"
 #include "services/androidNotif.h"
 
@@ -22,6 +25,14 @@ void BuildMenuScene(Scene& scene) {
   text->fontSize = 72;
   text->bold = true;
   text->color = Color::Rgb(140, 230, 120);
+
+  // The keeper of the profile and the controllers it switches on once a
+  // profile has loaded; they start switched off.
+  GameObject* controllers = scene.CreateObject("Controllers");
+  controllers->tag = "itemsController";
+  controllers->AddComponent<UIdataControll>()->SetEnabled(false);
+  controllers->AddComponent<ItemsControll>()->SetEnabled(false);
+  controllers->AddComponent<DataControll>();
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
