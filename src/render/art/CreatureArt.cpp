@@ -28,7 +28,8 @@ void Eyes(Canvas& c, float y, float spread, float size, Mood mood) {
     c.Fill(Shape::Circle(eye + Vector2{side * -size * 0.15f, size * 0.2f}, size * 0.5f), kInk);
     c.Fill(Shape::Circle(eye + Vector2{side * -size * 0.3f, -size * 0.15f}, size * 0.18f), kWhite);
     if (mood == Mood::Angry) {
-      c.Fill(Shape::Segment(eye + Vector2{-side * size, -size * 1.5f}, eye + Vector2{side * size, -size * 0.8f}, 2.2f), kInk);
+      // brows low at the middle: a scowl
+      c.Fill(Shape::Segment(eye + Vector2{-side * size, -size * 0.8f}, eye + Vector2{side * size, -size * 1.6f}, 2.2f), kInk);
     }
   }
 }
