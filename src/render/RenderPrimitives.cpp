@@ -9,12 +9,12 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-void Tint(SDL_Texture* texture, Color tint) {
+}  // namespace
+
+void TintTexture(SDL_Texture* texture, Color tint) {
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
 }
-
-}  // namespace
 
 SDL_FRect ToSdl(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -29,28 +29,17 @@ void FillRect(SDL_Renderer* renderer, const Rect& rect, Color color) {
   SDL_RenderFillRectF(renderer, &r);
 }
 
-void DrawPicture(SDL_Renderer* renderer, const ArtTexture& art, const Rect& rect, Color tint, float borderPixels) {
-  if (!art.texture || tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
-  Tint(art.texture, tint);
-  if (art.border <= 0) {
-    const SDL_FRect dst = ToSdl(rect);
-    SDL_RenderCopyF(renderer, art.texture, nullptr, &dst);
-    return;
-  }
-  // Nine pieces: corners keep their size, edges stretch one way, the middle both.
-  const float out = std::min({borderPixels, rect.width / 2, rect.height / 2});
-  const int in = art.border;
-  const int srcX[4] = {0, in, art.width - in, art.width};
-  const int srcY[4] = {0, in, art.height - in, art.height};
-  const float dstX[4] = {rect.x, rect.x + out, rect.x + rect.width - out, rect.x + rect.width};
-  const float dstY[4] = {rect.y, rect.y + out, rect.y + rect.height - out, rect.y + rect.height};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-      const SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-      if (dst.w > 0.0f && dst.h > 0.0f) SDL_RenderCopyF(renderer, art.texture, &src, &dst);
-    }
-  }
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect, Color tint) {
+  if (!texture || tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  TintTexture(texture, tint);
+  const SDL_FRect dst = ToSdl(rect);
+  SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
+SDL_Rect Snap(const Rect& rect) {
+  const int x0 = static_cast<int>(std::lround(rect.x));
+  const int y0 = static_cast<int>(std::lround(rect.y));
+  return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0, static_cast<int>(std::lround(rect.y + rect.height)) - y0};
 }
 
 void FillTriangle(SDL_Renderer* renderer, Vector2 a, Vector2 b, Vector2 c, Color color) {

@@ -4,7 +4,6 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
-#include "render/ArtLibrary.h"
 
 namespace gelbound {
 
@@ -13,9 +12,11 @@ namespace gelbound {
 SDL_FRect ToSdl(const Rect& rect);
 SDL_Color ToSdlColor(Color color);
 void FillRect(SDL_Renderer* renderer, const Rect& rect, Color color);
-// A picture stretched over `rect`, tinted. A stretching frame keeps its
-// corners `borderPixels` big (scaled down to fit a small rect).
-void DrawPicture(SDL_Renderer* renderer, const ArtTexture& art, const Rect& rect, Color tint, float borderPixels);
+void TintTexture(SDL_Texture* texture, Color tint);
+// The whole texture over `rect` (scaled to it), tinted.
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect, Color tint);
+// A rect snapped to whole pixels, edges rounded so that neighbours tile.
+SDL_Rect Snap(const Rect& rect);
 // A filled triangle (arrows, carets).
 void FillTriangle(SDL_Renderer* renderer, Vector2 a, Vector2 b, Vector2 c, Color color);
 

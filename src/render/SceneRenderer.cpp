@@ -29,6 +29,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
   letterbox_ = Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
   ui_.Draw(scene, letterbox_);
   texts_.EndFrame();
+  art_.EndFrame();
 }
 
 }  // namespace gelbound

@@ -78,7 +78,7 @@ void UiRenderer::DrawNode(const UiNode& node) {
   const InputField* field = Shown<InputField>(object);
   const Image* image = Shown<Image>(object);
   if (image && !slider) DrawImage(*image, node.rect, button ? std::optional(ButtonTint(*button, image->color)) : std::nullopt);
-  if (button && !image) DrawFrame("ui/button", node.rect, ButtonTint(*button, Color::White()));
+  if (button && !image) DrawArt("ui/button", node.rect, ButtonTint(*button, Color::White()));
   if (slider) DrawSlider(*slider, node.rect);
   if (dropdown) DrawDropdown(*dropdown, node.rect, !image);
   if (field) DrawInputField(*field, node.rect, !image);
@@ -90,8 +90,14 @@ void UiRenderer::DrawNode(const UiNode& node) {
   }
 }
 
-void UiRenderer::DrawFrame(const std::string& id, const Rect& rect, Color tint) {
-  DrawPicture(renderer_, art_.Get(id), box_.ToOutput(rect), tint, kFrameBorder * box_.scale);
+void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {
+  if (tint.a <= 0.0f) return;
+  const SDL_Rect dst = Snap(box_.ToOutput(rect));
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const ArtTexture& art = art_.Sized(id, dst.w, dst.h, static_cast<int>(std::lround(kFrameBorder * box_.scale)));
+  if (!art.texture) return;
+  TintTexture(art.texture, tint);
+  SDL_RenderCopy(renderer_, art.texture, nullptr, &dst);
 }
 
 void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<Color> tint) {
@@ -100,14 +106,14 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<C
     FillRect(renderer_, box_.ToOutput(rect), colour);
     return;
   }
-  const ArtTexture& art = art_.Get(image.sprite);
   Rect area = rect;
-  if (image.preserveAspect && art.width > 0 && art.height > 0) {
+  if (image.preserveAspect) {
+    const ArtTexture& art = art_.Get(image.sprite);
     const float fit = std::min(rect.width / art.width, rect.height / art.height);
     area = {rect.x + (rect.width - art.width * fit) / 2, rect.y + (rect.height - art.height * fit) / 2,
             art.width * fit, art.height * fit};
   }
-  DrawPicture(renderer_, art, box_.ToOutput(area), colour, kFrameBorder * box_.scale);
+  DrawArt(image.sprite, area, colour);
 }
 
 void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
@@ -116,7 +122,7 @@ void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
   FillRect(renderer_, box_.ToOutput(rect), palette::kTrack);
   const Rect filled = SliderFill(slider.NormalizedValue(), rect);
   if (image && !image->sprite.empty()) {
-    DrawPicture(renderer_, art_.Get(image->sprite), box_.ToOutput(filled), fill, 0.0f);
+    DrawArt(image->sprite, filled, fill);
   } else {
     FillRect(renderer_, box_.ToOutput(filled), fill);
   }
@@ -124,12 +130,12 @@ void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
   // A knob at the end of the fill says the bar can be dragged.
   const float knob = rect.height * 1.6f;
   const Rect knobRect{filled.x + filled.width - knob / 2, rect.y + rect.height / 2 - knob / 2, knob, knob};
-  DrawPicture(renderer_, art_.Get("joystick/handle"), box_.ToOutput(knobRect), Color::White(), 0.0f);
+  DrawArt("joystick/handle", knobRect, Color::White());
 }
 
 void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool framed) {
   const Color tint = dropdown.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200);
-  if (framed) DrawFrame("ui/field", rect, tint);
+  if (framed) DrawArt("ui/field", rect, tint);
   const float arrow = rect.height * 0.22f;
   Rect textArea{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - arrow * 2, rect.height};
   const int fontSize = static_cast<int>(rect.height * 0.45f);
@@ -137,8 +143,7 @@ void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool f
     const Dropdown::Option& option = dropdown.options[static_cast<std::size_t>(dropdown.value())];
     if (!option.image.empty()) {
       const float icon = rect.height * 0.7f;
-      DrawPicture(renderer_, art_.Get(option.image),
-                  box_.ToOutput(Rect{textArea.x, rect.y + (rect.height - icon) / 2, icon, icon}), Color::White(), 0.0f);
+      DrawArt(option.image, Rect{textArea.x, rect.y + (rect.height - icon) / 2, icon, icon}, Color::White());
       textArea.x += icon + 6;
       textArea.width -= icon + 6;
     }
@@ -169,7 +174,7 @@ void UiRenderer::DrawDropdownList(const Dropdown& dropdown, const Rect& rect) {
 }
 
 void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool framed) {
-  if (framed) DrawFrame("ui/field", rect, field.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200));
+  if (framed) DrawArt("ui/field", rect, field.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200));
   const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding, rect.height};
   const bool empty = field.text().empty();
   const std::string& shown = empty ? field.placeholder : field.text();
@@ -195,11 +200,11 @@ void UiRenderer::DrawJoystick(const Joystick& stick, const Rect& rect) {
   const bool resting = stick.Mode() != JoystickMode::Fixed && !stick.IsHeld();
   const Color tint = resting ? Color{1, 1, 1, 0.45f} : Color::White();
   const Rect base{g.base.x - g.radius, g.base.y - g.radius, 2 * g.radius, 2 * g.radius};
-  DrawPicture(renderer_, art_.Get("joystick/base"), box_.ToOutput(base), tint, 0.0f);
+  DrawArt("joystick/base", base, tint);
   // The handle's offset is y-up, as the stick reads; the screen is y-down.
   const Vector2 handle = g.base + Vector2{stick.handleOffset.x, -stick.handleOffset.y} * g.reach;
   const float r = g.radius * 0.45f;
-  DrawPicture(renderer_, art_.Get("joystick/handle"), box_.ToOutput(Rect{handle.x - r, handle.y - r, 2 * r, 2 * r}), tint, 0.0f);
+  DrawArt("joystick/handle", Rect{handle.x - r, handle.y - r, 2 * r, 2 * r}, tint);
 }
 
 void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSize, Color color, TextAnchor anchor,
@@ -217,9 +222,7 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSiz
   const float y = out.y + (out.height - rendered.height) * (Row(anchor) / 2.0f);
   // Whole pixels keep the glyphs crisp.
   const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered.width, rendered.height};
-  const SDL_Color c = ToSdlColor(color);
-  SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(rendered.texture, c.a);
+  TintTexture(rendered.texture, color);
   SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
 }
 

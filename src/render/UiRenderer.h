@@ -51,7 +51,8 @@ class UiRenderer {
   // A text laid out in `rect` (reference pixels).
   void DrawText(const std::string& text, const Rect& rect, int fontSize, Color color, TextAnchor anchor, bool wrap,
                 bool bold);
-  void DrawFrame(const std::string& id, const Rect& rect, Color tint);
+  // A picture made to the exact output size of `rect`, so nothing scales per frame.
+  void DrawArt(const std::string& id, const Rect& rect, Color tint);
   void SetClip(const std::optional<Rect>& clip);
 
   SDL_Renderer* renderer_;

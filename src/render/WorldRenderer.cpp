@@ -50,9 +50,7 @@ void WorldRenderer::Draw(const Scene& scene, int width, int height) {
     const double angle = r.mirrored ? r.angle : -r.angle;
     int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    const SDL_Color tint = ToSdlColor(sprite->color);
-    SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(art.texture, tint.a);
+    TintTexture(art.texture, sprite->color);
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, art.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
