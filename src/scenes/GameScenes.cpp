@@ -1,12 +1,15 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "platform/sdk/NotificationNoticeView.h"
 #include "scenes/MenuScene.h"
 
 namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
 
-void RegisterGameOperations(OperationRegistry& /*registry*/) {}
+void RegisterGameOperations(OperationRegistry& registry) {
+  registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
+}
 
 }  // namespace gelbound

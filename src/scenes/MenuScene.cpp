@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/NotificationNotice.h"
+#include "services/androidNotif.h"
 
 namespace gelbound {
 
@@ -20,6 +22,9 @@ void BuildMenuScene(Scene& scene) {
   text->fontSize = 72;
   text->bold = true;
   text->color = Color::Rgb(140, 230, 120);
+
+  scene.CreateObject("Notifications")->AddComponent<androidNotif>();
+  BuildNotificationNotice(scene, canvas);
 }
 
 }  // namespace gelbound
