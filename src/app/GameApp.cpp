@@ -15,6 +15,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
 #include "scenes/GameScenes.h"
 
@@ -167,7 +168,20 @@ bool GameApp::BeforeFrame(double now) {
   return true;
 }
 
+// The window's size and mode: the command line, else settings.cfg
+// ("window.width", "window.height", "fullscreen"), else 1280 x 720 windowed.
+WindowOptions GameApp::WindowFromSettings() const {
+  const Settings& settings = engine_->GetSettings();
+  WindowOptions window;
+  window.width = options_.windowSize ? options_.windowSize->first : settings.GetInt("window.width", window.width);
+  window.height = options_.windowSize ? options_.windowSize->second : settings.GetInt("window.height", window.height);
+  window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
+  window.screenshotPath = options_.screenshotPath;
+  return window;
+}
+
 int GameApp::RunHeadless() {
+  std::string error;
   const double seconds =
       options_.seconds.value_or(script_ ? script_->Length() + kHeadlessFrame : kDefaultHeadlessSeconds);
   while (!engine_->QuitRequested() && engine_->SimulatedSeconds() + 1e-9 < seconds) {
@@ -183,11 +197,17 @@ int GameApp::RunHeadless() {
   engine_->Summary().Set("frames", engine_->FrameCount());
   if (bot_) engine_->Summary().Set("botTaps", bot_->ButtonsPressed());
   std::cout << "summary: " << engine_->Summary().Line() << std::endl;
+  const WindowOptions window = WindowFromSettings();
+  if (!window.screenshotPath.empty() &&
+      !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width, window.height, &error)) {
+    std::cerr << "gelbound: cannot save the screenshot: " << error << "\n";
+    return 1;
+  }
   return failed_ ? 1 : 0;
 }
 
 int GameApp::RunWindowed() {
-  DesktopWindow window(*engine_);
+  DesktopWindow window(*engine_, WindowFromSettings());
   std::string error;
   if (!window.Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"

@@ -6,6 +6,7 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/DesktopWindow.h"
 #include "app/Script.h"
 
 namespace gelbound {
@@ -33,6 +34,7 @@ class GameApp {
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
   void AfterRun();
+  WindowOptions WindowFromSettings() const;
 
   Options options_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
