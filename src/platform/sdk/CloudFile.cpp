@@ -1,0 +1,124 @@
+#include "platform/sdk/CloudFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace gelbound {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 100;
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A flushed temporary file beside `path`; its name starts with a dot, so
+// folder listings that look for real names pass over it.
+std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& path, std::string_view contents,
+                                                   std::string* error) {
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path temp =
+      path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter++));
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = ErrnoText("cannot make", temp);
+    return std::nullopt;
+  }
+  const bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  if (!ok && error) *error = ErrnoText("cannot write", temp);
+  if (::close(fd) != 0 && ok) {
+    if (error) *error = ErrnoText("cannot close", temp);
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
+}
+
+}  // namespace
+
+bool IsValidCloudName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  for (const char ch : name) {
+    const bool letterOrDigit = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    if (!letterOrDigit && ch != '_' && ch != '-') return false;
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+  const auto temp = WriteTempFile(path, contents, error);
+  if (!temp) return false;
+  if (::rename(temp->c_str(), path.c_str()) != 0) {
+    if (error) *error = ErrnoText("cannot replace", path);
+    ::unlink(temp->c_str());
+    return false;
+  }
+  if (!SyncFolder(path.parent_path())) {
+    if (error) *error = ErrnoText("cannot flush the folder of", path);
+    return false;
+  }
+  return true;
+}
+
+PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+  const auto temp = WriteTempFile(path, contents, error);
+  if (!temp) return PublishResult::Failed;
+  // A hard link, unlike a rename, refuses to replace an existing name.
+  const int linked = ::link(temp->c_str(), path.c_str());
+  const int linkErrno = errno;
+  ::unlink(temp->c_str());
+  if (linked != 0) {
+    if (linkErrno == EEXIST) return PublishResult::AlreadyExists;
+    errno = linkErrno;
+    if (error) *error = ErrnoText("cannot make", path);
+    return PublishResult::Failed;
+  }
+  if (!SyncFolder(path.parent_path())) {
+    if (error) *error = ErrnoText("cannot flush the folder of", path);
+    return PublishResult::Failed;
+  }
+  return PublishResult::Published;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return contents.str();
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace gelbound
