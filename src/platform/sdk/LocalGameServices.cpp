@@ -147,10 +147,10 @@ std::optional<RequestStatus> LocalGameServices::RequestRefusal(const std::string
   std::optional<RequestStatus> status;
   if (!activated_ || !savedGamesEnabled_) {
     status = RequestStatus::InternalError;
-  } else if (!signedIn_) {
-    status = RequestStatus::AuthenticationError;
   } else if (options_.offline) {
     status = RequestStatus::TimeOut;
+  } else if (!signedIn_) {
+    status = RequestStatus::AuthenticationError;
   } else if (TakeFault(faults)) {
     status = RequestStatus::InternalError;
   }
@@ -216,10 +216,10 @@ bool LocalGameServices::CanReport(const std::string& what, const std::string& id
   const char* why = nullptr;
   if (!activated_) {
     why = "the services are not active";
-  } else if (!signedIn_) {
-    why = "not signed in";
   } else if (options_.offline) {
     why = "no network";
+  } else if (!signedIn_) {
+    why = "not signed in";
   } else if (!IsValidCloudName(id) ||
              std::none_of(known.begin(), known.end(), [&](const auto& e) { return e.id == id; })) {
     why = "unknown identifier";
