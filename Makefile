@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_BUILD = cmake --build --preset
 
-.PHONY: all deps build play test test-fast test-asan bench clean
+.PHONY: all deps build play test test-fast test-asan test-fuzz fuzz bench clean
 
 all: build
 
@@ -21,7 +21,7 @@ build-asan: deps
 play: build
 	@scripts/play
 
-test: test-fast test-asan
+test: test-fast test-asan test-fuzz
 
 test-fast: build
 	ctest --preset default -j $(JOBS)
@@ -29,8 +29,33 @@ test-fast: build
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
 
+# libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
+# each fuzzer runs FUZZ_SECONDS, growing its corpus in build-fuzz/corpus
+# from the seeds in fuzz/seeds; a finding is kept in build-fuzz/artifacts.
+FUZZERS = profile_load records
+FUZZ_SECONDS ?= 30
+
+.PHONY: build-fuzz
+build-fuzz: deps
+	@cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	@mkdir -p build-fuzz/artifacts
+	@for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  build-fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build-fuzz/artifacts/$$f- build-fuzz/corpus/$$f fuzz/seeds/$$f \
+	    >build-fuzz/$$f.log 2>&1 || { tail -n 60 build-fuzz/$$f.log; exit 1; }; \
+	  grep -h "^Done" build-fuzz/$$f.log; \
+	done
+
+test-fuzz:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
 bench: build
 	build/bench/gelbound_bench
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

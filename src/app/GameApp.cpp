@@ -8,11 +8,14 @@
 
 #include "app/DesktopWindow.h"
 #include "app/UiQuery.h"
+#include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/LocalNotifications.h"
+#include "render/SdlAudioOutput.h"
 #include "scenes/GameScenes.h"
 
 namespace gelbound {
@@ -112,6 +115,12 @@ int GameApp::Setup() {
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
   engine_->GetSettings() = settings;
+  notifications_ = LocalNotifications::FromSettings(settings);
+  notifications_->AttachTo(*engine_);
+  if (!options_.headless) {
+    audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
+    audioOutput_->AttachTo(*engine_);
+  }
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -190,6 +199,7 @@ int GameApp::RunWindowed() {
 }
 
 void GameApp::AfterRun() {
+  if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
   if (!options_.printPrefs) return;
   prefs_->Commit();
   for (const PrefEntry& entry : prefs_->Entries()) {

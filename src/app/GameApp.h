@@ -11,6 +11,8 @@
 namespace gelbound {
 
 class DesktopDevice;
+class LocalNotifications;
+class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
 
@@ -35,6 +37,9 @@ class GameApp {
   Options options_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<DesktopDevice> device_;
+  // The platform services outlive the engine, which calls them to the end.
+  std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;

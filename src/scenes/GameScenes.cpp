@@ -1,13 +1,17 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
-#include "scenes/GameServicesOverlay.h"
+#include "platform/sdk/GameServicesOverlayView.h"
+#include "platform/sdk/NotificationNoticeView.h"
 #include "scenes/MenuScene.h"
 
 namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
 
-void RegisterGameOperations(OperationRegistry& registry) { RegisterGameServicesOverlayOperations(registry); }
+void RegisterGameOperations(OperationRegistry& registry) {
+  registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
+  registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+}
 
 }  // namespace gelbound

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/OperationRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/ui/Button.h"
@@ -78,10 +77,6 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
 
   panel->SetActive(false);
   return root;
-}
-
-void RegisterGameServicesOverlayOperations(OperationRegistry& registry) {
-  registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }
 
 }  // namespace gelbound

@@ -3,7 +3,6 @@
 namespace gelbound {
 
 class GameObject;
-class OperationRegistry;
 class Scene;
 
 // The game services' achievements and leaderboards screen: a hidden panel
@@ -11,6 +10,5 @@ class Scene;
 // and a close button ("ButtonCloseGameServices"), shown while the services
 // have a screen open. Build it last in a scene, so it lies above the rest.
 GameObject* BuildGameServicesOverlay(Scene& scene);
-void RegisterGameServicesOverlayOperations(OperationRegistry& registry);
 
 }  // namespace gelbound

@@ -4,6 +4,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameServicesOverlay.h"
+#include "scenes/NotificationNotice.h"
+#include "services/androidNotif.h"
 
 namespace gelbound {
 
@@ -20,6 +23,10 @@ void BuildMenuScene(Scene& scene) {
   text->fontSize = 72;
   text->bold = true;
   text->color = Color::Rgb(140, 230, 120);
+
+  scene.CreateObject("Notifications")->AddComponent<androidNotif>();
+  BuildNotificationNotice(scene, canvas);
+  BuildGameServicesOverlay(scene);
 }
 
 }  // namespace gelbound

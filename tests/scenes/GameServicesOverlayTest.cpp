@@ -3,6 +3,7 @@
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
 #include "scenes/GameServicesOverlay.h"
 #include "services/GPGSIds.h"
 #include "support/EngineFixture.h"
@@ -14,7 +15,7 @@ namespace {
 class GameServicesOverlayTest : public testing::EngineFixture {
  protected:
   void SetUp() override {
-    RegisterGameServicesOverlayOperations(engine.Operations());
+    RegisterGameOperations(engine.Operations());
     LocalGameServices::Options options;
     options.cloudDir = cloudDir;
     services = std::make_unique<LocalGameServices>(options);

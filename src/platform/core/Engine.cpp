@@ -100,6 +100,12 @@ void Engine::Tick(double realSeconds) {
     scene_->RunPendingStarts();
     scene_->Update();
     scene_->FlushDestroyed();
+#ifndef NDEBUG
+    // Debug builds (the sanitizer tests among them) check the books every frame.
+    const std::string fault = scene_->Validate();
+    if (!fault.empty()) Debug::LogError("scene " + scene_->name() + ": " + fault);
+    assert(fault.empty() && "the scene's bookkeeping is broken");
+#endif
   }
   if (!pendingScene_.empty()) {
     const std::string name = std::move(pendingScene_);

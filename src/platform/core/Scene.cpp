@@ -292,6 +292,36 @@ void Scene::FlushDestroyed() {
   }
 }
 
+std::string Scene::Validate() const {
+  std::unordered_set<const Component*> called(live_.begin(), live_.end());
+  if (called.size() != live_.size()) return "a component is listed twice";
+  std::size_t expected = 0;
+  for (const auto& object : objects_) {
+    const GameObject& o = *object;
+    if (ObjectTable::Resolve(o.Handle()) != &o) return o.Path() + ": its handle does not resolve to it";
+    if (o.scene_ != this) return o.Path() + ": belongs to another scene";
+    if (const Transform* parent = o.transform.parent()) {
+      const auto& siblings = parent->children();
+      if (std::find(siblings.begin(), siblings.end(), &o.transform) == siblings.end()) {
+        return o.Path() + ": its parent does not list it";
+      }
+      if (parent->gameObject()->isTemplate_ != o.isTemplate_) return o.Path() + ": half in a template";
+    }
+    for (const Transform* child : o.transform.children()) {
+      if (child->parent() != &o.transform) return o.Path() + ": a child points at another parent";
+    }
+    for (const auto& c : o.components_) {
+      if (c->owner_ != &o) return o.Path() + ": a component points at another object";
+      if (o.isTemplate_ == called.contains(c.get())) {
+        return o.Path() + (o.isTemplate_ ? ": a template component is called" : ": a component is never called");
+      }
+      expected += o.isTemplate_ ? 0 : 1;
+    }
+  }
+  if (expected != live_.size()) return "a called component has no object";
+  return "";
+}
+
 void Scene::BroadcastApplicationPause(bool paused) {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {

@@ -98,6 +98,11 @@ class Scene {
   void FlushDestroyed();
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationQuit();
+  // Checks the scene's own bookkeeping: every object resolves through its
+  // handle, parents and children agree, and exactly the components of
+  // non-template objects are called. The reason for the first fault, or "".
+  std::string Validate() const;
+
   // Hooks run once the scene has started; before that it is being built.
   bool IsLive() const { return live_started_; }
 

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <variant>
-
+#include "platform/prefs/PrefTable.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace gelbound {
 
 // Preferences held in memory only: what tests and headless checks run on.
-// Commit has nowhere to write to, so it always succeeds and only clears the
-// pending mark. Rewriting a key with the value and kind it already holds is
-// not a change.
+// Commit has nowhere to write to, so it always succeeds and only forgets
+// that there were changes.
 class MemoryPreferenceStore : public PreferenceStore {
  public:
   bool HasKey(const std::string& key) const override;
@@ -33,24 +28,8 @@ class MemoryPreferenceStore : public PreferenceStore {
   bool Commit() override;
   bool HasPendingChanges() const override;
 
-  // The writing half without the pending mark, for stores that keep their own
-  // record of changes: each returns whether the key's kind or value changed.
-  bool Put(const std::string& key, int value);
-  bool Put(const std::string& key, float value);
-  bool Put(const std::string& key, const std::string& value);
-  bool Erase(const std::string& key);
-  size_t Size() const { return values_.size(); }
-
  private:
-  using Value = std::variant<int, float, std::string>;
-
-  template <typename T>
-  bool Store(const std::string& key, const T& value);
-  template <typename T>
-  const T* Find(const std::string& key) const;
-
-  std::map<std::string, Value, std::less<>> values_;
-  bool pending_ = false;
+  PrefTable table_;
 };
 
 }  // namespace gelbound

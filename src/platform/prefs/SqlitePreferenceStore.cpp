@@ -5,6 +5,7 @@
 #include <climits>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -43,13 +44,34 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return text ? std::string(text, size_t(size)) : std::string();
 }
 
+// "INSERT ... VALUES (?,?,?),(?,?,?)... ON CONFLICT ..." for `rows` rows.
+std::string WriteSql(size_t rows) {
+  std::string sql = "INSERT INTO prefs (key, type, value) VALUES ";
+  for (size_t row = 0; row < rows; ++row) sql += row == 0 ? "(?,?,?)" : ",(?,?,?)";
+  return sql + " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+}
+
+// Binds one changed key as the row starting at parameter `first`. The key
+// and a string value stay in the table, unchanged, until the step is done.
+void BindRow(sqlite3_stmt* statement, int first, const PrefTable::Change& change) {
+  sqlite3_bind_text64(statement, first, change.key->data(), change.key->size(), SQLITE_STATIC, SQLITE_UTF8);
+  const PrefTable::Value& value = *change.value;
+  sqlite3_bind_int(statement, first + 1, int(value.index()) - 1);  // PrefType
+  if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(statement, first + 2, *i);
+  if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, first + 2, double(*f));
+  if (const std::string* s = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement, first + 2, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path) {
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
+  // NOMUTEX: one thread uses a store, so SQLite need not lock around each call.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   std::string error;
   if (sqlite3_open_v2(path.c_str(), &store->db_, flags, nullptr) != SQLITE_OK) {
     error = ErrorText(store->db_);
@@ -63,9 +85,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (db_ && HasPendingChanges()) Commit();  // a failure is logged by Commit
-  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) {
-    sqlite3_finalize(statement);
-  }
+  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, delete_, deleteAll_}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : writes_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
 
@@ -87,16 +108,16 @@ std::string SqlitePreferenceStore::Prepare() {
 
   if (!Exec(db_, "PRAGMA synchronous=NORMAL", error) || !Exec(db_, kSchema, error)) return error;
 
-  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+  std::vector<std::pair<sqlite3_stmt**, std::string>> statements = {
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
-      {&upsert_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
   };
+  for (size_t i = 0; i < kRowsPerWrite.size(); ++i) statements.emplace_back(&writes_[i], WriteSql(kRowsPerWrite[i]));
   for (const auto& [statement, sql] : statements) {
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       return ErrorText(db_);
     }
   }
@@ -110,21 +131,25 @@ std::string SqlitePreferenceStore::Load() {
   }
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const std::string key = ColumnText(select, 0);
+    std::string key = ColumnText(select, 0);
     const sqlite3_int64 type = sqlite3_column_int64(select, 1);
     const int storage = sqlite3_column_type(select, 2);
-    bool loaded = false;
+    PrefTable::Value value;
     if (type == sqlite3_int64(PrefType::Int) && storage == SQLITE_INTEGER) {
-      const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-      if (value >= INT_MIN && value <= INT_MAX) loaded = values_.Put(key, int(value));
+      const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+      if (number >= INT_MIN && number <= INT_MAX) value = int(number);
     } else if (type == sqlite3_int64(PrefType::Float) && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      loaded = values_.Put(key, float(sqlite3_column_double(select, 2)));
+      value = float(sqlite3_column_double(select, 2));
     } else if (type == sqlite3_int64(PrefType::Float) && storage == SQLITE_NULL) {
-      loaded = values_.Put(key, std::numeric_limits<float>::quiet_NaN());
+      value = std::numeric_limits<float>::quiet_NaN();
     } else if (type == sqlite3_int64(PrefType::String) && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-      loaded = values_.Put(key, ColumnText(select, 2));
+      value = ColumnText(select, 2);
     }
-    if (!loaded) Debug::LogWarning("prefs: skipping the unreadable row \"" + key + "\" in " + path_);
+    if (std::holds_alternative<std::monostate>(value)) {
+      Debug::LogWarning("prefs: skipping the unreadable row \"" + key + "\" in " + path_);
+    } else {
+      table_.Load(std::move(key), std::move(value));
+    }
   }
   sqlite3_finalize(select);
   return rc == SQLITE_DONE ? "" : ErrorText(db_);
@@ -135,34 +160,30 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, const char* what) {
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
   if (!ok) Debug::LogError(std::string("prefs: ") + what + " failed in " + path_ + ": " + ErrorText(db_));
   sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
   return ok;
 }
 
 bool SqlitePreferenceStore::WritePending() {
   if (!Step(begin_, "begin")) return false;
-  if (pendingDeleteAll_ && !Step(deleteAll_, "delete all")) return false;
-  for (const std::string& key : pendingKeys_) {
-    const std::optional<PrefType> type = values_.TypeOf(key);
-    sqlite3_stmt* statement = type ? upsert_ : delete_;
-    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    std::string text;  // outlives the step that reads it
-    if (type) {
-      sqlite3_bind_int(statement, 2, int(*type));
-      switch (*type) {
-        case PrefType::Int:
-          sqlite3_bind_int(statement, 3, values_.GetInt(key));
-          break;
-        case PrefType::Float:
-          sqlite3_bind_double(statement, 3, double(values_.GetFloat(key)));
-          break;
-        case PrefType::String:
-          text = values_.GetString(key);
-          sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-          break;
-      }
+  if (table_.ErasedAll() && !Step(deleteAll_, "delete all")) return false;
+
+  std::vector<PrefTable::Change> writes;
+  for (const PrefTable::Change& change : table_.Changes()) {
+    if (!std::holds_alternative<std::monostate>(*change.value)) {
+      writes.push_back(change);
+      continue;
     }
-    if (!Step(statement, type ? "write" : "delete")) return false;
+    sqlite3_bind_text64(delete_, 1, change.key->data(), change.key->size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (!Step(delete_, "delete")) return false;
+  }
+
+  for (size_t done = 0; done < writes.size();) {
+    size_t size = 0;
+    while (kRowsPerWrite[size] > writes.size() - done) ++size;  // the last size is 1
+    sqlite3_stmt* statement = writes_[size];
+    for (size_t row = 0; row < kRowsPerWrite[size]; ++row) BindRow(statement, int(row * 3 + 1), writes[done + row]);
+    if (!Step(statement, "write")) return false;
+    done += kRowsPerWrite[size];
   }
   return Step(commit_, "commit");
 }
@@ -170,8 +191,7 @@ bool SqlitePreferenceStore::WritePending() {
 bool SqlitePreferenceStore::Commit() {
   if (!HasPendingChanges()) return true;
   if (WritePending()) {
-    pendingKeys_.clear();
-    pendingDeleteAll_ = false;
+    table_.MarkCommitted();
     return true;
   }
   // Nothing of this attempt stays on disk; every change stays pending for
@@ -180,7 +200,7 @@ bool SqlitePreferenceStore::Commit() {
   return false;
 }
 
-bool SqlitePreferenceStore::HasPendingChanges() const { return pendingDeleteAll_ || !pendingKeys_.empty(); }
+bool SqlitePreferenceStore::HasPendingChanges() const { return table_.HasChanges(); }
 
 std::string SqlitePreferenceStore::CheckIntegrity() {
   sqlite3_stmt* check = nullptr;
@@ -190,44 +210,31 @@ std::string SqlitePreferenceStore::CheckIntegrity() {
   return result;
 }
 
-bool SqlitePreferenceStore::HasKey(const std::string& key) const { return values_.HasKey(key); }
-
-void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-  if (values_.Erase(key)) pendingKeys_.insert(key);
-}
-
-void SqlitePreferenceStore::DeleteAll() {
-  values_.DeleteAll();
-  pendingKeys_.clear();
-  pendingDeleteAll_ = true;
-}
+bool SqlitePreferenceStore::HasKey(const std::string& key) const { return table_.Has(key); }
+void SqlitePreferenceStore::DeleteKey(const std::string& key) { table_.Erase(key); }
+void SqlitePreferenceStore::DeleteAll() { table_.EraseAll(); }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-  return values_.GetInt(key, defaultValue);
+  const int* value = table_.Get<int>(key);
+  return value ? *value : defaultValue;
 }
 
 float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
-  return values_.GetFloat(key, defaultValue);
+  const float* value = table_.Get<float>(key);
+  return value ? *value : defaultValue;
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  return values_.GetString(key, defaultValue);
+  const std::string* value = table_.Get<std::string>(key);
+  return value ? *value : defaultValue;
 }
 
-std::optional<PrefType> SqlitePreferenceStore::TypeOf(const std::string& key) const { return values_.TypeOf(key); }
+std::optional<PrefType> SqlitePreferenceStore::TypeOf(const std::string& key) const { return table_.TypeOf(key); }
 
-void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-  if (values_.Put(key, value)) pendingKeys_.insert(key);
-}
+void SqlitePreferenceStore::SetInt(const std::string& key, int value) { table_.Set(key, value); }
+void SqlitePreferenceStore::SetFloat(const std::string& key, float value) { table_.Set(key, value); }
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) { table_.Set(key, value); }
 
-void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
-  if (values_.Put(key, value)) pendingKeys_.insert(key);
-}
-
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-  if (values_.Put(key, value)) pendingKeys_.insert(key);
-}
-
-std::vector<PrefEntry> SqlitePreferenceStore::Entries() const { return values_.Entries(); }
+std::vector<PrefEntry> SqlitePreferenceStore::Entries() const { return table_.Entries(); }
 
 }  // namespace gelbound

@@ -6,8 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace gelbound {
 
@@ -31,8 +30,9 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-// A flushed temporary file beside `path`; its name starts with a dot, so
-// folder listings that look for real names pass over it.
+// A flushed temporary file beside `path`, named for this process and call:
+// two devices publishing at once must not share one. Its name starts with a
+// dot, so folder listings that look for real names pass over it.
 std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& path, std::string_view contents,
                                                    std::string* error) {
   static std::atomic<unsigned> counter{0};
@@ -44,14 +44,10 @@ std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& 
     if (error) *error = ErrnoText("cannot make", temp);
     return std::nullopt;
   }
-  const bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  if (!ok && error) *error = ErrnoText("cannot write", temp);
-  if (::close(fd) != 0 && ok) {
-    if (error) *error = ErrnoText("cannot close", temp);
-    ::unlink(temp.c_str());
-    return std::nullopt;
-  }
+  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
   if (!ok) {
+    if (error) *error = ErrnoText("cannot write", temp);
     ::unlink(temp.c_str());
     return std::nullopt;
   }
@@ -65,21 +61,6 @@ bool IsValidCloudName(std::string_view name) {
   for (const char ch : name) {
     const bool letterOrDigit = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
     if (!letterOrDigit && ch != '_' && ch != '-') return false;
-  }
-  return true;
-}
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
-  const auto temp = WriteTempFile(path, contents, error);
-  if (!temp) return false;
-  if (::rename(temp->c_str(), path.c_str()) != 0) {
-    if (error) *error = ErrnoText("cannot replace", path);
-    ::unlink(temp->c_str());
-    return false;
-  }
-  if (!SyncFolder(path.parent_path())) {
-    if (error) *error = ErrnoText("cannot flush the folder of", path);
-    return false;
   }
   return true;
 }
@@ -102,15 +83,6 @@ PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view
     return PublishResult::Failed;
   }
   return PublishResult::Published;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return contents.str();
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {

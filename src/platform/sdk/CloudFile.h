@@ -1,15 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace gelbound {
 
-// Files of the cloud folder. Every write goes to a temporary file in the
-// same folder, is flushed to the disk and then takes the final name in one
-// step, so a crash leaves either the old contents or the whole new ones.
+// Files of the cloud folder. Whole files are replaced with
+// WriteFileAtomically (platform/core/AtomicFile.h); saved-game versions are
+// published under names of their own, never replaced.
 
 // The files at the top of a cloud folder, beside the saved games' "saves/".
 struct CloudFolderFiles {
@@ -22,16 +21,11 @@ struct CloudFolderFiles {
 // digits, '_' and '-', so that no name can reach outside it.
 bool IsValidCloudName(std::string_view name);
 
-// Replaces `path` (or makes it). False with the reason on failure.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error);
-
 enum class PublishResult { Published, AlreadyExists, Failed };
-// Makes `path` with `contents` only if no file has that name: two devices
-// that pick the same name never overwrite each other.
+// Makes `path` with `contents` only if no file has that name, so two
+// devices that pick the same name never overwrite each other. Like an atomic
+// write, a crash leaves either no file or the whole one.
 PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view contents, std::string* error);
-
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Makes a rename or removal in `folder` survive a crash.
 bool SyncFolder(const std::filesystem::path& folder);

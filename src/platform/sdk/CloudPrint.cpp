@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/sdk/CloudFile.h"
 #include "platform/sdk/CloudSavedGames.h"
 #include "platform/sdk/CloudTable.h"
@@ -52,7 +53,7 @@ void PrintTable(std::ostream& out, const char* kind, const std::filesystem::path
 }  // namespace
 
 void PrintCloud(std::ostream& out, const std::filesystem::path& cloudDir) {
-  if (const auto account = ReadWholeFile(cloudDir / CloudFolderFiles::kAccount)) out << "account\t" << Escaped(*account) << '\n';
+  if (const auto account = ReadWholeFile((cloudDir / CloudFolderFiles::kAccount).string(), nullptr)) out << "account\t" << Escaped(*account) << '\n';
 
   const std::string prefix = std::string("savedgame\t") + kPrintedSave + "\t";
   const CloudSavedGames::Inspection save = CloudSavedGames(cloudDir).Inspect(kPrintedSave);

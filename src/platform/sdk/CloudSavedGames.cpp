@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/CloudFile.h"
 
@@ -86,7 +87,7 @@ std::optional<CloudSavedGames::Version> Decode(std::uint64_t id, std::string_vie
 }
 
 std::optional<CloudSavedGames::Version> LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
-  const auto text = ReadWholeFile(path);
+  const auto text = ReadWholeFile(path.string(), nullptr);
   if (!text) return std::nullopt;
   auto version = Decode(id, *text);
   if (!version) Debug::LogWarning("game services: unreadable saved-game version " + path.string() + " left alone");

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/CloudFile.h"
 
@@ -23,10 +24,13 @@ bool ParseEntry(std::string_view line, std::string* key, double* value) {
 }  // namespace
 
 std::optional<CloudTable> ReadCloudTable(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return CloudTable{};
-  const auto text = ReadWholeFile(path);
-  if (!text) return std::nullopt;
+  std::string error;
+  const auto text = ReadWholeFile(path.string(), &error);
+  if (!text) {
+    if (error.empty()) return CloudTable{};
+    Debug::LogError("game services: " + error);
+    return std::nullopt;
+  }
   CloudTable table;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
@@ -48,7 +52,7 @@ bool WriteCloudTable(const std::filesystem::path& path, const CloudTable& table,
     const auto end = std::to_chars(number, number + sizeof number, value).ptr;
     text += key + "\t" + std::string(number, end) + "\n";
   }
-  return WriteFileAtomically(path, text, error);
+  return WriteFileAtomically(path.string(), text, error);
 }
 
 }  // namespace gelbound

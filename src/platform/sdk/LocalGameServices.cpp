@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -107,10 +108,10 @@ SignInStatus LocalGameServices::SignInRefusal(const char* what) {
 
 SignInStatus LocalGameServices::CompleteSignIn() {
   const std::filesystem::path path = cloudDir_ / CloudFolderFiles::kAccount;
-  std::optional<std::string> name = ReadWholeFile(path);
+  std::optional<std::string> name = ReadWholeFile(path.string(), nullptr);
   if (!name || name->empty()) {
     std::string error;
-    if (!WriteFileAtomically(path, options_.playerName, &error)) {
+    if (!WriteFileAtomically(path.string(), options_.playerName, &error)) {
       LogFailure("sign-in", error);
       return SignInStatus::InternalError;
     }

@@ -72,6 +72,7 @@ TEST_F(InstantiateTest, ACopyPointsInsideItselfAndKeepsOutsideReferences) {
   // The pivot rides on the copy's rotation: half a metre along its right axis.
   EXPECT_NEAR(copiedPivot->transform.position().x, 3.0f, 1e-5f);
   EXPECT_NEAR(copiedPivot->transform.position().y, 4.5f, 1e-5f);
+  EXPECT_EQ(scene.Validate(), "");
   // The template itself is untouched.
   EXPECT_EQ(enemy->GetComponent<Chaser>()->pivot.get(), enemy->transform.Find("Rotation")->gameObject());
 }
@@ -88,10 +89,14 @@ TEST_F(InstantiateTest, ACopyCarriesTheTemplateValuesOfTheMomentItWasMade) {
 TEST_F(InstantiateTest, DestroyedTargetsReadAsNullInEveryCopy) {
   Scene& scene = *engine.ActiveScene();
   GameObject* copy = scene.Instantiate(enemy, {}, Rotation::Identity());
+  const ObjectRef copyRef = copy;
   scene.Destroy(player);
+  scene.Destroy(copy->transform.Find("Rotation")->gameObject());
+  scene.Destroy(copy);  // the parent after its child, in one frame
   Frames(1);
-  EXPECT_FALSE(copy->GetComponent<Chaser>()->target);
+  EXPECT_EQ(scene.Validate(), "");
   EXPECT_FALSE(enemy->GetComponent<Chaser>()->target);
+  EXPECT_FALSE(copyRef);
 }
 
 TEST(RotationTest, MirroringComposesAsTheGameWritesIt) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/sdk/CloudFile.h"
 #include "support/RunGame.h"
 
@@ -10,25 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CloudFileTest, AtomicWritesReplaceWholeAndLeaveNoTemporaryFiles) {
+TEST(CloudFileTest, APublishedFileIsNeverReplacedAndLeavesNoTemporaryFile) {
   const fs::path folder = testing::FreshFolder("cloudfile");
-  const fs::path path = folder / "table";
-  ASSERT_TRUE(WriteFileAtomically(path, "first", nullptr));
-  ASSERT_TRUE(WriteFileAtomically(path, "second, longer", nullptr));
-  EXPECT_EQ(ReadWholeFile(path), "second, longer");
-
   EXPECT_EQ(PublishNewFile(folder / "v1", "mine", nullptr), PublishResult::Published);
   EXPECT_EQ(PublishNewFile(folder / "v1", "theirs", nullptr), PublishResult::AlreadyExists);
-  EXPECT_EQ(ReadWholeFile(folder / "v1"), "mine") << "a second device never overwrites a published version";
-
+  EXPECT_EQ(ReadWholeFile((folder / "v1").string(), nullptr), "mine")
+      << "a second device never overwrites a published version";
   int files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 2);
+  EXPECT_EQ(files, 1);
 
   std::string error;
-  EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "x", "y", &error));
+  EXPECT_EQ(PublishNewFile(folder / "missing" / "v1", "x", &error), PublishResult::Failed);
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
-  EXPECT_EQ(ReadWholeFile(folder / "missing" / "x"), std::nullopt);
   fs::remove_all(folder);
 }
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sdk/CloudFile.h"
+#include "platform/core/AtomicFile.h"
 #include "support/CloudFixture.h"
 
 namespace gelbound {
@@ -48,7 +48,7 @@ class SavedGameConflictTest : public testing::CloudFixture {
     std::vector<std::string> names;
     if (!fs::exists(folder)) return names;
     for (const auto& e : fs::directory_iterator(folder)) {
-      if (e.is_regular_file()) names.push_back(*ReadWholeFile(e.path()));
+      if (e.is_regular_file()) names.push_back(*ReadWholeFile(e.path().string(), nullptr));
     }
     return names;
   }
@@ -129,10 +129,10 @@ TEST_F(SavedGameConflictTest, WritesOneAfterAnotherLeaveOneVersionAndNothingKept
 TEST_F(SavedGameConflictTest, AVersionLeftBehindByACrashAfterItsSuccessorWasWrittenIsNoConflict) {
   WriteBase("old", 100h);
   const fs::path oldFile = fs::directory_iterator(Folder())->path();
-  const std::string oldContents = *ReadWholeFile(oldFile);
+  const std::string oldContents = *ReadWholeFile(oldFile.string(), nullptr);
   WriteBase("new", 1s);
   // The crash struck between writing "new" and removing "old".
-  ASSERT_TRUE(WriteFileAtomically(oldFile, oldContents, nullptr));
+  ASSERT_TRUE(WriteFileAtomically(oldFile.string(), oldContents, nullptr));
   EXPECT_EQ(OpenAndRead(*deviceB), "new");
   EXPECT_EQ(KeptCount(), 0);
 }

@@ -1,0 +1,129 @@
+#include "app/ProfileCommand.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "profile/DataControll.h"
+#include "progression/ItemsControll.h"
+#include "progression/UIdataControll.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+constexpr const char* kUsageText =
+    "usage: gelbound profile new NICK [--decimal-comma|--decimal-point]\n"
+    "       gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]\n";
+
+struct Command {
+  std::string verb;
+  std::vector<std::string> operands;
+  std::optional<char> decimalSeparator;
+};
+
+std::optional<Command> Parse(const std::vector<std::string>& args) {
+  Command command;
+  for (const std::string& arg : args) {
+    if (arg == "--decimal-comma" || arg == "--decimal-point") {
+      const char separator = arg == "--decimal-comma" ? ',' : '.';
+      if (command.decimalSeparator && *command.decimalSeparator != separator) return std::nullopt;
+      command.decimalSeparator = separator;
+    } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
+      return std::nullopt;
+    } else if (command.verb.empty()) {
+      command.verb = arg;
+    } else {
+      command.operands.push_back(arg);
+    }
+  }
+  const bool fits = (command.verb == "new" && command.operands.size() == 1) ||
+                    (command.verb == "roundtrip" && command.operands.size() <= 1);
+  if (!fits) return std::nullopt;
+  return command;
+}
+
+// The stored text, without the line break a file usually ends with: a
+// ProfileText is one line.
+std::optional<std::string> ReadStoredText(const std::string& path) {
+  std::string text;
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    text = content.str();
+  }
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
+}
+
+// The menu's profile object alone: the keeper and its two holders, which
+// are switched off until a load switches them on.
+void BuildProfileScene(Scene& scene) {
+  GameObject* menu = scene.CreateObject("DataControll");
+  menu->AddComponent<DataControll>();
+  menu->AddComponent<UIdataControll>()->SetEnabled(false);
+  menu->AddComponent<ItemsControll>()->SetEnabled(false);
+}
+
+int Run(const Command& command) {
+  MemoryPreferenceStore prefs;
+  DesktopDevice device(command.decimalSeparator.value_or(DesktopDevice::LocaleDecimalSeparator()));
+  Engine engine(prefs, device);
+  engine.RegisterScene("profile", BuildProfileScene);
+  engine.LoadSceneNow("profile");
+  DataControll& keeper = *engine.ActiveScene()->FindObjectOfType<DataControll>();
+
+  std::optional<ProfileLoadError> error;
+  if (command.verb == "new") {
+    if (!keeper.GenerateNewProfile(command.operands[0])) {
+      std::cerr << "profile: a nickname cannot hold \"/\", \"%\" or control characters\n";
+      return kUsage;
+    }
+    error = keeper.PublicData();
+  } else {
+    const std::string path = command.operands.empty() ? "-" : command.operands[0];
+    const std::optional<std::string> text = ReadStoredText(path);
+    if (!text) {
+      std::cerr << "profile: cannot read " << path << "\n";
+      return kFailed;
+    }
+    error = keeper.LoadProfileText(*text);
+  }
+  if (error) {
+    std::cerr << "profile: " << error->Describe() << "\n";
+    return kFailed;
+  }
+  keeper.GetAllDataToString();
+  std::cout << keeper.mainData << "\n" << std::flush;
+  return 0;
+}
+
+}  // namespace
+
+int RunProfileCommand(const std::vector<std::string>& args) {
+  const std::optional<Command> command = Parse(args);
+  if (!command) {
+    std::cerr << kUsageText;
+    return kUsage;
+  }
+  // The command's own line is all it writes to stderr: the process ends with
+  // it, so the engine's log is not echoed there.
+  Debug::SetEchoToStderr(false);
+  return Run(*command);
+}
+
+}  // namespace gelbound

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gelbound {
+
+// `gelbound profile ...`, for players, support and tests; `args` are the
+// words after "profile":
+//   new NICK              prints the ProfileText a new profile for NICK composes
+//   roundtrip [FILE|-]    loads a stored ProfileText (standard input for "-"
+//                         or none) as the start-up loads "DATA" and prints
+//                         what it composes
+// Both take --decimal-comma or --decimal-point for the separator of the
+// written stat values (the locale's by default). Everything runs over a
+// preference store in memory: no stored preference is read or changed.
+// Exit status 0 on success, 1 when the profile cannot be made or read (one
+// line on stderr says where and why), 2 for a malformed command line.
+int RunProfileCommand(const std::vector<std::string>& args);
+
+}  // namespace gelbound

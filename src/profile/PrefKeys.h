@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "profile/PrefKey.h"
+
+// Every preference key of the game, with its kind and the value a reader
+// takes when it is missing. Scenes share nothing but these keys, so nothing
+// else in the game spells a key's name.
+namespace gelbound::pref {
+
+// The profile: the whole ProfileText, and the three account-wide values of its head.
+inline const PrefKey<std::string> DATA{"DATA", ""};  // missing: no profile on this device
+inline const PrefKey<int> NoAds{"NoAds", 0};          // 1: adverts switched off
+inline const PrefKey<std::string> Unlock{"Unlock", "000000"};  // one "0"/"1" per market item
+inline const PrefKey<int> Crystals{"Crystals", 0};
+
+// Sign-in and counters.
+inline const PrefKey<int> relog{"relog", 0};  // 1: signed out; the next start without a profile reloads the menu once
+inline const PrefKey<int> ggl{"ggl", 0};      // 1: the first sign-in on this device has happened
+inline const PrefKey<int> cd{"cd", 0};        // dungeon deaths counted towards a dungeon-level drop
+inline constexpr int kAchievementCount = 15;
+// "ach_0" to "ach_14": 0 not earned, 1 earned and not yet reported, 2 reported.
+PrefKey<int> ach(int achievementId);
+
+// The lobby's choices, passed to the runs.
+inline const PrefKey<int> SelectedClass{"SelectedClass", 0};
+inline const PrefKey<int> Complexity{"Complexity", 1};  // 1 "Easy" to 5 "HELL", as the lobby reads it
+inline const PrefKey<int> ComplexityInRun{"Complexity", 0};  // the same key as the arena reads it
+inline const PrefKey<int> joystick{"joystick", 0};
+inline const PrefKey<int> Element{"Element", 0};
+inline const PrefKey<int> Buf{"Buf", 0};  // -1: no buff
+inline const PrefKey<int> Map{"Map", 0};
+inline const PrefKey<int> develoopMap{"develoopMap", 0};  // 1 shows the developer map in the lobby
+inline const PrefKey<int> DungeonLevel{"DungeonLevel", 0};
+// "st(" N "):": the selected class's base value of stat id N, as a fractional number.
+PrefKey<std::string> st(int statId);
+// "eq(" N "):": the EquipmentText of the selected class's worn slot N.
+PrefKey<std::string> eq(int slot);
+inline const PrefKey<std::string> Luck{"Luck", ""};  // the dungeon player's luck, a fractional number
+
+// A run's results, passed back to the menu.
+inline const PrefKey<int> newEXPC{"newEXPC", 0};
+inline const PrefKey<int> newEXPU{"newEXPU", 0};
+inline const PrefKey<int> newCOINS{"newCOINS", 0};
+inline const PrefKey<int> newDungeon{"newDungeon", 0};
+inline const PrefKey<int> dieInDungeon{"dieInDungeon", 0};  // used by its presence alone
+// A result key followed by "ForDie": what a run ended by death paid out.
+PrefKey<int> ForDie(const PrefKey<int>& resultKey);
+inline const PrefKey<std::string> AddNewResourses{"AddNewResourses", ""};    // ItemTexts, each ending with ";"
+inline const PrefKey<std::string> AddNewEquipments{"AddNewEquipments", ""};  // EquipmentTexts, each ending with ";"
+inline const PrefKey<std::string> UpdateResours{"UpdateResours", ""};        // one ItemText replacing a stack
+
+// Adverts and audio.
+inline const PrefKey<int> CountDeathForAds{"CountDeathForAds", 0};  // -1 while adverts are switched off
+inline const PrefKey<int> accessAds{"accessAds", 0};                // the player agreed to adverts
+inline const PrefKey<float> musicVolume{"musicVolume", -5.0f};      // decibels; -80 is silent
+inline const PrefKey<float> effectVolume{"effectVolume", -15.0f};
+
+}  // namespace gelbound::pref
