@@ -122,18 +122,20 @@ SignInStatus LocalGameServices::CompleteSignIn() {
   return SignInStatus::Success;
 }
 
-void LocalGameServices::SignInAutomatically(std::function<void(SignInStatus)> callback) {
-  const SignInStatus refusal = SignInRefusal("automatic sign-in");
+void LocalGameServices::RequestSignIn(const char* what, std::function<void(SignInStatus)> callback) {
+  const SignInStatus refusal = SignInRefusal(what);
   Enqueue([this, refusal, callback = std::move(callback)] {
     const SignInStatus status = refusal == SignInStatus::Success ? CompleteSignIn() : refusal;
     if (callback) callback(status);
   });
 }
 
+void LocalGameServices::SignInAutomatically(std::function<void(SignInStatus)> callback) {
+  RequestSignIn("automatic sign-in", std::move(callback));
+}
+
 void LocalGameServices::SignInInteractively(std::function<void(bool)> callback) {
-  const SignInStatus refusal = SignInRefusal("sign-in");
-  Enqueue([this, refusal, callback = std::move(callback)] {
-    const SignInStatus status = refusal == SignInStatus::Success ? CompleteSignIn() : refusal;
+  RequestSignIn("sign-in", [callback = std::move(callback)](SignInStatus status) {
     if (callback) callback(status == SignInStatus::Success);
   });
 }

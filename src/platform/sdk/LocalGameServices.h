@@ -92,6 +92,7 @@ class LocalGameServices : public GameServices {
   };
 
   void Enqueue(std::function<void()> deliver);
+  void RequestSignIn(const char* what, std::function<void(SignInStatus)> callback);
   SignInStatus SignInRefusal(const char* what);
   SignInStatus CompleteSignIn();
   // Why a saved-game request fails before it is sent; nothing when it goes.
