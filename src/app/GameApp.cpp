@@ -14,10 +14,13 @@
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/CloudPrint.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
 #include "scenes/GameScenes.h"
+#include "services/GPGSIds.h"
 
 namespace gelbound {
 
@@ -112,12 +115,15 @@ int GameApp::Setup() {
   }
   for (const auto& [key, value] : options_.settings) settings.Set(key, value);
   settings.Set("dataDir", dataDir);
-  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", true));
+  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
   engine_->GetSettings() = settings;
   notifications_ = LocalNotifications::FromSettings(settings);
   notifications_->AttachTo(*engine_);
+  gameServices_ = LocalGameServices::FromSettings(settings);
+  gameServices_->SetCatalog(GPGSIds::FromSettings(settings).Catalog());
+  gameServices_->AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
@@ -220,6 +226,7 @@ int GameApp::RunWindowed() {
 
 void GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
+  if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
   if (!options_.printPrefs) return;
   prefs_->Commit();
   for (const PrefEntry& entry : prefs_->Entries()) {

@@ -12,6 +12,7 @@
 namespace gelbound {
 
 class DesktopDevice;
+class LocalGameServices;
 class LocalNotifications;
 class SdlAudioOutput;
 class Engine;
@@ -41,6 +42,7 @@ class GameApp {
   std::unique_ptr<DesktopDevice> device_;
   // The platform services outlive the engine, which calls them to the end.
   std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<LocalGameServices> gameServices_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
@@ -18,6 +19,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
+  registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }
 
 }  // namespace gelbound
