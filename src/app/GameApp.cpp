@@ -28,6 +28,9 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 5.0;
+// After the quit event the game runs on this long at most, so that the
+// quit's cloud save can be answered before the process ends.
+constexpr double kQuitGraceSeconds = 5.0;
 
 void ApplyPref(PreferenceStore& prefs, const PrefAssignment& a) {
   switch (a.type) {
@@ -224,6 +227,15 @@ int GameApp::RunWindowed() {
   return failed_ ? 1 : 0;
 }
 
+void GameApp::FinishPendingRequests() {
+  if (!engine_->QuitRequested()) return;
+  const double limit = engine_->SimulatedSeconds() + kQuitGraceSeconds;
+  while (gameServices_->HasPendingRequests() && engine_->SimulatedSeconds() < limit) engine_->Tick(kHeadlessFrame);
+  if (gameServices_->HasPendingRequests()) {
+    Debug::LogWarning("quitting with game-services requests unanswered; the last cloud save may not have happened");
+  }
+}
+
 void GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
   if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
@@ -238,6 +250,7 @@ void GameApp::AfterRun() {
 int GameApp::Run() {
   if (const int status = Setup(); status != 0) return status;
   const int status = options_.headless ? RunHeadless() : RunWindowed();
+  FinishPendingRequests();
   engine_.reset();
   AfterRun();
   return status;

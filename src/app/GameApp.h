@@ -35,6 +35,8 @@ class GameApp {
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
   void AfterRun();
+  // After the quit event: a bounded wait for the game services' answers.
+  void FinishPendingRequests();
   WindowOptions WindowFromSettings() const;
 
   Options options_;
