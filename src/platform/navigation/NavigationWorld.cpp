@@ -1,0 +1,175 @@
+#include "platform/navigation/NavigationWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/PhysicsWorld2D.h"
+
+namespace gelbound {
+
+namespace {
+
+// Closer than this an agent has arrived, whatever its stopping distance.
+constexpr float kArrival = 0.01f;
+
+}  // namespace
+
+NavigationWorld::NavigationWorld(Scene& scene) : scene_(scene) {}
+
+void NavigationWorld::SetArea(Vector2 min, Vector2 max) {
+  area_ = Aabb{min, max};
+  gridDirty_ = true;
+}
+
+void NavigationWorld::SetCellSize(float metres) {
+  cellSize_ = metres;
+  gridDirty_ = true;
+}
+
+const NavGrid& NavigationWorld::grid() {
+  RefreshGrid();
+  return grid_;
+}
+
+void NavigationWorld::RefreshGrid() {
+  const PhysicsWorld2D& physics = scene_.Service<PhysicsWorld2D>();
+  if (!gridDirty_ && physics.staticVersion() == wallsVersion_) return;
+  const std::vector<ColliderShape> walls = physics.StaticSolidShapes();
+  Aabb area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  if (area_) {
+    area = *area_;
+  } else {
+    for (const ColliderShape& w : walls) {
+      area.min = {std::min(area.min.x, w.bounds().min.x), std::min(area.min.y, w.bounds().min.y)};
+      area.max = {std::max(area.max.x, w.bounds().max.x), std::max(area.max.y, w.bounds().max.y)};
+    }
+  }
+  grid_.Build(area, cellSize_, walls);
+  gridDirty_ = false;
+  wallsVersion_ = physics.staticVersion();
+  for (CachedField& f : fields_) spareFields_.push_back(std::move(f.field));
+  fields_.clear();
+}
+
+const FlowField* NavigationWorld::FieldTo(Vector2 destination) {
+  RefreshGrid();
+  int x = 0;
+  int y = 0;
+  if (!grid_.CellAt(destination, x, y)) return nullptr;
+  for (CachedField& f : fields_) {
+    if (f.field->targetX() == x && f.field->targetY() == y) {
+      f.lastUsedStep = step_;
+      return f.field.get();
+    }
+  }
+  std::unique_ptr<FlowField> field;
+  if (spareFields_.empty()) {
+    field = std::make_unique<FlowField>();
+  } else {
+    field = std::move(spareFields_.back());
+    spareFields_.pop_back();
+  }
+  field->Build(grid_, x, y);
+  ++fieldsBuilt_;
+  fields_.push_back({std::move(field), step_});
+  return fields_.back().field.get();
+}
+
+std::vector<const FlowField*> NavigationWorld::Fields() const {
+  std::vector<const FlowField*> out;
+  for (const CachedField& f : fields_) out.push_back(f.field.get());
+  return out;
+}
+
+void NavigationWorld::AfterFixedUpdate(float /*stepSeconds*/) {
+  for (CachedField& f : fields_) {
+    if (f.lastUsedStep != step_) spareFields_.push_back(std::move(f.field));
+  }
+  std::erase_if(fields_, [](const CachedField& f) { return !f.field; });
+  ++step_;
+  neighbourhoodStale_ = true;
+}
+
+void NavigationWorld::AddAgent(NavAgent& agent) {
+  agent.index_ = static_cast<int>(agents_.size());
+  agents_.push_back(&agent);
+  neighbourhoodStale_ = true;
+}
+
+void NavigationWorld::RemoveAgent(NavAgent& agent) {
+  if (agent.index_ < 0) return;
+  NavAgent* last = agents_.back();
+  agents_[static_cast<std::size_t>(agent.index_)] = last;
+  last->index_ = agent.index_;
+  agents_.pop_back();
+  agent.index_ = -1;
+  neighbourhoodStale_ = true;
+}
+
+Vector2 NavigationWorld::Steer(const NavAgent& agent) {
+  if (!agent.hasDestination_ || agent.isStopped || agent.index_ < 0) return {};
+  const Vector2 from = agent.transform().position().xy();
+  const Vector2 to = agent.destination_.xy();
+  const float distance = Vector2::Distance(from, to);
+  if (distance <= std::max(agent.stoppingDistance, kArrival)) return {};
+  Vector2 v = (PathDirection(from, to) + Separation(agent)) * agent.speed;
+  // Never faster than the agent's speed, nor past the destination in one step.
+  const float limit = std::min(agent.speed, distance / Time::fixedDeltaTime);
+  const float magnitude = v.Magnitude();
+  if (magnitude > limit) v = v * (limit / magnitude);
+  return v;
+}
+
+Vector2 NavigationWorld::PathDirection(Vector2 from, Vector2 to) {
+  const Vector2 straight = (to - from).Normalized();
+  const FlowField* field = FieldTo(to);
+  int x = 0;
+  int y = 0;
+  if (!field || !grid_.CellAt(from, x, y) || field->SeesTarget(x, y)) return straight;
+  int nx = 0;
+  int ny = 0;
+  // Walled off from the destination: heading at it is the best there is.
+  if (!field->NextCell(x, y, nx, ny)) return straight;
+  return (grid_.CellCentre(nx, ny) - from).Normalized();
+}
+
+void NavigationWorld::RefreshNeighbourhood() {
+  if (!neighbourhoodStale_) return;
+  agentPositions_.clear();
+  agentBoxes_.clear();
+  float widest = 0.25f;
+  for (const NavAgent* a : agents_) {
+    const Vector2 p = a->transform().position().xy();
+    const float r = std::max(a->radius, 0.0f);
+    agentPositions_.push_back(p);
+    agentBoxes_.push_back({{p.x - r, p.y - r}, {p.x + r, p.y + r}});
+    widest = std::max(widest, r);
+  }
+  neighbourhood_.Build(agentBoxes_, 2.0f * widest);
+  neighbourhoodStale_ = false;
+}
+
+Vector2 NavigationWorld::Separation(const NavAgent& agent) {
+  RefreshNeighbourhood();
+  const auto self = static_cast<std::uint32_t>(agent.index_);
+  const Vector2 p = agentPositions_[self];
+  Vector2 push;
+  neighbourhood_.Query(agentBoxes_[self], [&](std::uint32_t j) {
+    if (j == self) return;
+    const float reach = agent.radius + agents_[j]->radius;
+    const Vector2 d = p - agentPositions_[j];
+    const float squared = d.x * d.x + d.y * d.y;
+    if (squared >= reach * reach) return;
+    const float distance = std::sqrt(squared);
+    // Two agents on the very same spot part along a direction of their own.
+    const float spread = static_cast<float>(self) * 2.39996f;
+    const Vector2 away = distance > 1e-4f ? d / distance : Vector2{std::cos(spread), std::sin(spread)};
+    push += away * (1.0f - distance / reach);
+  });
+  return push;
+}
+
+}  // namespace gelbound
