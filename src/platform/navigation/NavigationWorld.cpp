@@ -14,6 +14,9 @@ namespace {
 
 // Closer than this an agent has arrived, whatever its stopping distance.
 constexpr float kArrival = 0.01f;
+// How hard agents push apart against the pull of the destination: two
+// agents with one destination settle about half their radii apart.
+constexpr float kSeparation = 2.0f;
 
 }  // namespace
 
@@ -114,12 +117,14 @@ Vector2 NavigationWorld::Steer(const NavAgent& agent) {
   const Vector2 from = agent.transform().position().xy();
   const Vector2 to = agent.destination_.xy();
   const float distance = Vector2::Distance(from, to);
-  if (distance <= std::max(agent.stoppingDistance, kArrival)) return {};
-  Vector2 v = (PathDirection(from, to) + Separation(agent)) * agent.speed;
-  // Never faster than the agent's speed, nor past the destination in one step.
-  const float limit = std::min(agent.speed, distance / Time::fixedDeltaTime);
+  // An agent that has arrived still makes way for the others.
+  Vector2 v = Separation(agent) * (kSeparation * agent.speed);
+  if (distance > std::max(agent.stoppingDistance, kArrival)) {
+    // Never past the destination in one step.
+    v += PathDirection(from, to) * std::min(agent.speed, distance / Time::fixedDeltaTime);
+  }
   const float magnitude = v.Magnitude();
-  if (magnitude > limit) v = v * (limit / magnitude);
+  if (magnitude > agent.speed) v = v * (agent.speed / magnitude);
   return v;
 }
 

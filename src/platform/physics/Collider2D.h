@@ -52,6 +52,7 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;
   b2Body* body_ = nullptr;
   bool ownsBody_ = false;
+  bool staticSolid_ = false;  // counted among the walls
   std::array<b2Fixture*, 3> fixtures_{};
   int fixtureCount_ = 0;
   ColliderShape fixtureShape_;

@@ -160,12 +160,13 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
   c.layer_ = c.gameObject()->layer;
   Rigidbody2D* rb = c.GetComponent<Rigidbody2D>();
   c.rigidbody_ = rb && rb->body_ ? rb : nullptr;
-  if (IsStaticSolid(c)) ++staticVersion_;
+  c.staticSolid_ = IsStaticSolid(c);
+  if (c.staticSolid_) ++staticVersion_;
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
   if (c.slot_ < 0) return;
-  if (IsStaticSolid(c)) ++staticVersion_;
+  if (c.staticSolid_) ++staticVersion_;
   DestroyFixtures(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
   freeSlots_.push_back(c.slot_);
@@ -198,9 +199,6 @@ void PhysicsWorld2D::PushToBodies() {
       continue;
     }
     if (rb->bodyType != rb->typeInWorld_) {
-      if ((rb->bodyType == RigidbodyType2D::Static) != (rb->typeInWorld_ == RigidbodyType2D::Static)) {
-        ++staticVersion_;
-      }
       body->SetType(ToB2(rb->bodyType));
       rb->typeInWorld_ = rb->bodyType;
       ApplyMass(*rb);
@@ -233,12 +231,17 @@ void PhysicsWorld2D::PushColliders() {
       c->layer_ = object.layer;
       for (int i = 0; i < c->fixtureCount_; ++i) c->fixtures_[static_cast<std::size_t>(i)]->Refilter();
     }
+    if (const bool isStatic = IsStaticSolid(*c); isStatic != c->staticSolid_) {
+      c->staticSolid_ = isStatic;
+      ++staticVersion_;
+    }
     if (c->isTrigger) {
       if (c->fixtureCount_ > 0) DestroyFixtures(*c);
       continue;
     }
     const ColliderShape shape = BodyFrameShape(*c);
     if (c->fixtureCount_ == 0 || shape != c->fixtureShape_) {
+      if (c->staticSolid_ && c->fixtureCount_ > 0) ++staticVersion_;  // a wall changed its outline
       DestroyFixtures(*c);
       BuildFixtures(*c, shape);
     } else if (c->ownsBody_) {
@@ -306,7 +309,6 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, const ColliderShape& shape) {
   }
   c.fixtureShape_ = shape;
   if (c.rigidbody_) ApplyMass(*c.rigidbody_);
-  if (IsStaticSolid(c)) ++staticVersion_;
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
