@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStraight = 2;
 constexpr int kDiagonal = 3;
+constexpr int kWall = -1;
 
 }  // namespace
 
@@ -17,42 +18,49 @@ void FlowField::Build(const NavGrid& grid, int targetX, int targetY) {
   grid_ = &grid;
   targetX_ = std::clamp(targetX, 0, std::max(0, grid.width() - 1));
   targetY_ = std::clamp(targetY, 0, std::max(0, grid.height() - 1));
-  distance_.assign(grid.cellCount(), kUnreachable);
   sight_.assign(grid.cellCount(), 0);
+  distance_.resize(grid.cellCount());
   if (grid.empty()) return;
+  // Walls read as already settled at a distance below any other, so one
+  // look at a neighbour's distance tells both.
+  for (std::size_t i = 0; i < distance_.size(); ++i) distance_[i] = grid.IsBlockedAt(i) ? kWall : kUnreachable;
 
-  // Dijkstra with a bucket per distance: edges cost 2 or 3, so four buckets
+  // Dijkstra with a bucket per distance: steps cost 2 or 3, so four buckets
   // in a ring hold every distance still to settle.
   const auto stride = static_cast<std::ptrdiff_t>(grid.stride());
   const std::ptrdiff_t straight[4] = {1, -1, stride, -stride};
+  const std::ptrdiff_t diagonal[4] = {1 + stride, 1 - stride, -1 + stride, -1 - stride};
   const std::size_t target = grid.Index(targetX_, targetY_);
   for (auto& b : buckets_) b.clear();
   distance_[target] = 0;
   buckets_[0].push_back(static_cast<std::uint32_t>(target));
   std::size_t queued = 1;
+  int* dist = distance_.data();
   for (int d = 0; queued > 0; ++d) {
     auto& bucket = buckets_[static_cast<std::size_t>(d & 3)];
+    auto& nextStraight = buckets_[static_cast<std::size_t>((d + kStraight) & 3)];
+    auto& nextDiagonal = buckets_[static_cast<std::size_t>((d + kDiagonal) & 3)];
     for (std::size_t k = 0; k < bucket.size(); ++k) {
-      const std::size_t cell = bucket[k];
-      if (distance_[cell] != d) continue;  // settled earlier, at a smaller distance
-      auto relax = [&](std::size_t next, int cost) {
-        if (grid.IsBlockedAt(next) || distance_[next] <= d + cost) return;
-        distance_[next] = d + cost;
-        buckets_[static_cast<std::size_t>((d + cost) & 3)].push_back(static_cast<std::uint32_t>(next));
-        ++queued;
-      };
+      const std::ptrdiff_t cell = bucket[k];
+      if (dist[cell] != d) continue;  // settled earlier, at a smaller distance
       bool open[4];
       for (int i = 0; i < 4; ++i) {
-        const std::size_t next = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cell) + straight[i]);
-        open[i] = !grid.IsBlockedAt(next);
-        relax(next, kStraight);
+        const std::ptrdiff_t next = cell + straight[i];
+        open[i] = dist[next] != kWall;
+        if (dist[next] > d + kStraight) {
+          dist[next] = d + kStraight;
+          nextStraight.push_back(static_cast<std::uint32_t>(next));
+          ++queued;
+        }
       }
-      // A diagonal step needs both cells beside it open.
-      for (int i = 0; i < 2; ++i) {
-        for (int j = 2; j < 4; ++j) {
-          if (open[i] && open[j]) {
-            relax(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cell) + straight[i] + straight[j]), kDiagonal);
-          }
+      // A diagonal step needs both cells beside it open: +x with ±y, -x with ±y.
+      const bool besides[4] = {open[0] && open[2], open[0] && open[3], open[1] && open[2], open[1] && open[3]};
+      for (int i = 0; i < 4; ++i) {
+        const std::ptrdiff_t next = cell + diagonal[i];
+        if (besides[i] && dist[next] > d + kDiagonal) {
+          dist[next] = d + kDiagonal;
+          nextDiagonal.push_back(static_cast<std::uint32_t>(next));
+          ++queued;
         }
       }
     }
@@ -62,7 +70,9 @@ void FlowField::Build(const NavGrid& grid, int targetX, int targetY) {
 }
 
 int FlowField::Distance(int x, int y) const {
-  return grid_ && grid_->Contains(x, y) ? distance_[grid_->Index(x, y)] : kUnreachable;
+  if (!grid_ || !grid_->Contains(x, y)) return kUnreachable;
+  const int d = distance_[grid_->Index(x, y)];
+  return d == kWall ? kUnreachable : d;
 }
 
 bool FlowField::NextCell(int x, int y, int& nextX, int& nextY) const {

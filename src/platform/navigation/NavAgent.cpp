@@ -32,11 +32,13 @@ void NavAgent::ResetPath() { hasDestination_ = false; }
 
 void NavAgent::OnEnable() {
   body_ = GetComponent<Rigidbody2D>();
-  GetScene().Service<NavigationWorld>().AddAgent(*this);
+  world_ = &GetScene().Service<NavigationWorld>();
+  world_->AddAgent(*this);
 }
 
 void NavAgent::OnDisable() {
-  if (auto* world = GetScene().FindService<NavigationWorld>()) world->RemoveAgent(*this);
+  if (world_) world_->RemoveAgent(*this);
+  world_ = nullptr;
   // A switched-off agent leaves its object standing, not drifting.
   if (body_ && velocity_ == body_->velocity) body_->velocity = {};
   velocity_ = {};
@@ -44,7 +46,7 @@ void NavAgent::OnDisable() {
 
 void NavAgent::FixedUpdate() {
   if (!body_) body_ = GetComponent<Rigidbody2D>();
-  velocity_ = GetScene().Service<NavigationWorld>().Steer(*this);
+  velocity_ = world_->Steer(*this);
   if (body_) {
     body_->velocity = velocity_;
   } else {

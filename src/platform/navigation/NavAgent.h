@@ -50,6 +50,7 @@ class NavAgent : public ComponentOf<NavAgent> {
   Vector2 velocity_;
   // The world's bookkeeping: never copied with the component.
   int index_ = -1;
+  NavigationWorld* world_ = nullptr;
   Rigidbody2D* body_ = nullptr;
 };
 

@@ -144,12 +144,14 @@ Vector2 NavigationWorld::PathDirection(Vector2 from, Vector2 to) {
 void NavigationWorld::RefreshNeighbourhood() {
   if (!neighbourhoodStale_) return;
   agentPositions_.clear();
+  agentRadii_.clear();
   agentBoxes_.clear();
   float widest = 0.25f;
   for (const NavAgent* a : agents_) {
     const Vector2 p = a->transform().position().xy();
     const float r = std::max(a->radius, 0.0f);
     agentPositions_.push_back(p);
+    agentRadii_.push_back(r);
     agentBoxes_.push_back({{p.x - r, p.y - r}, {p.x + r, p.y + r}});
     widest = std::max(widest, r);
   }
@@ -164,7 +166,7 @@ Vector2 NavigationWorld::Separation(const NavAgent& agent) {
   Vector2 push;
   neighbourhood_.Query(agentBoxes_[self], [&](std::uint32_t j) {
     if (j == self) return;
-    const float reach = agent.radius + agents_[j]->radius;
+    const float reach = agentRadii_[self] + agentRadii_[j];
     const Vector2 d = p - agentPositions_[j];
     const float squared = d.x * d.x + d.y * d.y;
     if (squared >= reach * reach) return;

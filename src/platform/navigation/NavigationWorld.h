@@ -70,6 +70,7 @@ class NavigationWorld : public SceneService {
   std::vector<NavAgent*> agents_;
   bool neighbourhoodStale_ = true;
   std::vector<Vector2> agentPositions_;
+  std::vector<float> agentRadii_;
   std::vector<Aabb> agentBoxes_;
   UniformGrid neighbourhood_;
 };

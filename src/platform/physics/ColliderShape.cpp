@@ -1,7 +1,6 @@
 #include "platform/physics/ColliderShape.h"
 
 #include <algorithm>
-#include <box2d/b2_distance.h>
 #include <numbers>
 
 namespace gelbound {
@@ -49,45 +48,79 @@ float SegmentDistanceSquared(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) {
   return Dot(gap, gap);
 }
 
-bool BoxCircleOverlap(const ColliderShape& box, Vector2 centre, float radius) {
-  const Vector2 d = centre - box.a();
+// A point in the box's own frame.
+Vector2 ToBox(const ColliderShape& box, Vector2 p) {
+  const Vector2 d = p - box.a();
   const Vector2 u = box.axis();
-  const Vector2 h = box.halfExtents();
-  const float lx = Dot(d, u);
-  const float ly = Dot(d, {-u.y, u.x});
-  const float gx = lx - std::clamp(lx, -h.x, h.x);
-  const float gy = ly - std::clamp(ly, -h.y, h.y);
-  return gx * gx + gy * gy <= radius * radius;
+  return {Dot(d, u), Dot(d, {-u.y, u.x})};
 }
 
-void SetProxy(const ColliderShape& s, b2DistanceProxy& proxy, b2Vec2 (&points)[4]) {
-  if (s.kind() == ColliderShape::Kind::Box) {
-    Vector2 corners[4];
-    s.Corners(corners);
-    for (int i = 0; i < 4; ++i) points[i] = {corners[i].x, corners[i].y};
-    proxy.Set(points, 4, 0.0f);
-    return;
+float PointBoxDistanceSquared(Vector2 local, Vector2 half) {
+  const float gx = local.x - std::clamp(local.x, -half.x, half.x);
+  const float gy = local.y - std::clamp(local.y, -half.y, half.y);
+  return gx * gx + gy * gy;
+}
+
+// Whether segment pq (in the box's frame) crosses the box: clipped against
+// each slab in turn.
+bool SegmentCrossesBox(Vector2 p, Vector2 q, Vector2 half) {
+  float enter = 0.0f;
+  float leave = 1.0f;
+  const float from[2] = {p.x, p.y};
+  const float delta[2] = {q.x - p.x, q.y - p.y};
+  const float extent[2] = {half.x, half.y};
+  for (int i = 0; i < 2; ++i) {
+    if (delta[i] == 0.0f) {
+      if (from[i] < -extent[i] || from[i] > extent[i]) return false;
+      continue;
+    }
+    float t0 = (-extent[i] - from[i]) / delta[i];
+    float t1 = (extent[i] - from[i]) / delta[i];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
   }
-  points[0] = {s.a().x, s.a().y};
-  points[1] = {s.b().x, s.b().y};
-  proxy.Set(points, s.a() == s.b() ? 1 : 2, s.radius());
+  return true;
 }
 
-// Box against capsule or box: the exact convex distance.
-bool ConvexOverlap(const ColliderShape& s, const ColliderShape& t) {
-  b2Vec2 ps[4];
-  b2Vec2 pt[4];
-  b2DistanceInput input;
-  SetProxy(s, input.proxyA, ps);
-  SetProxy(t, input.proxyB, pt);
-  input.transformA.SetIdentity();
-  input.transformB.SetIdentity();
-  input.useRadii = true;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
-  return output.distance <= 10.0f * b2_epsilon;
+// A rounded segment against a box: apart, the nearest points of two convex
+// outlines include a corner of one of them.
+bool BoxSegmentOverlap(const ColliderShape& box, Vector2 a, Vector2 b, float radius) {
+  const Vector2 h = box.halfExtents();
+  const Vector2 p = ToBox(box, a);
+  const Vector2 q = ToBox(box, b);
+  if (SegmentCrossesBox(p, q, h)) return true;
+  const float reach = radius * radius;
+  if (PointBoxDistanceSquared(p, h) <= reach || PointBoxDistanceSquared(q, h) <= reach) return true;
+  if (a == b) return false;
+  const Vector2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  for (const Vector2& c : corners) {
+    if (SegmentDistanceSquared(p, q, c, c) <= reach) return true;
+  }
+  return false;
+}
+
+// Two boxes: separated along one of their four edge directions, or overlapping.
+bool BoxBoxOverlap(const ColliderShape& s, const ColliderShape& t) {
+  const Vector2 axes[4] = {s.axis(), {-s.axis().y, s.axis().x}, t.axis(), {-t.axis().y, t.axis().x}};
+  Vector2 cs[4];
+  Vector2 ct[4];
+  s.Corners(cs);
+  t.Corners(ct);
+  for (const Vector2& axis : axes) {
+    float sMin = INFINITY, sMax = -INFINITY, tMin = INFINITY, tMax = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+      const float ps = Dot(cs[i], axis);
+      const float pt = Dot(ct[i], axis);
+      sMin = std::min(sMin, ps);
+      sMax = std::max(sMax, ps);
+      tMin = std::min(tMin, pt);
+      tMax = std::max(tMax, pt);
+    }
+    if (sMax < tMin || tMax < sMin) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -164,9 +197,8 @@ bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
     const float reach = s.radius_ + t.radius_;
     return SegmentDistanceSquared(s.a_, s.b_, t.a_, t.b_) <= reach * reach;
   }
-  if (sBox && t.kind_ == Kind::Circle) return BoxCircleOverlap(s, t.a_, t.radius_);
-  if (tBox && s.kind_ == Kind::Circle) return BoxCircleOverlap(t, s.a_, s.radius_);
-  return ConvexOverlap(s, t);
+  if (sBox && tBox) return BoxBoxOverlap(s, t);
+  return sBox ? BoxSegmentOverlap(s, t.a_, t.b_, t.radius_) : BoxSegmentOverlap(t, s.a_, s.b_, s.radius_);
 }
 
 }  // namespace gelbound

@@ -357,11 +357,20 @@ void PhysicsWorld2D::FindTriggerContacts() {
   solidItems_.clear();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Collider2D* c = slots_[i];
-    if (!c || c->gameObject()->IsDestroyed()) continue;
-    (c->isTrigger ? triggerItems_ : solidItems_).push_back({c->WorldShape(), c->gameObject()->layer, static_cast<int>(i)});
+    if (c && c->isTrigger && !c->gameObject()->IsDestroyed()) {
+      triggerItems_.push_back({c->WorldShape(), c->gameObject()->layer, static_cast<int>(i)});
+    }
   }
   overlaps_.clear();
-  grid_.FindOverlaps(triggerItems_, solidItems_, layers_, overlaps_);
+  if (!triggerItems_.empty()) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      const Collider2D* c = slots_[i];
+      if (c && !c->isTrigger && !c->gameObject()->IsDestroyed()) {
+        solidItems_.push_back({c->WorldShape(), c->gameObject()->layer, static_cast<int>(i)});
+      }
+    }
+    grid_.FindOverlaps(triggerItems_, solidItems_, layers_, overlaps_);
+  }
 
   triggerPairs_.clear();
   for (const OverlapPair& o : overlaps_) {
