@@ -20,7 +20,7 @@ constexpr float kSeparation = 2.0f;
 
 }  // namespace
 
-NavigationWorld::NavigationWorld(Scene& scene) : scene_(scene) {}
+NavigationWorld::NavigationWorld(Scene& scene) : physics_(scene.Service<PhysicsWorld2D>()) {}
 
 void NavigationWorld::SetArea(Vector2 min, Vector2 max) {
   area_ = Aabb{min, max};
@@ -28,7 +28,7 @@ void NavigationWorld::SetArea(Vector2 min, Vector2 max) {
 }
 
 void NavigationWorld::SetCellSize(float metres) {
-  cellSize_ = metres;
+  gridCellSize_ = metres;
   gridDirty_ = true;
 }
 
@@ -38,9 +38,8 @@ const NavGrid& NavigationWorld::grid() {
 }
 
 void NavigationWorld::RefreshGrid() {
-  const PhysicsWorld2D& physics = scene_.Service<PhysicsWorld2D>();
-  if (!gridDirty_ && physics.staticVersion() == wallsVersion_) return;
-  const std::vector<ColliderShape> walls = physics.StaticSolidShapes();
+  if (!gridDirty_ && physics_.staticVersion() == wallsVersion_) return;
+  const std::vector<ColliderShape> walls = physics_.StaticSolidShapes();
   Aabb area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
   if (area_) {
     area = *area_;
@@ -50,9 +49,9 @@ void NavigationWorld::RefreshGrid() {
       area.max = {std::max(area.max.x, w.bounds().max.x), std::max(area.max.y, w.bounds().max.y)};
     }
   }
-  grid_.Build(area, cellSize_, walls);
+  grid_.Build(area, gridCellSize_, walls);
   gridDirty_ = false;
-  wallsVersion_ = physics.staticVersion();
+  wallsVersion_ = physics_.staticVersion();
   for (CachedField& f : fields_) spareFields_.push_back(std::move(f.field));
   fields_.clear();
 }
@@ -143,39 +142,78 @@ Vector2 NavigationWorld::PathDirection(Vector2 from, Vector2 to) {
 
 void NavigationWorld::RefreshNeighbourhood() {
   if (!neighbourhoodStale_) return;
+  neighbourhoodStale_ = false;
   agentPositions_.clear();
   agentRadii_.clear();
-  agentBoxes_.clear();
-  float widest = 0.25f;
+  Vector2 lo{INFINITY, INFINITY};
+  Vector2 hi{-INFINITY, -INFINITY};
+  float widest = 0.05f;
   for (const NavAgent* a : agents_) {
     const Vector2 p = a->transform().position().xy();
-    const float r = std::max(a->radius, 0.0f);
     agentPositions_.push_back(p);
-    agentRadii_.push_back(r);
-    agentBoxes_.push_back({{p.x - r, p.y - r}, {p.x + r, p.y + r}});
-    widest = std::max(widest, r);
+    agentRadii_.push_back(std::max(a->radius, 0.0f));
+    widest = std::max(widest, a->radius);
+    if (std::isfinite(p.x) && std::isfinite(p.y)) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
   }
-  neighbourhood_.Build(agentBoxes_, 2.0f * widest);
-  neighbourhoodStale_ = false;
+  cellsWide_ = cellsHigh_ = 0;
+  agentCells_.assign(agents_.size(), -1);
+  if (!(lo.x <= hi.x)) return;
+  cellOrigin_ = lo;
+  cellSize_ = 2.0f * widest;
+  while (std::floor((hi.x - lo.x) / cellSize_ + 1) * std::floor((hi.y - lo.y) / cellSize_ + 1) > double{1 << 18}) {
+    cellSize_ *= 2.0f;
+  }
+  cellsWide_ = static_cast<int>((hi.x - lo.x) / cellSize_) + 1;
+  cellsHigh_ = static_cast<int>((hi.y - lo.y) / cellSize_) + 1;
+  // Counting sort of the agents by cell.
+  cellStart_.assign(static_cast<std::size_t>(cellsWide_) * static_cast<std::size_t>(cellsHigh_) + 1, 0);
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const Vector2 p = agentPositions_[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    const int cx = std::min(cellsWide_ - 1, static_cast<int>((p.x - lo.x) / cellSize_));
+    const int cy = std::min(cellsHigh_ - 1, static_cast<int>((p.y - lo.y) / cellSize_));
+    agentCells_[i] = cy * cellsWide_ + cx;
+    ++cellStart_[static_cast<std::size_t>(agentCells_[i]) + 1];
+  }
+  for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+  byCell_.resize(cellStart_.back());
+  std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    if (agentCells_[i] >= 0) byCell_[fill[static_cast<std::size_t>(agentCells_[i])]++] = static_cast<std::uint32_t>(i);
+  }
 }
 
 Vector2 NavigationWorld::Separation(const NavAgent& agent) {
   RefreshNeighbourhood();
-  const auto self = static_cast<std::uint32_t>(agent.index_);
+  const auto self = static_cast<std::size_t>(agent.index_);
+  const int cell = agentCells_[self];
+  if (cell < 0) return {};
   const Vector2 p = agentPositions_[self];
+  const float radius = agentRadii_[self];
+  const int cx = cell % cellsWide_;
+  const int cy = cell / cellsWide_;
   Vector2 push;
-  neighbourhood_.Query(agentBoxes_[self], [&](std::uint32_t j) {
-    if (j == self) return;
-    const float reach = agentRadii_[self] + agentRadii_[j];
-    const Vector2 d = p - agentPositions_[j];
-    const float squared = d.x * d.x + d.y * d.y;
-    if (squared >= reach * reach) return;
-    const float distance = std::sqrt(squared);
-    // Two agents on the very same spot part along a direction of their own.
-    const float spread = static_cast<float>(self) * 2.39996f;
-    const Vector2 away = distance > 1e-4f ? d / distance : Vector2{std::cos(spread), std::sin(spread)};
-    push += away * (1.0f - distance / reach);
-  });
+  for (int y = std::max(0, cy - 1); y <= std::min(cellsHigh_ - 1, cy + 1); ++y) {
+    for (int x = std::max(0, cx - 1); x <= std::min(cellsWide_ - 1, cx + 1); ++x) {
+      const auto c = static_cast<std::size_t>(y * cellsWide_ + x);
+      for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+        const std::uint32_t j = byCell_[k];
+        if (j == self) continue;
+        const float reach = radius + agentRadii_[j];
+        const Vector2 d = p - agentPositions_[j];
+        const float squared = d.x * d.x + d.y * d.y;
+        if (squared >= reach * reach) continue;
+        const float distance = std::sqrt(squared);
+        // Two agents on the very same spot part along a direction of their own.
+        const float spread = static_cast<float>(self) * 2.39996f;
+        const Vector2 away = distance > 1e-4f ? d / distance : Vector2{std::cos(spread), std::sin(spread)};
+        push += away * (1.0f - distance / reach);
+      }
+    }
+  }
   return push;
 }
 

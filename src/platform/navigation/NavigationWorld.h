@@ -8,11 +8,11 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/FlowField.h"
 #include "platform/navigation/NavGrid.h"
-#include "platform/physics/UniformGrid.h"
 
 namespace gelbound {
 
 class NavAgent;
+class PhysicsWorld2D;
 
 // A scene's navigation: the walkable grid made from its static solid
 // colliders (remade when they change), one flow field per destination cell
@@ -56,9 +56,9 @@ class NavigationWorld : public SceneService {
   Vector2 PathDirection(Vector2 from, Vector2 to);
   Vector2 Separation(const NavAgent& agent);
 
-  Scene& scene_;
+  PhysicsWorld2D& physics_;
   std::optional<Aabb> area_;
-  float cellSize_ = 1.0f;
+  float gridCellSize_ = 1.0f;
   NavGrid grid_;
   bool gridDirty_ = true;
   std::uint64_t wallsVersion_ = 0;
@@ -67,12 +67,19 @@ class NavigationWorld : public SceneService {
   long step_ = 0;
   long fieldsBuilt_ = 0;
 
+  // Agents by square cells of the widest agent's diameter, so that every
+  // agent near enough to push one is in the 3 × 3 cells around it.
   std::vector<NavAgent*> agents_;
   bool neighbourhoodStale_ = true;
   std::vector<Vector2> agentPositions_;
   std::vector<float> agentRadii_;
-  std::vector<Aabb> agentBoxes_;
-  UniformGrid neighbourhood_;
+  std::vector<int> agentCells_;
+  std::vector<std::uint32_t> cellStart_;
+  std::vector<std::uint32_t> byCell_;  // agent indexes, cell by cell
+  Vector2 cellOrigin_;
+  float cellSize_ = 1.0f;
+  int cellsWide_ = 0;
+  int cellsHigh_ = 0;
 };
 
 }  // namespace gelbound
