@@ -160,7 +160,13 @@ void NavigationWorld::RefreshNeighbourhood() {
   }
   cellsWide_ = cellsHigh_ = 0;
   agentCells_.assign(agents_.size(), -1);
-  if (!(lo.x <= hi.x)) return;
+  byCell_.clear();
+  cellStart_.assign(1, 0);
+  if (lo.x <= hi.x) SortByCell(lo, hi, widest);
+  SumPushes();
+}
+
+void NavigationWorld::SortByCell(Vector2 lo, Vector2 hi, float widest) {
   cellOrigin_ = lo;
   cellSize_ = 2.0f * widest;
   while (std::floor((hi.x - lo.x) / cellSize_ + 1) * std::floor((hi.y - lo.y) / cellSize_ + 1) > double{1 << 18}) {
@@ -186,35 +192,43 @@ void NavigationWorld::RefreshNeighbourhood() {
   }
 }
 
-Vector2 NavigationWorld::Separation(const NavAgent& agent) {
-  RefreshNeighbourhood();
-  const auto self = static_cast<std::size_t>(agent.index_);
-  const int cell = agentCells_[self];
-  if (cell < 0) return {};
-  const Vector2 p = agentPositions_[self];
-  const float radius = agentRadii_[self];
-  const int cx = cell % cellsWide_;
-  const int cy = cell / cellsWide_;
-  Vector2 push;
-  for (int y = std::max(0, cy - 1); y <= std::min(cellsHigh_ - 1, cy + 1); ++y) {
-    for (int x = std::max(0, cx - 1); x <= std::min(cellsWide_ - 1, cx + 1); ++x) {
+void NavigationWorld::SumPushes() {
+  pushes_.assign(agents_.size(), Vector2{});
+  auto pair = [&](std::uint32_t i, std::uint32_t j) {
+    const float reach = agentRadii_[i] + agentRadii_[j];
+    const Vector2 d = agentPositions_[i] - agentPositions_[j];
+    const float squared = d.x * d.x + d.y * d.y;
+    if (squared >= reach * reach) return;
+    const float distance = std::sqrt(squared);
+    // Two agents on the very same spot part along a direction of their own.
+    const float spread = static_cast<float>(std::min(i, j)) * 2.39996f;
+    const Vector2 away = distance > 1e-4f ? d / distance : Vector2{std::cos(spread), std::sin(spread)};
+    const Vector2 push = away * (1.0f - distance / reach);
+    pushes_[i] += push;
+    pushes_[j] -= push;
+  };
+  // Each pair once: the rest of an agent's own cell, then the four cells
+  // ahead of it (right, and the three above).
+  constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  for (std::uint32_t k = 0; k < byCell_.size(); ++k) {
+    const std::uint32_t i = byCell_[k];
+    const int cell = agentCells_[i];
+    for (std::uint32_t m = k + 1; m < cellStart_[static_cast<std::size_t>(cell) + 1]; ++m) pair(i, byCell_[m]);
+    const int cx = cell % cellsWide_;
+    const int cy = cell / cellsWide_;
+    for (const auto& step : kAhead) {
+      const int x = cx + step[0];
+      const int y = cy + step[1];
+      if (x < 0 || x >= cellsWide_ || y >= cellsHigh_) continue;
       const auto c = static_cast<std::size_t>(y * cellsWide_ + x);
-      for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const std::uint32_t j = byCell_[k];
-        if (j == self) continue;
-        const float reach = radius + agentRadii_[j];
-        const Vector2 d = p - agentPositions_[j];
-        const float squared = d.x * d.x + d.y * d.y;
-        if (squared >= reach * reach) continue;
-        const float distance = std::sqrt(squared);
-        // Two agents on the very same spot part along a direction of their own.
-        const float spread = static_cast<float>(self) * 2.39996f;
-        const Vector2 away = distance > 1e-4f ? d / distance : Vector2{std::cos(spread), std::sin(spread)};
-        push += away * (1.0f - distance / reach);
-      }
+      for (std::uint32_t m = cellStart_[c]; m < cellStart_[c + 1]; ++m) pair(i, byCell_[m]);
     }
   }
-  return push;
+}
+
+Vector2 NavigationWorld::Separation(const NavAgent& agent) {
+  RefreshNeighbourhood();
+  return pushes_[static_cast<std::size_t>(agent.index_)];
 }
 
 }  // namespace gelbound

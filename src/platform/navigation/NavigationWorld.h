@@ -53,6 +53,8 @@ class NavigationWorld : public SceneService {
   void RemoveAgent(NavAgent& agent);
   void RefreshGrid();
   void RefreshNeighbourhood();
+  void SortByCell(Vector2 lo, Vector2 hi, float widest);
+  void SumPushes();
   Vector2 PathDirection(Vector2 from, Vector2 to);
   Vector2 Separation(const NavAgent& agent);
 
@@ -68,12 +70,14 @@ class NavigationWorld : public SceneService {
   long fieldsBuilt_ = 0;
 
   // Agents by square cells of the widest agent's diameter, so that every
-  // agent near enough to push one is in the 3 × 3 cells around it.
+  // agent near enough to push one is in the 3 × 3 cells around it; the
+  // pushes of every pair are summed once per step, for all agents.
   std::vector<NavAgent*> agents_;
   bool neighbourhoodStale_ = true;
   std::vector<Vector2> agentPositions_;
   std::vector<float> agentRadii_;
   std::vector<int> agentCells_;
+  std::vector<Vector2> pushes_;
   std::vector<std::uint32_t> cellStart_;
   std::vector<std::uint32_t> byCell_;  // agent indexes, cell by cell
   Vector2 cellOrigin_;
