@@ -61,10 +61,11 @@ std::vector<Vector2> CrowdStart(int count) {
   return at;
 }
 
-// The target circles the arena's middle, crossing a cell every few steps.
+// The target circles the arena's middle at 3 m/s, a brisk player's pace:
+// a new cell, and so a new field, every dozen steps or so.
 Vector2 TargetAt(int step) {
-  const float t = static_cast<float>(step) * 0.02f * 0.4f;
-  return {kArenaW / 2 + 18.0f * std::cos(t), kArenaH / 2 + 14.0f * std::sin(t)};
+  const float t = static_cast<float>(step) * 0.02f * (3.0f / 16.0f);
+  return {kArenaW / 2 + 16.0f * std::cos(t), kArenaH / 2 + 16.0f * std::sin(t)};
 }
 
 void BM_CrowdStep(benchmark::State& state) {

@@ -113,7 +113,8 @@ void NavigationWorld::RemoveAgent(NavAgent& agent) {
 
 Vector2 NavigationWorld::Steer(const NavAgent& agent) {
   if (!agent.hasDestination_ || agent.isStopped || agent.index_ < 0) return {};
-  const Vector2 from = agent.transform().position().xy();
+  RefreshNeighbourhood();
+  const Vector2 from = agentPositions_[static_cast<std::size_t>(agent.index_)];
   const Vector2 to = agent.destination_.xy();
   const float distance = Vector2::Distance(from, to);
   // An agent that has arrived still makes way for the others.

@@ -23,6 +23,10 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
+// Most bodies are root objects, whose world place is their local one.
+Vector2 PlaceOf(const Transform& t) { return t.parent() ? t.position().xy() : t.localPosition.xy(); }
+Rotation TurnOf(const Transform& t) { return t.parent() ? t.rotation() : t.localRotation; }
+
 // A body has no mirror: a mirrored object is its shape mirrored in the body
 // frame, turned the other way.
 float BodyAngleDegrees(const Rotation& r) { return r.mirrored ? -r.angle : r.angle; }
@@ -31,7 +35,7 @@ float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 ColliderShape BodyFrameShape(const Collider2D& collider) {
   const ColliderShape local = collider.LocalShape();
-  return collider.transform().rotation().mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
+  return TurnOf(collider.transform()).mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
 }
 
 b2BodyType ToB2(RigidbodyType2D type) {
@@ -206,8 +210,8 @@ void PhysicsWorld2D::PushToBodies() {
       ApplyMass(*rb);
     }
     const Transform& t = rb->transform();
-    const Vector2 p = t.position().xy();
-    const float angle = BodyAngleDegrees(t.rotation());
+    const Vector2 p = PlaceOf(t);
+    const float angle = BodyAngleDegrees(TurnOf(t));
     if (p != rb->syncedPosition_ || angle != rb->syncedAngle_) {
       body->SetTransform(ToB2(p), Radians(angle));
       rb->syncedPosition_ = p;
@@ -345,8 +349,13 @@ void PhysicsWorld2D::PullFromBodies() {
     if (rb->typeInWorld_ == RigidbodyType2D::Static || !body->IsEnabled()) continue;
     Transform& t = rb->transform();
     const b2Vec2 p = body->GetPosition();
-    t.SetPosition({p.x, p.y, t.position().z});
-    rb->syncedPosition_ = t.position().xy();
+    if (t.parent()) {
+      t.SetPosition({p.x, p.y, t.position().z});
+    } else {
+      t.localPosition.x = p.x;
+      t.localPosition.y = p.y;
+    }
+    rb->syncedPosition_ = PlaceOf(t);
     const b2Vec2 v = body->GetLinearVelocity();
     rb->velocity = {v.x, v.y};
   }
