@@ -155,12 +155,13 @@ TEST_F(PhysicsWorld2DTest, ObjectDestroyedOrSwitchedOffByACallbackHearsNoMore) {
     enemies.push_back(s.Add<ContactLog>(e));
   }
   GameObject* bullet = Projectile("Magic", {0, 0.15f}, 0.0f, PhysicsLayer::PlayerProjectile);
-  ContactLog* bulletLog = s.Add<ContactLog>(bullet);
+  int bulletHeard = 0;  // the bullet is gone once the step's frame ends
+  s.Add<ContactLog>(bullet)->onTrigger = [&](Collider2D&) { ++bulletHeard; };
   for (ContactLog* e : enemies) e->onTrigger = [&](Collider2D& other) { s.scene().Destroy(other.gameObject()); };
   bullet->transform.SetPosition(Vector2{1, 0.15f});
   s.Step();
   EXPECT_EQ(enemies[0]->triggers.size() + enemies[1]->triggers.size(), 1u);
-  EXPECT_EQ(bulletLog->triggers.size(), 1u);
+  EXPECT_EQ(bulletHeard, 1);
 
   // Switched off by the other side's callback: no call on its own side.
   GameObject* pickup = Projectile("Exp", {5, 0}, 0.0f, PhysicsLayer::Pickup);
