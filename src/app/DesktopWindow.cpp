@@ -77,6 +77,7 @@ bool DesktopWindow::Open(std::string* error) {
     return false;
   }
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
+  sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
   uiInput_ = std::make_unique<UiInput>();
   int w = 0;
@@ -136,6 +137,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
       if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
       if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
       if (uiInput_->WantsTextInput()) break;  // typing is not play

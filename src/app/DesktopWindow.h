@@ -20,6 +20,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool physicsOverlay = false;
   std::string screenshotPath;  // the last frame, as PNG, when set
 };
 

@@ -186,6 +186,7 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.height = options_.windowSize ? options_.windowSize->second : settings.GetInt("window.height", window.height);
   window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
   window.screenshotPath = options_.screenshotPath;
+  window.physicsOverlay = options_.physicsOverlay;
   return window;
 }
 
@@ -208,7 +209,8 @@ int GameApp::RunHeadless() {
   std::cout << "summary: " << engine_->Summary().Line() << std::endl;
   const WindowOptions window = WindowFromSettings();
   if (!window.screenshotPath.empty() &&
-      !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width, window.height, &error)) {
+      !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width, window.height, &error,
+                      window.physicsOverlay)) {
     std::cerr << "gelbound: cannot save the screenshot: " << error << "\n";
     return 1;
   }

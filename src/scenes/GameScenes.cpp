@@ -8,10 +8,14 @@
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "scenes/MenuScene.h"
+#include "scenes/demo/CrowdDemo.h"
 
 namespace gelbound {
 
-void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
+void RegisterGameScenes(Engine& engine) {
+  engine.RegisterScene("menu", BuildMenuScene);
+  engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+}
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
