@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/KeyBindings.h"
+#include "platform/core/Vector.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 struct _SDL_GameController;
@@ -22,6 +25,7 @@ struct WindowOptions {
   bool fullscreen = false;
   bool physicsOverlay = false;
   std::string screenshotPath;  // the last frame, as PNG, when set
+  KeyBindings keys;
 };
 
 // The game in a desktop window: SDL events in (keyboard, mouse, touch, game
@@ -54,6 +58,8 @@ class DesktopWindow {
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<UiInput> uiInput_;
   long drawnSceneLoads_ = 0;
+  Vector2 lastMove_;
+  bool lastFire_ = false;
   bool sdlStarted_ = false;
 };
 

@@ -187,6 +187,7 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
+  window.keys = KeyBindings::FromSettings(settings);
   return window;
 }
 
