@@ -8,10 +8,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/sdk/GameServices.h"
 #include "profile/ProfileLoadError.h"
 
 namespace gelbound {
 
+class InputField;
+class Text;
 struct ProfileInventory;
 struct ProfileProgress;
 
@@ -23,6 +26,13 @@ struct ProfileProgress;
 // The menu's controllers (the two holders, the market and the lobby) are
 // switched off until a load has filled the holders completely; a load that
 // stops leaves them as they were, and "DATA" with it.
+//
+// At start-up it brings a profile up: the one stored on this device, else
+// the cloud copy after a sign-in, else a new one from the registration. It
+// writes the profile to the cloud saved game "PlayerData" when the game is
+// paused, resumed or quit, after a registration and before a sign-out.
+// Game-services callbacks arrive in later frames, possibly after the scene
+// has gone; they reach the controller through a handle and are dropped then.
 class DataControll : public ComponentOf<DataControll> {
  public:
   // The held text: the whole ProfileText after a compose, the body after a
@@ -35,10 +45,55 @@ class DataControll : public ComponentOf<DataControll> {
   Ref<Component> market;
   Ref<Component> lobby;
   ObjectRef PanelLoading;  // hidden by a complete load
-  int countTrys = 1;       // the start-up's attempt counter; every load sets it back to 1
+  // Attempts at the current sign-in or saved-game request, shown in the
+  // status text; every load and every completed cloud write set it back to 1.
+  int countTrys = 1;
+
+  // The start-up screens, set up with the scene.
+  Ref<Text> loadingText;  // the status text on the loading panel
+  ObjectRef PanelMainMenu;
+  ObjectRef PunelRegistration;
+  Ref<InputField> inputNickname;
+  Ref<Text> registrationMessage;  // why a nickname was refused
+  ObjectRef PanelWithOutInternet;
+  ObjectRef GooglePlayeServicesPanelAccess;  // shown at the first sign-in on this device
+  ObjectRef PunelAboutGooglePlaySave;        // shown when the game gives up on the services
+  ObjectRef PanelSaveUnreadable;             // the stored profile could not be read
+  ObjectRef PanelChooseSave;                 // the cloud holds another profile than the menu
+  // Entries 0 to 4: menu buttons that need the game services; entry 5: the sign-in button.
+  std::vector<ObjectRef> ButtonsDisGoogleNon;
+
+  // Whether the saved-game request made last is a write.
+  bool isSaving = false;
+  // Unscaled seconds of the last sign-in, or of the last completed cloud
+  // write after it: the played time a write adds starts here.
+  std::optional<double> startDate;
 
   void Awake() override;
+  void Start() override;
   void VisitRefs(RefVisitor& visit) override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // The start-up decision: the stored profile, else a sign-in and the cloud
+  // copy. Also the retry of a failed sign-in and of the no-network panel.
+  void LoadingGame();
+  // The sign-in button: signs in and reads the cloud copy.
+  void ButtonLoginGoogle();
+  // The sign-out button: writes the profile to the cloud, then signs out and
+  // starts the menu again.
+  void ButtonLogOutGoogle();
+  // The registration window's confirm button: a new profile for the typed
+  // nickname, written to the cloud. Refuses, with a message in the window, a
+  // nickname of fewer than five characters or one the text cannot carry.
+  void Registration();
+  // Opens "PlayerData" to write the profile (true) or to read it (false).
+  void OpenSavedGame(bool saving);
+  void MainMenuLoad();
+  void OpenRegWin();
+  // The choice offered when the cloud holds another profile than the menu.
+  void KeepDeviceSave();
+  void LoadCloudSave();
 
   // Compose: builds the whole text, holds it and stores it under "DATA".
   // Does nothing while the holders hold no completely loaded profile, so
@@ -73,6 +128,29 @@ class DataControll : public ComponentOf<DataControll> {
 
  private:
   enum class Held { Nothing, WholeText, Body };
+  // What a saved-game open is for; it travels with the request, so requests
+  // made close together each do what they were made for.
+  enum class CloudRequest { Read, Write, WriteBeforeQuit, WriteBeforeSignOut };
+
+  GameServices* Services() const;
+  void SetStatus(const std::string& status);
+  std::string WithTry(const char* status) const;
+  static void Show(const ObjectRef& object, bool shown);
+  void ShowServicesButtons(bool signedIn);
+
+  void LoadStoredProfile();
+  void AfterAutomaticSignIn(SignInStatus status);
+  void AfterSignIn();
+  void FirstSignIn();
+  void GoOffline();
+  void Open(CloudRequest request);
+  void AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata);
+  void AfterRead(RequestStatus status, const SavedGameBytes& bytes);
+  void TakeCloudText(const std::string& text);
+  void Write(CloudRequest request, const SavedGameMetadata& metadata);
+  void AfterWrite(CloudRequest request, RequestStatus status, double playedUntil);
+  void FinishWrite(CloudRequest request, bool committed);
+  void RefuseNickname(const std::string& why);
 
   ProfileProgress* Progress() const;
   ProfileInventory* Inventory() const;
@@ -82,6 +160,8 @@ class DataControll : public ComponentOf<DataControll> {
 
   Held held_ = Held::Nothing;
   bool holdsProfile_ = false;
+  // The cloud text waiting for the player's choice in PanelChooseSave.
+  std::string cloudText_;
 };
 
 }  // namespace gelbound

@@ -8,6 +8,7 @@
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "scenes/MenuScene.h"
+#include "services/achivmentsControll.h"
 #include "scenes/demo/CrowdDemo.h"
 
 namespace gelbound {
@@ -22,6 +23,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
+  achivmentsControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

@@ -7,8 +7,10 @@
 #include "profile/DataControll.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "scenes/AchievementReporter.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
+#include "scenes/menu/StartupScreens.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -33,7 +35,9 @@ void BuildMenuScene(Scene& scene) {
   controllers->tag = "itemsController";
   controllers->AddComponent<UIdataControll>()->SetEnabled(false);
   controllers->AddComponent<ItemsControll>()->SetEnabled(false);
-  controllers->AddComponent<DataControll>();
+  auto* keeper = controllers->AddComponent<DataControll>();
+  BuildStartupScreens(scene, canvas, *keeper);
+  BuildAchievementReporter(scene);
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);

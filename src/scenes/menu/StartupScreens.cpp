@@ -1,0 +1,214 @@
+#include "scenes/menu/StartupScreens.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "profile/DataControll.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr float kWindowWidth = 720.0f;
+constexpr float kWindowHeight = 400.0f;
+constexpr float kButtonHeight = 64.0f;
+constexpr float kServicesButtonWidth = 300.0f;
+// Long enough for any nickname a player picks, short enough for the menu's labels.
+constexpr int kNicknameLimit = 20;
+
+const Color kWindowColor = Color::Rgb(36, 40, 60);
+const Color kDimColor = Color::Rgb(0, 0, 0, 170);
+const Color kButtonColor = Color::Rgb(80, 140, 220);
+const Color kConfirmColor = Color::Rgb(90, 170, 80);
+
+Text* AddText(Scene& scene, GameObject* parent, const std::string& name, const std::string& content, int fontSize) {
+  GameObject* object = scene.CreateObject(name, parent);
+  auto* text = object->AddComponent<Text>();
+  text->text = content;
+  text->fontSize = fontSize;
+  return text;
+}
+
+GameObject* AddButton(Scene& scene, GameObject* parent, const std::string& name, const std::string& label,
+                      std::vector<Binding> onClick, Color color = kButtonColor) {
+  GameObject* button = scene.CreateObject(name, parent);
+  button->AddComponent<Image>()->color = color;
+  button->AddComponent<Button>()->onClick = std::move(onClick);
+  Text* text = AddText(scene, button, "text", label, 26);
+  text->gameObject()->AddComponent<RectTransform>()->Stretch();
+  text->bold = true;
+  return button;
+}
+
+// A hidden full-screen panel that dims what is beneath and holds a window
+// with a message; the message object is named "text".
+GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, const std::string& message,
+                      GameObject** window) {
+  GameObject* panel = scene.CreateObject(name, canvas);
+  panel->AddComponent<RectTransform>()->Stretch();
+  panel->AddComponent<Image>()->color = kDimColor;
+  *window = scene.CreateObject("Window", panel);
+  (*window)->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {kWindowWidth, kWindowHeight});
+  (*window)->AddComponent<Image>()->color = kWindowColor;
+  Text* text = AddText(scene, *window, "text", message, 28);
+  text->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 30.0f},
+                                                           {kWindowWidth - 60.0f, 220.0f}, {0.5f, 0.0f});
+  panel->SetActive(false);
+  return panel;
+}
+
+// A button at the foot of a window; `slot` 0 is the left one of two, 1 the
+// right one, -1 a single one in the middle.
+void PlaceAtFoot(GameObject* button, int slot) {
+  const float x = slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f);
+  button->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {x, -30.0f}, {320.0f, kButtonHeight}, {0.5f, 1.0f});
+}
+
+GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
+  GameObject* close = AddButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}});
+  PlaceAtFoot(close, slot);
+  return close;
+}
+
+// Entries 0 to 4 need the game services; entry 5 signs in. A column at the
+// menu's top right, which the other screens leave free.
+std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* call;
+  };
+  const Entry entries[] = {
+      {"ButtonAchievements", "Achievements", "achivmentsControll.ShowAchievements()"},
+      {"ButtonLeaderboards", "Leaderboards", "achivmentsControll.ShowLeaderBoard()"},
+      {"ButtonLogOutGoogle", "Sign out", "DataControll.ButtonLogOutGoogle()"},
+      {"ButtonSaveToCloud", "Save to cloud", "DataControll.OpenSavedGame(true)"},
+      {"ButtonLoadFromCloud", "Load from cloud", "DataControll.OpenSavedGame(false)"},
+      {"ButtonLoginGoogle", "Sign in", "DataControll.ButtonLoginGoogle()"},
+  };
+  GameObject* column = scene.CreateObject("ButtonsGoogle", menu);
+  column->AddComponent<RectTransform>()->Place({1.0f, 0.0f}, {-20.0f, 20.0f}, {kServicesButtonWidth, 6 * 72.0f},
+                                               {1.0f, 0.0f});
+  std::vector<ObjectRef> buttons;
+  float y = 0.0f;
+  for (const Entry& e : entries) {
+    GameObject* button = AddButton(scene, column, e.name, e.label, {{e.call, {}}});
+    button->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, y}, {kServicesButtonWidth, kButtonHeight},
+                                                 {0.5f, 0.0f});
+    buttons.emplace_back(button);
+    y += 72.0f;
+  }
+  // Signed in is the usual case; the start-up turns them round when it is not.
+  buttons.back()->SetActive(false);
+  return buttons;
+}
+
+GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  GameObject* menu = scene.CreateObject("PanelMainMenu", canvas);
+  menu->AddComponent<RectTransform>()->Stretch();
+  keeper.ButtonsDisGoogleNon = BuildServicesButtons(scene, menu);
+  menu->SetActive(false);
+  return menu;
+}
+
+GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  GameObject* window = nullptr;
+  GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
+  GameObject* input = scene.CreateObject("inputNickname", window);
+  input->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 64.0f}, {0.5f, 0.0f});
+  input->AddComponent<Image>()->color = Color::Rgb(240, 240, 240);
+  auto* field = input->AddComponent<InputField>();
+  field->placeholder = "Nickname (at least 5 characters)";
+  field->characterLimit = kNicknameLimit;
+  Text* message = AddText(scene, window, "registrationMessage", "", 24);
+  message->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f},
+                                                              {kWindowWidth - 60.0f, 60.0f}, {0.5f, 0.0f});
+  message->color = Color::Rgb(255, 140, 120);
+  PlaceAtFoot(AddButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}},
+                        kConfirmColor),
+              -1);
+  keeper.PunelRegistration = panel;
+  keeper.inputNickname = field;
+  keeper.registrationMessage = message;
+  return panel;
+}
+
+GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  GameObject* panel = scene.CreateObject("PanelLoading", canvas);
+  panel->AddComponent<RectTransform>()->Stretch();
+  panel->AddComponent<Image>()->color = Color::Rgb(16, 18, 30);
+  Text* status = AddText(scene, panel, "loadingText", "Loading...", 34);
+  status->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {900.0f, 200.0f});
+  keeper.PanelLoading = panel;
+  keeper.loadingText = status;
+  return panel;
+}
+
+void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  GameObject* window = nullptr;
+  GameObject* panel = AddWindow(scene, canvas, "PanelWithOutInternet",
+                                "No internet connection.\nConnect to the internet and try again.", &window);
+  // Hidden first: LoadingGame shows the panel again if there is still no network.
+  PlaceAtFoot(AddButton(scene, window, "ButtonRetryConnection", "Try again",
+                        {{"GameObject.SetActive(false)", panel}, {"DataControll.LoadingGame()", {}}}, kConfirmColor),
+              -1);
+  keeper.PanelWithOutInternet = panel;
+}
+
+void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  GameObject* window = nullptr;
+  GameObject* access = AddWindow(scene, canvas, "GooglePlayeServicesPanelAccess",
+                                 "You are signed in to the game services.\nYour progress is saved to the cloud and "
+                                 "your achievements are recorded.",
+                                 &window);
+  AddCloseButton(scene, access, window, "ButtonCloseAccess", -1);
+  keeper.GooglePlayeServicesPanelAccess = access;
+
+  GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
+                                "The game services could not be reached.\nYour progress is kept on this device "
+                                "only. Sign in to save it to the cloud.",
+                                &window);
+  AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
+  keeper.PunelAboutGooglePlaySave = about;
+
+  GameObject* unreadable = AddWindow(scene, canvas, "PanelSaveUnreadable",
+                                     "The saved game on this device could not be read. It is kept as it is.\n"
+                                     "Sign in to load your cloud save instead.",
+                                     &window);
+  PlaceAtFoot(AddButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save",
+                        {{"DataControll.ButtonLoginGoogle()", {}}}, kConfirmColor),
+              0);
+  AddCloseButton(scene, unreadable, window, "ButtonCloseUnreadable", 1);
+  keeper.PanelSaveUnreadable = unreadable;
+
+  GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
+                                 "Your cloud save is not the one on this device.\nKeep this device's save (it "
+                                 "replaces the cloud save) or load the cloud save?",
+                                 &window);
+  PlaceAtFoot(AddButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's",
+                        {{"DataControll.KeepDeviceSave()", {}}}),
+              0);
+  PlaceAtFoot(AddButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}),
+              1);
+  keeper.PanelChooseSave = choose;
+}
+
+}  // namespace
+
+void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  // Later objects lie above earlier ones: the loading panel covers the menu,
+  // and the windows it can raise lie above it.
+  BuildMainMenu(scene, canvas, keeper);
+  BuildRegistration(scene, canvas, keeper);
+  BuildLoading(scene, canvas, keeper);
+  BuildNoInternet(scene, canvas, keeper);
+  BuildMessages(scene, canvas, keeper);
+}
+
+}  // namespace gelbound
