@@ -36,20 +36,19 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-// A stored text with or without its final "%" is the same profile.
-std::string_view WithoutFinalPercent(std::string_view text) {
-  if (!text.empty() && text.back() == '%') text.remove_suffix(1);
-  return text;
-}
-
-// Whether a stored text would load completely, tried on scratch holders so
-// that nothing the menu holds is touched.
-bool ReadsCompletely(std::string_view text) {
+// A stored text as this device would write it: loaded into scratch holders
+// (nothing the menu holds is touched) and composed again, so two texts of
+// one profile compare equal whatever number format wrote them. Nothing for
+// a text that does not load completely.
+std::optional<std::string> Recomposed(std::string_view text, char decimalSeparator) {
   const std::vector<std::string> pieces = ProfileText::Split(text);
   MemoryPreferenceStore scratchHead;
   ProfileProgress progress;
   ProfileInventory possessions;
-  return !ProfileHead::StorePieces(pieces, scratchHead) && !ProfileText::ReadBody(pieces[3], progress, possessions);
+  if (ProfileHead::StorePieces(pieces, scratchHead) || ProfileText::ReadBody(pieces[3], progress, possessions)) {
+    return std::nullopt;
+  }
+  return ProfileText::Compose(ProfileHead::Read(scratchHead), progress, possessions, decimalSeparator);
 }
 
 }  // namespace
@@ -403,9 +402,15 @@ void DataControll::TakeCloudText(const std::string& text) {
   Show(PanelLoading, false);
   if (!hasProfile) {
     OpenSavedGame(true);
-  } else if (!ReadsCompletely(text)) {
+    return;
+  }
+  const char separator = GetEngine().GetDevice().DecimalSeparator();
+  const std::optional<std::string> cloud = Recomposed(text, separator);
+  if (!cloud) {
     Debug::LogWarning("DataControll: the cloud save cannot be read; the profile on this device stays");
-  } else if (WithoutFinalPercent(text) != WithoutFinalPercent(WholeProfileText())) {
+    return;
+  }
+  if (*cloud != ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
     cloudText_ = text;
     Show(PanelChooseSave, true);
   }

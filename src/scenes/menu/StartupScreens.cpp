@@ -113,6 +113,7 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
   GameObject* menu = scene.CreateObject("PanelMainMenu", canvas);
   menu->AddComponent<RectTransform>()->Stretch();
   keeper.ButtonsDisGoogleNon = BuildServicesButtons(scene, menu);
+  keeper.PanelMainMenu = menu;
   menu->SetActive(false);
   return menu;
 }

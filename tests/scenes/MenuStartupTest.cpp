@@ -1,0 +1,506 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/UiQuery.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/CloudSavedGames.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "profile/DataControll.h"
+#include "profile/PrefKeys.h"
+#include "profile/ProfileText.h"
+#include "progression/ItemsControll.h"
+#include "progression/UIdataControll.h"
+#include "scenes/GameScenes.h"
+#include "services/GPGSIds.h"
+#include "support/EngineFixture.h"
+#include "support/RunGame.h"
+
+namespace gelbound {
+namespace {
+
+// A profile as another device left it in the cloud: some coins and one
+// piece in the inventory, so a doubled load would show.
+std::string PlayedProfile(const std::string& nick, int coins) {
+  std::string body = ProfileText::NewProfileBody(nick);
+  body.replace(body.find("deprc0cecr"), 10, "deprc" + std::to_string(coins) + "cecr");
+  body.replace(body.find("invinveres"), 10, "inv#0020c1est05:15w;inveres");
+  return "0%000000%7%" + body;
+}
+
+// The menu scene as the game builds it, on a headless engine with local
+// game services over a fresh cloud folder.
+class MenuStartupTest : public testing::EngineFixture {
+ protected:
+  MenuStartupTest() : cloudDir(testing::FreshFolder("startup")) { options.cloudDir = cloudDir; }
+  ~MenuStartupTest() override { std::filesystem::remove_all(cloudDir); }
+
+  void Boot() {
+    services = std::make_unique<LocalGameServices>(options);
+    services->SetCatalog(GPGSIds::FromSettings(engine.GetSettings()).Catalog());
+    services->AttachTo(engine);
+    RegisterGameOperations(engine.Operations());
+    RegisterGameScenes(engine);
+    ASSERT_TRUE(engine.LoadSceneNow("menu"));
+  }
+  void Settle() { Frames(20); }
+
+  Scene& Menu() { return *engine.ActiveScene(); }
+  DataControll& Keeper() { return *Menu().FindObjectOfType<DataControll>(true); }
+  UIdataControll& Ui() { return *Menu().FindObjectOfType<UIdataControll>(true); }
+  ItemsControll& Items() { return *Menu().FindObjectOfType<ItemsControll>(true); }
+  // Shown on the screen: itself and every parent.
+  bool Shown(const std::string& name) { return Menu().Find(name) != nullptr; }
+  // Switched on itself, whether its screen is shown or not (the menu's buttons).
+  bool On(const std::string& name) {
+    for (const auto& object : Menu().Objects()) {
+      if (object->name == name) return object->activeSelf();
+    }
+    ADD_FAILURE() << "no object " << name;
+    return false;
+  }
+  std::string Status() { return Keeper().loadingText->text; }
+  std::string RegistrationMessage() { return Keeper().registrationMessage->text; }
+  bool Press(const std::string& labelOrName) {
+    Button* button = FindPressableButton(Menu(), labelOrName);
+    return button && button->Press();
+  }
+  bool Register(const std::string& nick) {
+    InputField* field = FindInputField(Menu(), "inputNickname");
+    if (!field) return false;
+    field->SetText(nick);
+    return Press("ButtonConfirmRegistration");
+  }
+
+  void SeedCloud(const std::string& text) {
+    std::uint64_t id = 0;
+    const CloudSavedGames::Inspection before = CloudSavedGames(cloudDir).Inspect("PlayerData");
+    ASSERT_EQ(CloudSavedGames(cloudDir).Commit("PlayerData", before.current ? before.current->id : 0,
+                                               PlayedTime(60000), "seed", SavedGameBytes(text.begin(), text.end()),
+                                               &id),
+              RequestStatus::Success);
+  }
+  std::optional<CloudSavedGames::Version> CloudVersion() {
+    return CloudSavedGames(cloudDir).Inspect("PlayerData").current;
+  }
+  std::string Cloud() {
+    const auto version = CloudVersion();
+    return version ? std::string(version->data.begin(), version->data.end()) : "<none>";
+  }
+
+  std::string cloudDir;
+  LocalGameServices::Options options;
+  std::unique_ptr<LocalGameServices> services;
+};
+
+TEST_F(MenuStartupTest, FirstStartSignsInResetsTheAchievementsAndOpensTheRegistrationForAnEmptyCloud) {
+  pref::ach(4).Set(prefs, 1);  // earned on this device before its first sign-in
+  options.latencySeconds = 0.1;
+  Boot();
+  EXPECT_TRUE(Shown("PanelLoading"));
+  EXPECT_EQ(Status(), "Loading...");
+  Frames(1);
+  EXPECT_EQ(pref::cd.Get(prefs, -1), 0);
+  EXPECT_EQ(Status(), "Connecting to Server...\nTry: 1");
+  Frames(8);
+  ASSERT_TRUE(services->IsSignedIn());
+  EXPECT_EQ(Status(), "Request for data to the server...\nTry: 1");
+  EXPECT_EQ(pref::ggl.Get(prefs), 1);
+  for (int id = 0; id < pref::kAchievementCount; ++id) {
+    EXPECT_TRUE(pref::ach(id).Exists(prefs));
+    EXPECT_EQ(pref::ach(id).Get(prefs), 0) << id;
+  }
+  EXPECT_TRUE(Shown("GooglePlayeServicesPanelAccess"));
+  EXPECT_TRUE(On("ButtonAchievements"));
+  EXPECT_FALSE(On("ButtonLoginGoogle"));
+  Frames(7);
+  EXPECT_EQ(Status(), "Loading data...\nTry: 1");
+  Frames(10);
+  EXPECT_EQ(Status(), "No data found because the player is not registered in the system!");
+  EXPECT_TRUE(Shown("PunelRegistration"));
+  EXPECT_FALSE(Shown("PanelMainMenu"));
+  EXPECT_FALSE(Keeper().HoldsProfile());
+
+  ASSERT_TRUE(Press("ButtonCloseAccess"));
+  EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
+}
+
+TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {
+  pref::ggl.Set(prefs, 1);
+  pref::ach(4).Set(prefs, 1);
+  Boot();
+  Settle();
+  EXPECT_TRUE(services->IsSignedIn());
+  EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
+  EXPECT_NE(pref::ach(4).Get(prefs), 0) << "earned before: reported, not reset";
+  EXPECT_FALSE(pref::ach(5).Exists(prefs));
+}
+
+// Nicknames are counted in characters; "/" and "%" would break the text.
+TEST_F(MenuStartupTest, RegistrationRefusesWhatCannotBeANicknameAndTakesTheRest) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  struct Case {
+    const char* nick;
+    const char* message;
+  };
+  const Case refused[] = {
+      {"", "A nickname needs at least 5 characters."},
+      {"Abcd", "A nickname needs at least 5 characters."},
+      {"\xC3\x85\xC3\x85\xC3\x85\xC3\x85", "A nickname needs at least 5 characters."},  // four characters, eight bytes
+      {"Ab/cde", "A nickname cannot contain \"/\" or \"%\"."},
+      {"100%sure", "A nickname cannot contain \"/\" or \"%\"."},
+  };
+  for (const Case& c : refused) {
+    ASSERT_TRUE(Register(c.nick)) << c.nick;
+    Settle();
+    EXPECT_EQ(RegistrationMessage(), c.message) << c.nick;
+    EXPECT_TRUE(Shown("PunelRegistration")) << c.nick;
+    EXPECT_FALSE(Keeper().HoldsProfile()) << c.nick;
+    EXPECT_FALSE(pref::DATA.Exists(prefs)) << c.nick;
+    EXPECT_EQ(Cloud(), "<none>") << c.nick;
+  }
+
+  ASSERT_TRUE(Register("Abcde"));
+  EXPECT_EQ(RegistrationMessage(), "");
+  EXPECT_TRUE(Shown("PanelMainMenu"));
+  EXPECT_FALSE(Shown("PunelRegistration"));
+  EXPECT_TRUE(Ui().IsEnabled() && Items().IsEnabled());
+  EXPECT_EQ(Ui().Nickname, "Abcde");
+  Settle();
+  const std::string stored = pref::DATA.Get(prefs);
+  EXPECT_EQ(stored.rfind("0%000000%0%Abcde/ped1deprc0cecr0crepre", 0), 0u) << stored;
+  EXPECT_EQ(Cloud(), stored);
+  EXPECT_EQ(Status(), "Save data...\nTry: 1");
+  EXPECT_FALSE(Shown("PanelLoading"));
+}
+
+TEST_F(MenuStartupTest, ThreeFailedSignInsGoOfflineWithOnlyTheSignInButton) {
+  options.failSignIns = 3;
+  options.latencySeconds = 0.05;
+  Boot();
+  std::vector<std::string> statuses;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    if (statuses.empty() || statuses.back() != Status()) statuses.push_back(Status());
+  }
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Connecting to Server...\nTry: 1", "Connecting to Server...\nTry: 2",
+                                                "Connecting to Server...\nTry: 3"}));
+  EXPECT_FALSE(services->IsSignedIn());
+  for (const char* hidden : {"ButtonAchievements", "ButtonLeaderboards", "ButtonLogOutGoogle", "ButtonSaveToCloud",
+                             "ButtonLoadFromCloud", "PanelLoading", "PunelRegistration"}) {
+    EXPECT_FALSE(On(hidden)) << hidden;
+  }
+  for (const char* shown : {"ButtonLoginGoogle", "PunelAboutGooglePlaySave", "PanelMainMenu"}) {
+    EXPECT_TRUE(On(shown)) << shown;
+  }
+  EXPECT_FALSE(Ui().IsEnabled()) << "no profile was loaded";
+
+  // The sign-in button, now that the services answer, reads the cloud.
+  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  Settle();
+  EXPECT_TRUE(services->IsSignedIn());
+  EXPECT_TRUE(On("ButtonAchievements"));
+  EXPECT_FALSE(On("ButtonLoginGoogle"));
+  EXPECT_FALSE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_TRUE(Shown("PunelRegistration")) << "the cloud is empty";
+}
+
+TEST_F(MenuStartupTest, ThreeFailedOpensGoOffline) {
+  options.failOpens = 3;
+  Boot();
+  Settle();
+  EXPECT_TRUE(services->IsSignedIn());
+  EXPECT_TRUE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_TRUE(On("ButtonLoginGoogle"));
+  EXPECT_FALSE(Shown("PunelRegistration"));
+}
+
+TEST_F(MenuStartupTest, FailedReadsOpenAgainWithinTheSameLimit) {
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  options.failReads = 2;
+  Boot();
+  Settle();
+  EXPECT_EQ(Ui().Nickname, "Cloudy") << "the third read succeeds";
+  EXPECT_EQ(Keeper().countTrys, 1) << "the load sets the count back";
+}
+
+TEST_F(MenuStartupTest, AReadThatAlwaysFailsEndsOffline) {
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  options.failReads = 1000;
+  Boot();
+  Settle();
+  EXPECT_TRUE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_FALSE(services->HasPendingRequests());
+  EXPECT_FALSE(Keeper().HoldsProfile());
+}
+
+TEST_F(MenuStartupTest, CloudProfileLoadsIntoTheMenu) {
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  Boot();
+  Settle();
+  EXPECT_EQ(Ui().Nickname, "Cloudy");
+  EXPECT_EQ(Ui().Progress[0], 40);
+  EXPECT_EQ(pref::Crystals.Get(prefs), 7);
+  EXPECT_TRUE(Shown("PanelMainMenu"));
+  EXPECT_FALSE(Shown("PanelLoading"));
+  EXPECT_EQ(Status(), "Data processing...");
+  EXPECT_EQ(pref::DATA.Get(prefs) + "%", PlayedProfile("Cloudy", 40));
+}
+
+TEST_F(MenuStartupTest, CloudTextWithFewerThanFourPiecesOpensTheRegistration) {
+  SeedCloud("0%000000%garbage");
+  Boot();
+  Settle();
+  EXPECT_TRUE(Shown("PunelRegistration"));
+  EXPECT_EQ(Status(), "Data processing...");
+  EXPECT_FALSE(Keeper().HoldsProfile());
+}
+
+TEST_F(MenuStartupTest, NoNetworkShowsItsPanelUntilTheRetryFindsOne) {
+  device.reachable = false;
+  Boot();
+  Settle();
+  EXPECT_TRUE(Shown("PanelWithOutInternet"));
+  EXPECT_TRUE(Shown("PanelLoading"));
+  EXPECT_FALSE(services->IsSignedIn());
+
+  ASSERT_TRUE(Press("ButtonRetryConnection"));
+  EXPECT_TRUE(Shown("PanelWithOutInternet")) << "still no network";
+  device.reachable = true;
+  ASSERT_TRUE(Press("ButtonRetryConnection"));
+  EXPECT_FALSE(Shown("PanelWithOutInternet"));
+  Settle();
+  EXPECT_TRUE(services->IsSignedIn());
+  EXPECT_TRUE(Shown("PunelRegistration"));
+}
+
+TEST_F(MenuStartupTest, AStoredProfileLoadsWithoutASignIn) {
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  Boot();
+  Settle();
+  EXPECT_FALSE(services->IsSignedIn());
+  EXPECT_EQ(Ui().Nickname, "Local");
+  EXPECT_TRUE(Ui().IsEnabled());
+  EXPECT_TRUE(Shown("PanelMainMenu"));
+  EXPECT_FALSE(Shown("PanelLoading"));
+  EXPECT_TRUE(On("ButtonLoginGoogle")) << "not signed in: the sign-in button";
+  EXPECT_FALSE(On("ButtonAchievements"));
+  EXPECT_FALSE(pref::ggl.Exists(prefs));
+}
+
+// The player is told, the stored text stays, and the cloud copy is one tap away.
+TEST_F(MenuStartupTest, AnUnreadableStoredProfileIsKeptAndTheCloudCopyOffered) {
+  const std::string faulty = "0%000000%3%Broken/pedXdeprc";
+  pref::DATA.Set(prefs, faulty);
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  Boot();
+  Settle();
+  EXPECT_TRUE(Shown("PanelSaveUnreadable"));
+  EXPECT_FALSE(Keeper().HoldsProfile());
+
+  // Nothing the game does meanwhile puts the faulty profile in the cloud or loses it.
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  Settle();
+  EXPECT_EQ(pref::DATA.Get(prefs), faulty);
+  EXPECT_EQ(Cloud(), PlayedProfile("Cloudy", 40));
+
+  ASSERT_TRUE(Press("ButtonLoadCloudInstead"));
+  Settle();
+  EXPECT_FALSE(Shown("PanelSaveUnreadable"));
+  EXPECT_EQ(Ui().Nickname, "Cloudy");
+  EXPECT_EQ(pref::DATA.Get(prefs) + "%", PlayedProfile("Cloudy", 40));
+}
+
+TEST_F(MenuStartupTest, AWriteWhileNoProfileIsHeldLeavesTheCloudCopy) {
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  options.latencySeconds = 0.1;
+  Boot();
+  Frames(9);  // signed in; the read's open is on its way
+  ASSERT_TRUE(services->IsSignedIn());
+  ASSERT_FALSE(Keeper().HoldsProfile());
+  engine.SetApplicationPaused(true);  // a write is asked for before the profile is there
+  Settle();
+  Settle();
+  EXPECT_EQ(Cloud(), PlayedProfile("Cloudy", 40));
+  EXPECT_EQ(Ui().Nickname, "Cloudy") << "the read still does what it was asked for";
+}
+
+TEST_F(MenuStartupTest, AFailedCommitIsRetried) {
+  options.failCommits = 1;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Retry"));
+  Settle();
+  EXPECT_EQ(pref::DATA.Get(prefs), Cloud());
+  EXPECT_EQ(Keeper().countTrys, 1);
+}
+
+// The played time grows by the time played, however often the game saves.
+TEST_F(MenuStartupTest, PauseAndResumeWriteTheCurrentProfileAndCountPlayedTimeOnce) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Pauser"));
+  Settle();
+  Ui().Progress[0] = 55;
+  pref::Crystals.Set(prefs, 9);  // changed without a compose, as the market does
+  Frames(60, 0.5);                // thirty seconds of play
+  engine.SetApplicationPaused(true);
+  Settle();
+  EXPECT_NE(Cloud().find("deprc55cecr"), std::string::npos) << Cloud();
+  EXPECT_EQ(Cloud().substr(0, 11), "0%000000%9%");
+  const double resumedAt = Time::unscaledTime;
+  engine.SetApplicationPaused(false);
+  Settle();
+  const auto version = CloudVersion();
+  ASSERT_TRUE(version);
+  // From the sign-in in the first frames to the resume's write one frame after it.
+  EXPECT_NEAR(version->playedTime.count() / 1000.0, resumedAt, 0.1);
+  EXPECT_NE(version->description.find("Saved game at 2026-12-23 12:00:00"), std::string::npos);
+}
+
+TEST_F(MenuStartupTest, QuitDeletesTheStoredProfileOnceTheCloudHasIt) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Quitter"));
+  Settle();
+  Ui().Progress[0] = 77;
+  engine.Quit();
+  EXPECT_TRUE(pref::DATA.Exists(prefs)) << "not before the cloud has answered";
+  // As the program does after the quit event: run on while answers are due.
+  for (int frame = 0; frame < 300 && services->HasPendingRequests(); ++frame) Frames(1);
+  EXPECT_FALSE(pref::DATA.Exists(prefs));
+  EXPECT_NE(Cloud().find("deprc77cecr"), std::string::npos);
+
+  // The next start reads the cloud.
+  engine.LoadSceneNow("menu");
+  Settle();
+  EXPECT_EQ(Ui().Nickname, "Quitter");
+  EXPECT_EQ(Ui().Progress[0], 77);
+}
+
+TEST_F(MenuStartupTest, QuitWhoseCloudWriteFailsKeepsTheStoredProfile) {
+  options.failCommits = 1000;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Quitter"));
+  Settle();
+  Ui().Progress[0] = 77;
+  engine.Quit();
+  for (int frame = 0; frame < 300 && services->HasPendingRequests(); ++frame) Frames(1);
+  EXPECT_FALSE(services->HasPendingRequests()) << "the retries end";
+  EXPECT_NE(pref::DATA.Get(prefs).find("deprc77cecr"), std::string::npos);
+  EXPECT_EQ(Cloud(), "<none>");
+}
+
+TEST_F(MenuStartupTest, SignOutWritesFirstThenSignsOutAndStartsTheMenuAgain) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Leaver"));
+  Settle();
+  Ui().Progress[0] = 31;
+  const long loads = engine.SceneLoads();
+  ASSERT_TRUE(Press("ButtonLogOutGoogle"));
+  EXPECT_TRUE(services->IsSignedIn()) << "not before the write has landed";
+  Settle();
+  EXPECT_NE(Cloud().find("deprc31cecr"), std::string::npos);
+  EXPECT_FALSE(services->IsSignedIn());
+  EXPECT_EQ(pref::relog.Get(prefs), 1);
+  EXPECT_EQ(engine.SceneLoads(), loads + 1);
+  EXPECT_EQ(Ui().Nickname, "Leaver") << "the new menu loads the stored profile";
+}
+
+// A sign-out left "relog"; a start without a stored profile reloads the
+// menu once, and what the first scene had asked for arrives after it is gone.
+TEST_F(MenuStartupTest, RelogReloadsTheMenuOnceAndLateAnswersFindNothing) {
+  pref::relog.Set(prefs, 1);
+  options.latencySeconds = 0.05;
+  Boot();
+  const long loads = engine.SceneLoads();
+  Settle();
+  Settle();
+  EXPECT_EQ(engine.SceneLoads(), loads + 1);
+  EXPECT_EQ(pref::relog.Get(prefs), 0);
+  EXPECT_TRUE(Shown("PunelRegistration"));
+  EXPECT_EQ(Keeper().countTrys, 1);
+}
+
+TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
+  struct Case {
+    const char* choice;
+    const char* nickname;  // what the menu and the cloud then hold
+  };
+  for (const Case c : {Case{"ButtonLoadCloudSave", "Cloudy"}, Case{"ButtonKeepDeviceSave", "Local"}}) {
+    SCOPED_TRACE(c.choice);
+    std::filesystem::remove_all(cloudDir);
+    SeedCloud(PlayedProfile("Cloudy", 40));
+    pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+    if (!services) Boot();
+    engine.LoadSceneNow("menu");
+    services->SignOut();
+    Settle();
+    ASSERT_EQ(Ui().Nickname, "Local");
+    ASSERT_TRUE(Press("ButtonLoginGoogle"));
+    Settle();
+    EXPECT_TRUE(Shown("PanelChooseSave"));
+    EXPECT_EQ(Ui().Nickname, "Local") << "nothing replaced before the player chose";
+    ASSERT_TRUE(Press(c.choice));
+    Settle();
+    EXPECT_FALSE(Shown("PanelChooseSave"));
+    EXPECT_EQ(Ui().Nickname, c.nickname);
+    EXPECT_EQ(Items().items.size(), 1u) << "one piece, not one per load";
+    EXPECT_NE(Cloud().find(std::string("%") + c.nickname + "/"), std::string::npos);
+  }
+}
+
+// The same profile as another device wrote it ("3,0") and as this one
+// writes it ("3") is one profile.
+TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsTheCloudsProfileChangesNothing) {
+  SeedCloud(PlayedProfile("Same", 5));
+  pref::DATA.Set(prefs, PlayedProfile("Same", 5));
+  Boot();
+  Settle();
+  Keeper().GetAllDataToString();
+  ASSERT_EQ(pref::DATA.Get(prefs).find(",0"), std::string::npos);
+  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  Settle();
+  EXPECT_FALSE(Shown("PanelChooseSave"));
+  EXPECT_EQ(Items().items.size(), 1u);
+  EXPECT_TRUE(On("ButtonAchievements"));
+}
+
+TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileWritesItToAnEmptyCloud) {
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  Boot();
+  Settle();
+  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  Settle();
+  EXPECT_FALSE(Shown("PunelRegistration"));
+  EXPECT_EQ(Cloud().rfind("0%000000%7%Local/ped1deprc12cecr", 0), 0u) << Cloud();
+  EXPECT_EQ(Cloud(), pref::DATA.Get(prefs));
+}
+
+TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
+  const std::string nick = "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC";  // "Zoë 日本": six characters
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register(nick));
+  Settle();
+  EXPECT_NE(Cloud().find("%" + nick + "/ped"), std::string::npos);
+  // Another device: nothing stored, the same cloud.
+  prefs.DeleteAll();
+  pref::ggl.Set(prefs, 1);
+  engine.LoadSceneNow("menu");
+  Settle();
+  EXPECT_EQ(Ui().Nickname, nick);
+}
+
+}  // namespace
+}  // namespace gelbound
