@@ -57,8 +57,9 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
   (*window)->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {kWindowWidth, kWindowHeight});
   (*window)->AddComponent<Image>()->color = kWindowColor;
   Text* text = AddText(scene, *window, "text", message, 28);
+  text->alignment = TextAnchor::UpperCenter;
   text->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 30.0f},
-                                                           {kWindowWidth - 60.0f, 220.0f}, {0.5f, 0.0f});
+                                                           {kWindowWidth - 60.0f, 200.0f}, {0.5f, 0.0f});
   panel->SetActive(false);
   return panel;
 }
@@ -125,7 +126,7 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   input->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 64.0f}, {0.5f, 0.0f});
   input->AddComponent<Image>()->color = Color::Rgb(240, 240, 240);
   auto* field = input->AddComponent<InputField>();
-  field->placeholder = "Nickname (at least 5 characters)";
+  field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
   Text* message = AddText(scene, window, "registrationMessage", "", 24);
   message->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f},
@@ -204,10 +205,11 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
 
 void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper) {
   // Later objects lie above earlier ones: the loading panel covers the menu,
-  // and the windows it can raise lie above it.
+  // and the windows the start-up raises, the registration first, lie above
+  // it with its status text showing through.
   BuildMainMenu(scene, canvas, keeper);
-  BuildRegistration(scene, canvas, keeper);
   BuildLoading(scene, canvas, keeper);
+  BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
 }
