@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "profile/StoredHead.h"
 
 namespace gelbound {
 
@@ -151,6 +152,7 @@ void LobbyManager::Agree() { pref::accessAds.Set(Prefs(), 1); }
 void LobbyManager::NoAds() {
   pref::NoAds.Set(Prefs(), 1);
   EarnAchievement(Prefs(), kFirstPurchase);
+  RefreshStoredHead(Prefs());
   offAdsTimer_ = kAdsButtonDelaySeconds;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "profile/StoredHead.h"
 
 namespace gelbound {
 
@@ -32,7 +33,10 @@ void MarketControll::Start() {
   // A foreign "Unlock" text is put right once, so that the next save
   // carries six flags again.
   GetUnlocks();
-  if (unlockMarkets != pref::Unlock.Get(Prefs())) SetUnlock();
+  if (unlockMarkets != pref::Unlock.Get(Prefs())) {
+    SetUnlock();
+    RefreshStoredHead(Prefs());
+  }
   UpdateUiUnlocks();
   Crystals = pref::Crystals.Get(Prefs());
 }
@@ -56,6 +60,7 @@ void MarketControll::Buy(int id) {
   UpdateUnlocks(id);
   UpdateUiUnlocks();
   EarnAchievement(Prefs(), kFirstPurchase);
+  RefreshStoredHead(Prefs());
 }
 
 void MarketControll::BuyCrystals() {
@@ -63,6 +68,7 @@ void MarketControll::BuyCrystals() {
   SpendOrEarn(500);
   UpdateUiUnlocks();
   EarnAchievement(Prefs(), kFirstPurchase);
+  RefreshStoredHead(Prefs());
 }
 
 void MarketControll::UpdateCrystals() {

@@ -208,21 +208,21 @@ class RunScenes : public LobbyManagerTest {
 
 TEST_F(RunScenes, EachRunStoresTheJoystickAndLoadsItsScene) {
   struct Case {
-    void (LobbyManager::*start)();
+    void (*start)(LobbyManager&);
     const char* scene;
     int complexity;  // stored by the arena's start only
   };
   const Case cases[] = {
-      {&LobbyManager::Play, "Game", 3},
-      {&LobbyManager::PlayDungeon, "Dungeon", -99},
-      {&LobbyManager::Admin, "DebugScene", -99},
+      {[](LobbyManager& l) { l.Play(); }, "Game", 3},
+      {[](LobbyManager& l) { l.PlayDungeon(); }, "Dungeon", -99},
+      {[](LobbyManager& l) { l.Admin(); }, "DebugScene", -99},
   };
   for (const Case& c : cases) {
     prefs.DeleteAll();
     OpenMenu();
     lobby->Complexity = 3;
     lobby->DropDownUI->SetValueWithoutNotify(2);
-    (lobby->*c.start)();
+    c.start(*lobby);
     EXPECT_TRUE(Shown(lobby->PanelLoading)) << c.scene;
     EXPECT_EQ(Stored(pref::joystick), 2) << c.scene;
     EXPECT_EQ(Stored(pref::Complexity), c.complexity) << c.scene;

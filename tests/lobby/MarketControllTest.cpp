@@ -131,6 +131,21 @@ TEST_F(MarketControllTest, APurchaseSpendsTheBalanceAsStoredNow) {
   EXPECT_EQ(Crystals(), 60 - kMarketPrices[0]) << "the old balance is not spent";
 }
 
+TEST_F(MarketControllTest, PurchasesSurviveTheNextLoadOfTheStoredProfile) {
+  OpenMarket(100);
+  market->Buy(0);
+  lobby->NoAds();
+  const std::string stored = pref::DATA.Get(prefs);
+  ASSERT_EQ(stored.rfind("1%100000%60%Tester/", 0), 0u) << stored;
+  // The next menu start loads "DATA" and stores its head back.
+  pref::Crystals.Set(prefs, 100);
+  pref::Unlock.Set(prefs, "000000");
+  ASSERT_FALSE(keeper->LoadProfileText(stored));
+  EXPECT_EQ(Unlock(), "100000");
+  EXPECT_EQ(Crystals(), 60);
+  EXPECT_EQ(pref::NoAds.Get(prefs), 1);
+}
+
 TEST_F(MarketControllTest, AForeignUnlockTextIsRepairedToSixFlagsKeepingItsOwn) {
   struct Case {
     const char* stored;
@@ -144,6 +159,7 @@ TEST_F(MarketControllTest, AForeignUnlockTextIsRepairedToSixFlagsKeepingItsOwn) 
 
   OpenMarket(1000, "01");
   EXPECT_EQ(Unlock(), "010000") << "put right as the market starts";
+  EXPECT_EQ(pref::DATA.Get(prefs).rfind("0%010000%1000%", 0), 0u) << "and in the stored profile";
   pref::Unlock.Set(prefs, "0001");
   market->Buy(5);
   EXPECT_EQ(Unlock(), "000101") << "a purchase keeps the flags it found";

@@ -10,6 +10,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "profile/DataControll.h"
+#include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -150,6 +151,7 @@ void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers,
   Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 300, 56}, "Agree to adverts", "LobbyManager.Agree()",
                             controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
+  agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
 }
 
 void BuildLinks(Scene& scene, GameObject* lobbyRoot, GameObject* controllers, LobbyManager& lobby) {
