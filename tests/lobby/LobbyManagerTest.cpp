@@ -260,6 +260,9 @@ TEST_F(LobbyManagerTest, AgreeingToAdvertsIsRemembered) {
   OpenMenu();
   ASSERT_TRUE(Tap("AgreeAds"));
   EXPECT_EQ(Stored(pref::accessAds), 1);
+  EXPECT_FALSE(Tap("AgreeAds"));
+  OpenMenu();
+  EXPECT_FALSE(Tap("AgreeAds")) << "not asked again on later starts";
 }
 
 TEST_F(LobbyManagerTest, ExitQuitsTheGame) {
