@@ -107,6 +107,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value()) o.scene = *v;
     } else if (arg == "--script") {
       if (const std::string* v = value()) o.scriptPath = *v;
+    } else if (arg == "--screenshot") {
+      if (const std::string* v = value()) o.screenshotPath = *v;
+    } else if (arg == "--physics-overlay") {
+      o.physicsOverlay = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--window") {
+      if (const std::string* v = value()) {
+        const auto x = v->find('x');
+        int w = 0;
+        int h = 0;
+        if (x != std::string::npos && ParseNumber(v->substr(0, x), w) && ParseNumber(v->substr(x + 1), h) &&
+            w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
+          o.windowSize = std::make_pair(w, h);
+        } else {
+          parsed.error = "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"" + *v + "\"";
+        }
+      }
     } else if (arg == "--seconds") {
       if (const std::string* v = value()) {
         double s = 0.0;
@@ -172,6 +190,10 @@ Opens the game window on the menu. Options:
   --print-cloud         at exit, print the cloud save, achievements, leaderboards
   --print-notifications at exit, print every scheduled and displayed notification
   --list-ui             once the scene has started, print its buttons and inputs
+  --screenshot FILE.png at exit, save the last frame (also headless)
+  --window WxH          the window's (or headless screenshot's) size (default 1280x720)
+  --fullscreen          start full screen (F11 toggles it in the window)
+  --physics-overlay     draw colliders, layers and the flow field (F3 in the window)
   --help, --version
 )";
 }

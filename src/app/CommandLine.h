@@ -31,6 +31,10 @@ struct Options {
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   std::string scriptPath;
+  std::string screenshotPath;
+  std::optional<std::pair<int, int>> windowSize;
+  bool fullscreen = false;
+  bool physicsOverlay = false;
   std::vector<PrefAssignment> setPrefs;
   // --setting KEY=VALUE, and the options that are settings by another name:
   // --cloud-dir DIR (cloudDir), --offline (offline=true), --fail OP=N

@@ -1,23 +1,40 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/KeyBindings.h"
+#include "platform/core/Vector.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace gelbound {
 
 class Engine;
+class SceneRenderer;
+class UiInput;
 
-// The game in a desktop window: SDL events in, the measured frame time to
-// the engine, the scene drawn each frame. Losing focus or being minimised
-// pauses the application; coming back resumes it; closing the window quits.
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool physicsOverlay = false;
+  std::string screenshotPath;  // the last frame, as PNG, when set
+  KeyBindings keys;
+};
+
+// The game in a desktop window: SDL events in (keyboard, mouse, touch, game
+// controller), the measured frame time to the engine, the scene drawn each
+// frame. Losing focus or being minimised pauses the application; coming
+// back resumes it; closing the window quits.
 class DesktopWindow {
  public:
-  explicit DesktopWindow(Engine& engine) : engine_(engine) {}
+  DesktopWindow(Engine& engine, WindowOptions options);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
@@ -29,11 +46,20 @@ class DesktopWindow {
 
  private:
   void Handle(const SDL_Event& event);
-  void Draw();
+  void HandleController(const SDL_Event& event);
+  void ToggleFullscreen();
+  void Draw(bool present);
 
   Engine& engine_;
+  WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  _SDL_GameController* controller_ = nullptr;
+  std::unique_ptr<SceneRenderer> sceneRenderer_;
+  std::unique_ptr<UiInput> uiInput_;
+  long drawnSceneLoads_ = 0;
+  Vector2 lastMove_;
+  bool lastFire_ = false;
   bool sdlStarted_ = false;
 };
 

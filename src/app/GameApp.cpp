@@ -14,9 +14,13 @@
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/CloudPrint.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
 #include "scenes/GameScenes.h"
+#include "services/GPGSIds.h"
 
 namespace gelbound {
 
@@ -24,6 +28,9 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kDefaultHeadlessSeconds = 5.0;
+// After the quit event the game runs on this long at most, so that the
+// quit's cloud save can be answered before the process ends.
+constexpr double kQuitGraceSeconds = 5.0;
 
 void ApplyPref(PreferenceStore& prefs, const PrefAssignment& a) {
   switch (a.type) {
@@ -111,12 +118,15 @@ int GameApp::Setup() {
   }
   for (const auto& [key, value] : options_.settings) settings.Set(key, value);
   settings.Set("dataDir", dataDir);
-  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", true));
+  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
   engine_->GetSettings() = settings;
   notifications_ = LocalNotifications::FromSettings(settings);
   notifications_->AttachTo(*engine_);
+  gameServices_ = LocalGameServices::FromSettings(settings);
+  gameServices_->SetCatalog(GPGSIds::FromSettings(settings).Catalog());
+  gameServices_->AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
@@ -167,7 +177,22 @@ bool GameApp::BeforeFrame(double now) {
   return true;
 }
 
+// The window's size and mode: the command line, else settings.cfg
+// ("window.width", "window.height", "fullscreen"), else 1280 x 720 windowed.
+WindowOptions GameApp::WindowFromSettings() const {
+  const Settings& settings = engine_->GetSettings();
+  WindowOptions window;
+  window.width = options_.windowSize ? options_.windowSize->first : settings.GetInt("window.width", window.width);
+  window.height = options_.windowSize ? options_.windowSize->second : settings.GetInt("window.height", window.height);
+  window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
+  window.screenshotPath = options_.screenshotPath;
+  window.physicsOverlay = options_.physicsOverlay;
+  window.keys = KeyBindings::FromSettings(settings);
+  return window;
+}
+
 int GameApp::RunHeadless() {
+  std::string error;
   const double seconds =
       options_.seconds.value_or(script_ ? script_->Length() + kHeadlessFrame : kDefaultHeadlessSeconds);
   while (!engine_->QuitRequested() && engine_->SimulatedSeconds() + 1e-9 < seconds) {
@@ -183,11 +208,18 @@ int GameApp::RunHeadless() {
   engine_->Summary().Set("frames", engine_->FrameCount());
   if (bot_) engine_->Summary().Set("botTaps", bot_->ButtonsPressed());
   std::cout << "summary: " << engine_->Summary().Line() << std::endl;
+  const WindowOptions window = WindowFromSettings();
+  if (!window.screenshotPath.empty() &&
+      !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width, window.height, &error,
+                      window.physicsOverlay)) {
+    std::cerr << "gelbound: cannot save the screenshot: " << error << "\n";
+    return 1;
+  }
   return failed_ ? 1 : 0;
 }
 
 int GameApp::RunWindowed() {
-  DesktopWindow window(*engine_);
+  DesktopWindow window(*engine_, WindowFromSettings());
   std::string error;
   if (!window.Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"
@@ -198,8 +230,18 @@ int GameApp::RunWindowed() {
   return failed_ ? 1 : 0;
 }
 
+void GameApp::FinishPendingRequests() {
+  if (!engine_->QuitRequested()) return;
+  const double limit = engine_->SimulatedSeconds() + kQuitGraceSeconds;
+  while (gameServices_->HasPendingRequests() && engine_->SimulatedSeconds() < limit) engine_->Tick(kHeadlessFrame);
+  if (gameServices_->HasPendingRequests()) {
+    Debug::LogWarning("quitting with game-services requests unanswered; the last cloud save may not have happened");
+  }
+}
+
 void GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
+  if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
   if (!options_.printPrefs) return;
   prefs_->Commit();
   for (const PrefEntry& entry : prefs_->Entries()) {
@@ -211,6 +253,7 @@ void GameApp::AfterRun() {
 int GameApp::Run() {
   if (const int status = Setup(); status != 0) return status;
   const int status = options_.headless ? RunHeadless() : RunWindowed();
+  FinishPendingRequests();
   engine_.reset();
   AfterRun();
   return status;

@@ -6,11 +6,13 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/DesktopWindow.h"
 #include "app/Script.h"
 
 namespace gelbound {
 
 class DesktopDevice;
+class LocalGameServices;
 class LocalNotifications;
 class SdlAudioOutput;
 class Engine;
@@ -33,12 +35,16 @@ class GameApp {
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
   void AfterRun();
+  // After the quit event: a bounded wait for the game services' answers.
+  void FinishPendingRequests();
+  WindowOptions WindowFromSettings() const;
 
   Options options_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<DesktopDevice> device_;
   // The platform services outlive the engine, which calls them to the end.
   std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<LocalGameServices> gameServices_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;

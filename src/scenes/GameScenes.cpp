@@ -3,16 +3,21 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "scenes/MenuScene.h"
+#include "scenes/demo/CrowdDemo.h"
 
 namespace gelbound {
 
-void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
+void RegisterGameScenes(Engine& engine) {
+  engine.RegisterScene("menu", BuildMenuScene);
+  engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+}
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
@@ -22,6 +27,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
+  registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }
 
 }  // namespace gelbound

@@ -7,6 +7,7 @@
 #include "profile/DataControll.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
@@ -43,6 +44,7 @@ void BuildMenuScene(Scene& scene) {
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
+  BuildGameServicesOverlay(scene);
 }
 
 }  // namespace gelbound

@@ -65,6 +65,7 @@ void Engine::SwitchScene(const std::string& name) {
   scene_.reset();
   fixedTimer_.Reset();
   scene_ = std::make_unique<Scene>(name, *this);
+  ++sceneLoads_;
   summary_.Set("scene", name);
   builders_.at(name)(*scene_);
   scene_->Start();

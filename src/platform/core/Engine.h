@@ -83,6 +83,8 @@ class Engine {
 
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }
+  // How many scenes have been loaded: tells a frontend that the scene changed.
+  long SceneLoads() const { return sceneLoads_; }
 
  private:
   void CommitPreferences();
@@ -103,6 +105,7 @@ class Engine {
   std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;
   long frameCount_ = 0;
+  long sceneLoads_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
 };

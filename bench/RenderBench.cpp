@@ -1,0 +1,87 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "render/SceneRenderer.h"
+
+namespace gelbound {
+namespace {
+
+GameObject* Widget(Scene& scene, const std::string& name, Vector2 at, Vector2 size, GameObject* parent = nullptr) {
+  GameObject* o = scene.CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->Place({0, 0}, at, size, {0, 0});
+  return o;
+}
+
+void Label(Scene& scene, GameObject* parent, const std::string& text, int size) {
+  GameObject* o = scene.CreateObject("text", parent);
+  o->AddComponent<RectTransform>()->Stretch(4);
+  auto* t = o->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+}
+
+// An inventory screen at its fullest: a background, a 60-cell grid of
+// pictures with counts and names, and 30 buttons with labels.
+void BuildBusyMenu(Scene& scene) {
+  GameObject* back = Widget(scene, "Background", {0, 0}, {1280, 720});
+  back->AddComponent<Image>()->color = Color::Rgb(24, 28, 44);
+  GameObject* panel = Widget(scene, "Panel", {20, 20}, {800, 680});
+  panel->AddComponent<Image>()->sprite = "ui/panel";
+  GameObject* grid = Widget(scene, "Grid", {20, 20}, {760, 640}, panel);
+  auto* layout = grid->AddComponent<GridLayoutGroup>();
+  layout->columns = 8;
+  layout->cellSize = {84, 84};
+  for (int i = 0; i < 60; ++i) {
+    GameObject* cell = scene.CreateObject("Cell", grid);
+    cell->AddComponent<RectTransform>();
+    cell->AddComponent<Image>()->sprite = "equipment/" + std::to_string(i % 24);
+    cell->AddComponent<Button>();
+    Label(scene, cell, "x" + std::to_string(i * 7), 16);
+  }
+  for (int i = 0; i < 30; ++i) {
+    GameObject* button = Widget(scene, "Button", {840.0f + (i % 3) * 145, 20.0f + (i / 3) * 68}, {135, 60});
+    button->AddComponent<Image>()->sprite = "ui/button";
+    button->AddComponent<Button>()->hovered = i == 4;
+    Label(scene, button, "Купить " + std::to_string(i), 18);
+  }
+}
+
+void BM_BusyMenuFrame(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  engine.RegisterScene("busy", BuildBusyMenu);
+  engine.LoadSceneNow("busy");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    SceneRenderer frame(renderer);
+    frame.Art().PrepareAll();
+    frame.Draw(*engine.ActiveScene());  // the texts are rendered once, here
+    const long rendered = frame.Texts().RenderCount();
+    for (auto _ : state) {
+      frame.Draw(*engine.ActiveScene());
+      SDL_RenderPresent(renderer);
+    }
+    // Stays 0: unchanged texts come from the cache.
+    state.counters["text_renders_per_frame"] =
+        static_cast<double>(frame.Texts().RenderCount() - rendered) / static_cast<double>(state.iterations());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BusyMenuFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gelbound

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/GameServices.h"
+
+namespace gelbound {
+
+// The saved games of a cloud folder, each a folder of versions.
+//
+// A commit adds a version that names the version it was made from and
+// replaces it. A commit made from an older version than the current one
+// (another device wrote in between) leaves two current versions: a
+// conflict. The next open resolves it: the version that holds data beats an
+// empty one, then the longer played time wins, then the later commit. The
+// losers move to "kept/" beside the versions and are never deleted, so a
+// profile that lost a conflict can still be recovered by hand.
+//
+// Files: saves/NAME/NNNNNNNNNNNNNNNNNNNN.save, saves/NAME/kept/....save.
+class CloudSavedGames {
+ public:
+  struct Version {
+    std::uint64_t id = 0;
+    std::uint64_t parent = 0;
+    PlayedTime playedTime{0};
+    std::string description;
+    SavedGameBytes data;
+  };
+
+  // What the folder holds for one name, read without changing anything.
+  struct Inspection {
+    std::optional<Version> current;  // what the next open resolves to
+    int conflicting = 0;             // current versions beyond the one
+    int kept = 0;                    // losers of earlier conflicts
+  };
+
+  explicit CloudSavedGames(std::filesystem::path cloudDir);
+
+  // The current version after resolving any conflict; no version for a saved
+  // game never written.
+  RequestStatus Open(const std::string& name, std::optional<Version>* current);
+  RequestStatus Read(const std::string& name, std::uint64_t id, SavedGameBytes* data) const;
+  RequestStatus Commit(const std::string& name, std::uint64_t base, PlayedTime playedTime,
+                       const std::string& description, const SavedGameBytes& data, std::uint64_t* newId);
+  Inspection Inspect(const std::string& name) const;
+
+  // Whether `a` wins a conflict against `b`.
+  static bool Wins(const Version& a, const Version& b);
+
+ private:
+  std::filesystem::path FolderOf(const std::string& name) const;
+  // Current versions: every version no other version was made from.
+  std::vector<Version> CurrentVersions(const std::filesystem::path& folder) const;
+  std::uint64_t NextId(const std::filesystem::path& folder) const;
+
+  std::filesystem::path savesDir_;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector.h"
+#include "platform/ui/Color.h"
+
+namespace gelbound {
+
+// The view of the world: centred on its object's position, showing
+// 2 × orthographicSize world units from the bottom of the screen to the
+// top (the width follows the screen's shape). The world fills the whole
+// screen; the UI is laid over it.
+class Camera : public ComponentOf<Camera> {
+ public:
+  float orthographicSize = 5.0f;
+  Color backgroundColor = Color::Rgb(24, 28, 44);
+
+  // Screen pixels (origin top left, y down) of a screen `screenSize` big.
+  Vector2 WorldToScreen(Vector2 world, Vector2 screenSize) const;
+  Vector2 ScreenToWorld(Vector2 screen, Vector2 screenSize) const;
+  // Screen pixels per world unit.
+  float PixelsPerUnit(Vector2 screenSize) const;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,257 @@
+#include "render/UiInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "render/UiWalk.h"
+#include "render/WidgetGeometry.h"
+
+namespace gelbound {
+
+namespace {
+
+template <class T>
+T* Enabled(const GameObject& object) {
+  T* c = object.GetComponent<T>();
+  return c && c->IsEnabled() ? c : nullptr;
+}
+
+bool Inside(const UiNode& node, Vector2 p) { return node.rect.Contains(p) && (!node.clip || node.clip->Contains(p)); }
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const Transform* t = &object.transform; t; t = t->parent()) {
+    if (t == &ancestor.transform) return true;
+  }
+  return false;
+}
+
+float Fraction(const Rect& bar, Vector2 p) { return bar.width > 0.0f ? (p.x - bar.x) / bar.width : 0.0f; }
+
+}  // namespace
+
+UiInput::Target UiInput::HitTest(const Scene& scene, Vector2 p) const {
+  Target top;
+  VisitUi(scene, [&](const UiNode& node) {
+    const GameObject& o = node.object;
+    for (Joystick* stick : o.GetComponents<Joystick>()) {
+      if (stick->IsEnabled() && StickCatches(*stick, node.rect, p)) {
+        top = {TargetKind::Joystick, stick, node.rect};
+        return;
+      }
+    }
+    if (!Inside(node, p)) return;
+    if (Button* b = Enabled<Button>(o)) {
+      top = {TargetKind::Button, b, node.rect};
+    } else if (Slider* s = Enabled<Slider>(o); s && s->interactable) {
+      top = {TargetKind::Slider, s, node.rect};
+    } else if (Dropdown* d = Enabled<Dropdown>(o)) {
+      top = {TargetKind::Dropdown, d, node.rect};
+    } else if (InputField* f = Enabled<InputField>(o)) {
+      top = {TargetKind::InputField, f, node.rect};
+    } else if (Image* i = Enabled<Image>(o); i && i->raycastTarget) {
+      top = {TargetKind::Blocker, i, node.rect};
+    }
+  });
+  return top;
+}
+
+GridLayoutGroup* UiInput::ScrollableGridAt(const Scene& scene, Vector2 p, const Target& hit) const {
+  std::vector<GridLayoutGroup*> grids;
+  VisitUi(scene, [&](const UiNode& node) {
+    GridLayoutGroup* grid = Enabled<GridLayoutGroup>(node.object);
+    if (grid && grid->MaxScroll() > 0.0f && Inside(node, p)) grids.push_back(grid);
+  });
+  // Only a grid that holds what was pressed scrolls: a panel over a grid
+  // keeps its drags to itself.
+  for (auto it = grids.rbegin(); it != grids.rend(); ++it) {
+    if (!hit.component || IsWithin(*hit.component->gameObject(), *(*it)->gameObject())) return *it;
+  }
+  return nullptr;
+}
+
+bool UiInput::CloseOpenLists(Scene& scene, Vector2 p) {
+  bool handled = false;
+  for (Dropdown* dropdown : scene.FindObjectsOfType<Dropdown>(true)) {
+    if (!dropdown->expanded) continue;
+    dropdown->expanded = false;
+    const auto* rect = dropdown->GetComponent<RectTransform>();
+    if (!dropdown->IsActiveAndEnabled() || !rect) continue;
+    handled = true;
+    const std::vector<Rect> rows = DropdownOptionRects(*dropdown, rect->ScreenRect());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].Contains(p)) {
+        dropdown->SetValue(static_cast<int>(i));
+        return true;
+      }
+    }
+  }
+  return handled;
+}
+
+void UiInput::Focus(InputField* field) {
+  if (InputField* old = focused_.get(); old && old != field) {
+    focused_ = nullptr;
+    if (old->focused) old->EndEdit();
+  }
+  if (field && field->interactable) {
+    field->focused = true;
+    focused_ = field;
+  }
+}
+
+void UiInput::MoveStick(Capture& capture, Vector2 p) {
+  Joystick* stick = capture.stick.get();
+  if (!stick) return;
+  const float reach = std::max(1.0f, std::min(capture.rect.width, capture.rect.height) / 2 * stick->handleRange);
+  Vector2 offset = (p - capture.stickBase) / reach;
+  const float pull = offset.Magnitude();
+  if (stick->Mode() == JoystickMode::Dynamic && pull > 1.0f) {
+    // The base follows a thumb that pulls past the rim.
+    capture.stickBase += offset.Normalized() * ((pull - 1.0f) * reach);
+    offset = offset.Normalized();
+  }
+  stick->baseCentre = capture.stickBase;
+  stick->SetThumb({offset.x, -offset.y});  // the stick reads y up
+}
+
+void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
+  const Vector2 p = letterbox_.ToReference(window);
+  if (CloseOpenLists(scene, p)) return;
+  const Target hit = HitTest(scene, p);
+  if (hit.kind != TargetKind::InputField || hit.component != focused_.get()) Focus(nullptr);
+  Capture capture;
+  capture.kind = hit.kind;
+  capture.rect = hit.rect;
+  capture.start = p;
+  capture.grid = ScrollableGridAt(scene, p, hit);
+  if (GridLayoutGroup* grid = capture.grid.get()) capture.startScroll = grid->scroll;
+  switch (hit.kind) {
+    case TargetKind::Button: {
+      auto* button = static_cast<Button*>(hit.component);
+      capture.button = button;
+      button->pressed = button->interactable;
+      break;
+    }
+    case TargetKind::Slider: {
+      auto* slider = static_cast<Slider*>(hit.component);
+      capture.slider = slider;
+      slider->SetNormalizedValue(Fraction(hit.rect, p));
+      break;
+    }
+    case TargetKind::Dropdown: {
+      auto* dropdown = static_cast<Dropdown*>(hit.component);
+      dropdown->expanded = dropdown->interactable && !dropdown->options.empty();
+      break;
+    }
+    case TargetKind::InputField:
+      Focus(static_cast<InputField*>(hit.component));
+      break;
+    case TargetKind::Joystick: {
+      auto* stick = static_cast<Joystick*>(hit.component);
+      const bool taken = std::any_of(captures_.begin(), captures_.end(),
+                                     [stick](const auto& entry) { return entry.second.stick.get() == stick; });
+      if (taken) return;  // one finger per stick
+      capture.stick = stick;
+      capture.stickBase = stick->Mode() == JoystickMode::Fixed ? hit.rect.Centre() : p;
+      MoveStick(capture, p);
+      break;
+    }
+    case TargetKind::Blocker:
+    case TargetKind::None:
+      break;
+  }
+  captures_[pointer] = capture;
+}
+
+void UiInput::PointerMove(Scene& scene, PointerId pointer, Vector2 window) {
+  const Vector2 p = letterbox_.ToReference(window);
+  auto it = captures_.find(pointer);
+  if (it == captures_.end()) {
+    if (pointer == kMouse) Hover(scene, p);
+    return;
+  }
+  Capture& capture = it->second;
+  if (Slider* slider = capture.slider.get()) slider->SetNormalizedValue(Fraction(capture.rect, p));
+  if (capture.stick) MoveStick(capture, p);
+  GridLayoutGroup* grid = capture.grid.get();
+  if (grid && !capture.slider && !capture.stick) {
+    if (!capture.scrolling && std::abs(p.y - capture.start.y) > kDragThreshold) {
+      capture.scrolling = true;
+      if (Button* button = capture.button.get()) button->pressed = false;
+    }
+    if (capture.scrolling) grid->ScrollBy(capture.startScroll - (p.y - capture.start.y) - grid->scroll);
+  }
+  if (Button* button = capture.button.get(); button && !capture.scrolling) {
+    button->pressed = button->interactable && capture.rect.Contains(p);
+  }
+}
+
+void UiInput::PointerUp(Scene& scene, PointerId pointer, Vector2 window) {
+  const Vector2 p = letterbox_.ToReference(window);
+  auto it = captures_.find(pointer);
+  if (it == captures_.end()) return;
+  const Capture capture = it->second;
+  captures_.erase(it);
+  if (Joystick* stick = capture.stick.get()) stick->Release();
+  if (Button* button = capture.button.get()) {
+    const bool tapped = button->pressed && !capture.scrolling && capture.rect.Contains(p);
+    button->pressed = false;
+    if (tapped) button->Press();
+  }
+  if (pointer == kMouse) Hover(scene, p);
+}
+
+void UiInput::Wheel(Scene& scene, Vector2 window, float notches) {
+  const Vector2 p = letterbox_.ToReference(window);
+  if (GridLayoutGroup* grid = ScrollableGridAt(scene, p, HitTest(scene, p))) grid->ScrollBy(-notches * kWheelStep);
+}
+
+void UiInput::Hover(const Scene& scene, Vector2 p) {
+  const Target hit = HitTest(scene, p);
+  Button* now = hit.kind == TargetKind::Button ? static_cast<Button*>(hit.component) : nullptr;
+  Button* before = hovered_.get();
+  if (now == before) return;
+  if (before) before->hovered = false;
+  if (now) now->hovered = true;
+  hovered_ = now;
+}
+
+void UiInput::TextTyped(const std::string& utf8) {
+  if (InputField* field = focused_.get(); field && field->focused) field->Append(utf8);
+}
+
+void UiInput::Backspace() {
+  if (InputField* field = focused_.get(); field && field->focused) field->Backspace();
+}
+
+void UiInput::Submit() {
+  if (InputField* field = focused_.get(); field && field->focused) field->EndEdit();
+  focused_ = nullptr;
+}
+
+bool UiInput::WantsTextInput() const {
+  const InputField* field = focused_.get();
+  return field && field->focused && field->IsActiveAndEnabled();
+}
+
+void UiInput::ReleaseAll() {
+  for (auto& [pointer, capture] : captures_) {
+    if (Button* button = capture.button.get()) button->pressed = false;
+    if (Joystick* stick = capture.stick.get()) stick->Release();
+  }
+  captures_.clear();
+  if (Button* button = hovered_.get()) button->hovered = false;
+  hovered_ = nullptr;
+}
+
+}  // namespace gelbound

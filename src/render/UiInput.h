@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+#include "render/Letterbox.h"
+
+namespace gelbound {
+
+class Button;
+class Component;
+class GridLayoutGroup;
+class InputField;
+class Joystick;
+class Scene;
+class Slider;
+
+using PointerId = std::int64_t;
+
+// Routes pointers (the mouse and every finger) to the UI. Positions are in
+// window coordinates, mapped to the reference layout through the
+// letterbox. A press lands on the topmost widget under it that takes
+// pointers: buttons (greyed ones too: they swallow the tap), sliders that
+// can be dragged, choice lists, text inputs, joysticks, and images that are
+// raycast targets (they block what lies beneath). Each pointer keeps what
+// it pressed until it lifts, so several fingers work at once.
+class UiInput {
+ public:
+  static constexpr PointerId kMouse = -1;
+  // Reference pixels a press may travel before it becomes a grid scroll.
+  static constexpr float kDragThreshold = 12.0f;
+  static constexpr float kWheelStep = 60.0f;  // reference pixels per wheel notch
+
+  void SetWindowSize(float width, float height) { letterbox_ = Letterbox::Fit(width, height); }
+  const Letterbox& letterbox() const { return letterbox_; }
+
+  void PointerDown(Scene& scene, PointerId pointer, Vector2 window);
+  void PointerMove(Scene& scene, PointerId pointer, Vector2 window);
+  void PointerUp(Scene& scene, PointerId pointer, Vector2 window);
+  // `notches` as SDL reports the wheel: positive away from the player,
+  // which shows earlier rows of the grid under the pointer.
+  void Wheel(Scene& scene, Vector2 window, float notches);
+
+  // Typing goes to the focused text input.
+  void TextTyped(const std::string& utf8);
+  void Backspace();
+  void Submit();
+  // A text input has focus: the frontend turns on the platform's text input.
+  bool WantsTextInput() const;
+  // Lets go of everything (a scene change, the window losing focus).
+  void ReleaseAll();
+
+ private:
+  enum class TargetKind { None, Blocker, Button, Slider, Dropdown, InputField, Joystick };
+  struct Target {
+    TargetKind kind = TargetKind::None;
+    Component* component = nullptr;
+    Rect rect;
+  };
+  struct Capture {
+    TargetKind kind = TargetKind::None;
+    Ref<Button> button;
+    Ref<Slider> slider;
+    Ref<Joystick> stick;
+    Ref<GridLayoutGroup> grid;
+    Rect rect;
+    Vector2 start;
+    Vector2 stickBase;
+    float startScroll = 0.0f;
+    bool scrolling = false;
+  };
+
+  Target HitTest(const Scene& scene, Vector2 point) const;
+  GridLayoutGroup* ScrollableGridAt(const Scene& scene, Vector2 point, const Target& hit) const;
+  bool CloseOpenLists(Scene& scene, Vector2 point);
+  void Focus(InputField* field);
+  void MoveStick(Capture& capture, Vector2 point);
+  void Hover(const Scene& scene, Vector2 point);
+
+  Letterbox letterbox_ = Letterbox::Fit(1280.0f, 720.0f);
+  std::unordered_map<PointerId, Capture> captures_;
+  Ref<InputField> focused_;
+  Ref<Button> hovered_;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,229 @@
+#include "render/UiRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "render/ArtLibrary.h"
+#include "render/RenderPrimitives.h"
+#include "render/TextCache.h"
+#include "render/UiWalk.h"
+#include "render/WidgetGeometry.h"
+#include "render/art/Palette.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr float kFrameBorder = 14.0f;  // reference pixels of a stretched frame's corner
+constexpr float kFieldPadding = 12.0f;
+
+template <class T>
+const T* Shown(const GameObject& object) {
+  const T* c = object.GetComponent<T>();
+  return c && c->IsEnabled() ? c : nullptr;
+}
+
+int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+}  // namespace
+
+Color UiRenderer::ButtonTint(const Button& button, Color base) {
+  if (!button.interactable) {
+    const float grey = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+    const auto toGrey = [grey](float v) { return (v + (grey - v) * 0.75f) * 0.7f; };
+    return {toGrey(base.r), toGrey(base.g), toGrey(base.b), base.a * 0.7f};
+  }
+  if (button.pressed) return palette::Shade(base, 0.72f);
+  if (button.hovered) return palette::Lighten(base, 0.18f);
+  return base;
+}
+
+void UiRenderer::Draw(const Scene& scene, const Letterbox& letterbox) {
+  box_ = letterbox;
+  openLists_.clear();
+  VisitUi(scene, [this](const UiNode& node) { DrawNode(node); });
+  SetClip(std::nullopt);
+  for (const auto& [dropdown, rect] : openLists_) DrawDropdownList(*dropdown, rect);
+}
+
+void UiRenderer::SetClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect r = box_.ToOutput(*clip);
+  const int x0 = static_cast<int>(std::floor(r.x));
+  const int y0 = static_cast<int>(std::floor(r.y));
+  const SDL_Rect sdl{x0, y0, static_cast<int>(std::ceil(r.x + r.width)) - x0, static_cast<int>(std::ceil(r.y + r.height)) - y0};
+  SDL_RenderSetClipRect(renderer_, &sdl);
+}
+
+void UiRenderer::DrawNode(const UiNode& node) {
+  nodeClip_ = node.clip;
+  SetClip(node.clip);
+  const GameObject& object = node.object;
+  const Button* button = Shown<Button>(object);
+  const Slider* slider = Shown<Slider>(object);
+  const Dropdown* dropdown = Shown<Dropdown>(object);
+  const InputField* field = Shown<InputField>(object);
+  const Image* image = Shown<Image>(object);
+  if (image && !slider) DrawImage(*image, node.rect, button ? std::optional(ButtonTint(*button, image->color)) : std::nullopt);
+  if (button && !image) DrawArt("ui/button", node.rect, ButtonTint(*button, Color::White()));
+  if (slider) DrawSlider(*slider, node.rect);
+  if (dropdown) DrawDropdown(*dropdown, node.rect, !image);
+  if (field) DrawInputField(*field, node.rect, !image);
+  if (const Text* text = Shown<Text>(object)) {
+    DrawText(text->text, node.rect, text->fontSize, text->color, text->alignment, text->wrap, text->bold);
+  }
+  for (const Joystick* stick : object.GetComponents<Joystick>()) {
+    if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
+  }
+}
+
+void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {
+  if (tint.a <= 0.0f) return;
+  const SDL_Rect dst = Snap(box_.ToOutput(rect));
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const ArtTexture& art = art_.Sized(id, dst.w, dst.h, static_cast<int>(std::lround(kFrameBorder * box_.scale)));
+  if (!art.texture) return;
+  TintTexture(art.texture, tint);
+  SDL_RenderCopy(renderer_, art.texture, nullptr, &dst);
+}
+
+void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<Color> tint) {
+  const Color colour = tint.value_or(image.color);
+  if (image.sprite.empty()) {
+    FillRect(renderer_, box_.ToOutput(rect), colour);
+    return;
+  }
+  Rect area = rect;
+  if (image.preserveAspect) {
+    const ArtTexture& art = art_.Get(image.sprite);
+    const float fit = std::min(rect.width / art.width, rect.height / art.height);
+    area = {rect.x + (rect.width - art.width * fit) / 2, rect.y + (rect.height - art.height * fit) / 2,
+            art.width * fit, art.height * fit};
+  }
+  DrawArt(image.sprite, area, colour);
+}
+
+void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
+  const Image* image = Shown<Image>(*slider.gameObject());
+  const Color fill = image ? image->color : palette::kFill;
+  FillRect(renderer_, box_.ToOutput(rect), palette::kTrack);
+  const Rect filled = SliderFill(slider.NormalizedValue(), rect);
+  if (image && !image->sprite.empty()) {
+    DrawArt(image->sprite, filled, fill);
+  } else {
+    FillRect(renderer_, box_.ToOutput(filled), fill);
+  }
+  if (!slider.interactable) return;
+  // A knob at the end of the fill says the bar can be dragged.
+  const float knob = rect.height * 1.6f;
+  const Rect knobRect{filled.x + filled.width - knob / 2, rect.y + rect.height / 2 - knob / 2, knob, knob};
+  DrawArt("joystick/handle", knobRect, Color::White());
+}
+
+void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool framed) {
+  const Color tint = dropdown.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200);
+  if (framed) DrawArt("ui/field", rect, tint);
+  const float arrow = rect.height * 0.22f;
+  Rect textArea{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - arrow * 2, rect.height};
+  const int fontSize = static_cast<int>(rect.height * 0.45f);
+  if (dropdown.value() < static_cast<int>(dropdown.options.size())) {
+    const Dropdown::Option& option = dropdown.options[static_cast<std::size_t>(dropdown.value())];
+    if (!option.image.empty()) {
+      const float icon = rect.height * 0.7f;
+      DrawArt(option.image, Rect{textArea.x, rect.y + (rect.height - icon) / 2, icon, icon}, Color::White());
+      textArea.x += icon + 6;
+      textArea.width -= icon + 6;
+    }
+    DrawText(option.text, textArea, fontSize, palette::kFieldText, TextAnchor::MiddleLeft, false, false);
+  }
+  const Vector2 tip = box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});
+  const float s = arrow * box_.scale;
+  const bool open = dropdown.expanded;
+  FillTriangle(renderer_, tip + Vector2{-s, open ? 0 : -s}, tip + Vector2{s, open ? 0 : -s}, tip + Vector2{0, open ? -s : 0},
+               palette::kFieldText);
+  if (open) openLists_.emplace_back(&dropdown, rect);
+}
+
+void UiRenderer::DrawDropdownList(const Dropdown& dropdown, const Rect& rect) {
+  const std::vector<Rect> rows = DropdownOptionRects(dropdown, rect);
+  if (rows.empty()) return;
+  const Rect& first = rows.front();
+  const Rect& last = rows.back();
+  const Rect all{first.x, first.y, first.width, last.y + last.height - first.y};
+  FillRect(renderer_, box_.ToOutput(Rect{all.x - 2, all.y - 2, all.width + 4, all.height + 4}), palette::kInk);
+  const int fontSize = static_cast<int>(rect.height * 0.45f);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool chosen = static_cast<int>(i) == dropdown.value();
+    FillRect(renderer_, box_.ToOutput(rows[i]), chosen ? palette::kHighlight : palette::kField);
+    const Rect textArea{rows[i].x + kFieldPadding, rows[i].y, rows[i].width - 2 * kFieldPadding, rows[i].height};
+    DrawText(dropdown.options[i].text, textArea, fontSize, palette::kFieldText, TextAnchor::MiddleLeft, false, chosen);
+  }
+}
+
+void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool framed) {
+  if (framed) DrawArt("ui/field", rect, field.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200));
+  const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding, rect.height};
+  const bool empty = field.text().empty();
+  const std::string& shown = empty ? field.placeholder : field.text();
+  const int fontSize = static_cast<int>(rect.height * 0.5f);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
+  // A text longer than the field shows its end, where the typing is.
+  const float width = texts_.Measure(empty ? std::string() : shown, pixelSize, false).first / box_.scale;
+  const float shift = std::max(0.0f, width + 4 - inner.width);
+  SetClip(nodeClip_ ? Intersect(inner, *nodeClip_) : inner);
+  DrawText(shown, Rect{inner.x - shift, inner.y, inner.width + shift, inner.height}, fontSize,
+           empty ? palette::kPlaceholder : palette::kFieldText, TextAnchor::MiddleLeft, false, false);
+  const bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
+  if (field.focused && caretOn) {
+    const float x = inner.x + (empty ? 0.0f : width) - shift + 1;
+    FillRect(renderer_, box_.ToOutput(Rect{x, rect.y + rect.height * 0.2f, 2, rect.height * 0.6f}), palette::kFieldText);
+  }
+  SetClip(nodeClip_);
+}
+
+void UiRenderer::DrawJoystick(const Joystick& stick, const Rect& rect) {
+  const StickGeometry g = StickGeometryOf(stick, rect);
+  // A floating stick at rest is a faint hint of where it will appear.
+  const bool resting = stick.Mode() != JoystickMode::Fixed && !stick.IsHeld();
+  const Color tint = resting ? Color{1, 1, 1, 0.45f} : Color::White();
+  const Rect base{g.base.x - g.radius, g.base.y - g.radius, 2 * g.radius, 2 * g.radius};
+  DrawArt("joystick/base", base, tint);
+  // The handle's offset is y-up, as the stick reads; the screen is y-down.
+  const Vector2 handle = g.base + Vector2{stick.handleOffset.x, -stick.handleOffset.y} * g.reach;
+  const float r = g.radius * 0.45f;
+  DrawArt("joystick/handle", Rect{handle.x - r, handle.y - r, 2 * r, 2 * r}, tint);
+}
+
+void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSize, Color color, TextAnchor anchor,
+                          bool wrap, bool bold) {
+  if (text.empty() || color.a <= 0.0f) return;
+  const Rect out = box_.ToOutput(rect);
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
+  style.bold = bold;
+  style.wrapWidth = wrap ? std::max(1, static_cast<int>(out.width)) : 0;
+  style.align = static_cast<TextAlign>(Column(anchor));
+  const RenderedText& rendered = texts_.Get(text, style);
+  if (!rendered.texture) return;
+  const float x = out.x + (out.width - rendered.width) * (Column(anchor) / 2.0f);
+  const float y = out.y + (out.height - rendered.height) * (Row(anchor) / 2.0f);
+  // Whole pixels keep the glyphs crisp.
+  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered.width, rendered.height};
+  TintTexture(rendered.texture, color);
+  SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
+}
+
+}  // namespace gelbound

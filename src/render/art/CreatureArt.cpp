@@ -1,0 +1,144 @@
+#include "render/art/CreatureArt.h"
+
+#include <string>
+
+#include "render/art/Palette.h"
+#include "render/art/PictureBook.h"
+
+namespace gelbound {
+
+namespace {
+
+using namespace palette;
+
+struct SlimeKind {
+  const char* name;
+  Color body;
+};
+constexpr SlimeKind kSlimes[] = {{"green", Color::Rgb(107, 214, 107)}, {"blue", Color::Rgb(90, 176, 255)},
+                                 {"red", Color::Rgb(255, 96, 96)},     {"purple", Color::Rgb(176, 112, 240)},
+                                 {"gold", Color::Rgb(255, 200, 64)}};
+
+enum class Mood { Cute, Happy, Angry };
+
+void Eyes(Canvas& c, float y, float spread, float size, Mood mood) {
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector2 eye{50 + side * spread, y};
+    c.Draw(Shape::Ellipse(eye, size * 0.8f, size), kWhite, kInk, 2);
+    c.Fill(Shape::Circle(eye + Vector2{side * -size * 0.15f, size * 0.2f}, size * 0.5f), kInk);
+    c.Fill(Shape::Circle(eye + Vector2{side * -size * 0.3f, -size * 0.15f}, size * 0.18f), kWhite);
+    if (mood == Mood::Angry) {
+      // brows low at the middle: a scowl
+      c.Fill(Shape::Segment(eye + Vector2{-side * size, -size * 0.8f}, eye + Vector2{side * size, -size * 1.6f}, 2.2f), kInk);
+    }
+  }
+}
+
+// A jelly dome with a face; `mood` grows with the slime's size.
+void Slime(Canvas& c, Color body, Mood mood, float top = 26.0f) {
+  const float h = c.UnitsHigh();
+  const float base = h - 12;
+  c.Fill(Shape::Ellipse({50, base + 4}, 40, 7), kShadow);
+  const Shape dome = Shape::Union(Shape::Ellipse({50, base - 18}, 42, 20), Shape::Ellipse({50, (top + base) / 2}, 34, (base - top) / 2));
+  c.Draw(dome, Lighten(body, 0.15f), kInk, 3.5f);
+  c.Fill(Shape::Ellipse({50, base - 12}, 36, 10), Shade(body, 0.8f));
+  c.Fill(Shape::Ellipse({34, top + 14}, 8, 5), kShine);
+  const float eyes = top + (base - top) * 0.42f;
+  Eyes(c, eyes, mood == Mood::Cute ? 14 : 13, mood == Mood::Cute ? 9 : 7, mood);
+  const Vector2 mouth{50, eyes + 14};
+  if (mood == Mood::Happy) {
+    c.Fill(Shape::Intersection(Shape::Circle(mouth, 7), Shape::Box(mouth + Vector2{0, 5}, {8, 5})), kInk);
+  } else if (mood == Mood::Angry) {
+    c.Fill(Shape::Box(mouth, {11, 4}, 2), kInk);
+    for (float x : {-6.0f, 0.0f, 6.0f}) c.Fill(Shape::Polygon({mouth + Vector2{x - 2.5f, -4}, mouth + Vector2{x + 2.5f, -4}, mouth + Vector2{x, 1}}), kWhite);
+    c.Draw(Shape::Ellipse({20, base - 6}, 4, 7), body, kInk, 2);  // drips
+    c.Draw(Shape::Ellipse({82, base - 10}, 3, 6), body, kInk, 2);
+  }
+}
+
+void Crown(Canvas& c, Vector2 centre, float width) {
+  const float w = width / 2;
+  c.Draw(Shape::Polygon({centre + Vector2{-w, 8}, centre + Vector2{-w, -8}, centre + Vector2{-w / 2, 0},
+                         centre + Vector2{0, -12}, centre + Vector2{w / 2, 0}, centre + Vector2{w, -8}, centre + Vector2{w, 8}}),
+         kGold, kInk, 3);
+  c.Fill(Shape::Circle(centre + Vector2{0, 2}, 3), kRarity[2]);
+}
+
+void Octopus(Canvas& c) {
+  const Color body = Color::Rgb(176, 96, 220);
+  for (int i = 0; i < 6; ++i) {
+    const float x = 18 + i * 12.8f;
+    const float sway = (i % 2 ? 6.0f : -6.0f);
+    c.Draw(Shape::Union(Shape::Segment({x, 58}, {x + sway, 80}, 6), Shape::Segment({x + sway, 80}, {x - sway * 0.5f, 92}, 4.5f)),
+           Shade(body, 0.9f), kInk, 3);
+  }
+  c.Draw(Shape::Ellipse({50, 42}, 36, 30), body, kInk, 3.5f);
+  c.Fill(Shape::Ellipse({34, 26}, 8, 5), kShine);
+  for (Vector2 p : {Vector2{30, 52}, Vector2{70, 52}, Vector2{50, 20}}) c.Fill(Shape::Circle(p, 3), Shade(body, 0.7f));
+  Eyes(c, 42, 14, 8, Mood::Angry);
+}
+
+void Ghost(Canvas& c) {
+  const Color body = Color::Rgb(90, 80, 130, 220);
+  c.Fill(Shape::Circle({50, 50}, 46), WithAlpha(Color::Rgb(150, 110, 255), 0.2f));
+  Slime(c, body, Mood::Angry, 18);
+  // a skull where the face would be
+  c.Draw(Shape::Union(Shape::Circle({50, 50}, 15), Shape::Box({50, 64}, {9, 6}, 2)), kBone, kInk, 2.5f);
+  for (float side : {-1.0f, 1.0f}) c.Fill(Shape::Circle({50 + side * 6, 50}, 4.5f), Color::Rgb(150, 80, 255));
+  c.Fill(Shape::Polygon({{50, 56}, {53, 61}, {47, 61}}), kInk);
+}
+
+void Hero(Canvas& c, int klass) {
+  const Color robe[3] = {kCloth, Color::Rgb(60, 140, 70), Color::Rgb(190, 60, 56)};
+  c.Fill(Shape::Ellipse({50, 92}, 30, 6), kShadow);
+  if (klass == 1) c.Draw(Shape::Intersection(Shape::Ring({64, 58}, 28, 5), Shape::Box({86, 58}, {12, 30})), kWood, kInk, 2);
+  c.Draw(Shape::Polygon({{28, 90}, {34, 56}, {66, 56}, {72, 90}}), robe[klass], kInk);
+  c.Fill(Shape::Box({50, 76}, {20, 3}), klass == 0 ? kGold : kLeather);
+  c.Draw(Shape::Circle({50, 44}, 18), kSkin, kInk);
+  for (float side : {-1.0f, 1.0f}) c.Fill(Shape::Ellipse({50 + side * 7, 46}, 2.5f, 3.5f), kInk);
+  switch (klass) {
+    case 0:  // the mage's hat and staff
+      c.Draw(Shape::Polygon({{26, 34}, {74, 34}, {56, 4}, {48, 10}}), kCloth, kInk);
+      c.Fill(Shape::Star({52, 22}, 6, 2.5f, 5), kHighlight);
+      c.Draw(Shape::Segment({82, 92}, {82, 40}, 3), kWood, kInk, 2);
+      c.Draw(Shape::Circle({82, 36}, 7), kElement[1], kInk, 2);
+      break;
+    case 1:  // the archer's hood
+      c.Draw(Shape::Subtract(Shape::Circle({50, 40}, 22), Shape::Ellipse({50, 48}, 15, 14)), robe[1], kInk);
+      break;
+    default:  // the swordsman's helmet and blade
+      c.Draw(Shape::Intersection(Shape::Circle({50, 42}, 21), Shape::Box({50, 30}, {22, 12})), kSteel, kInk);
+      c.Draw(Shape::Segment({82, 90}, {82, 38}, 3.5f), Lighten(kSteel, 0.2f), kInk, 2);
+      c.Draw(Shape::Segment({74, 78}, {90, 78}, 3), kGold, kInk, 2);
+      break;
+  }
+}
+
+}  // namespace
+
+void AddCreatureArt(PictureBook& book) {
+  for (const SlimeKind& kind : kSlimes) {
+    const std::string id = std::string("slime/") + kind.name;
+    const Color body = kind.body;
+    book.Add(id + "/small", 96, [body](Canvas& c) { Slime(c, body, Mood::Cute, 34); });
+    book.Add(id + "/medium", 128, [body](Canvas& c) { Slime(c, body, Mood::Happy); });
+    book.Add(id, 128, [body](Canvas& c) { Slime(c, body, Mood::Happy); });
+    book.Add(id + "/large", 160, [body](Canvas& c) { Slime(c, body, Mood::Angry, 20); });
+  }
+  book.Add("boss/0", 192, [](Canvas& c) {
+    Slime(c, kSlimes[0].body, Mood::Angry, 26);
+    Crown(c, {50, 22}, 34);
+  });
+  book.Add("boss/1", 192, Octopus);
+  book.Add("boss/2", 192, [](Canvas& c) {
+    for (float side : {-1.0f, 1.0f}) {
+      c.Draw(Shape::Polygon({{50 + side * 18, 32}, {50 + side * 40, 6}, {50 + side * 30, 36}}), kBone, kInk, 3);
+    }
+    Slime(c, kSlimes[2].body, Mood::Angry, 24);
+    c.Fill(Shape::Circle({50, 24}, 5), kElement[0]);
+  });
+  book.Add("boss/3", 192, Ghost);
+  for (int klass = 0; klass < 3; ++klass) book.Add("class/" + std::to_string(klass), 128, [klass](Canvas& c) { Hero(c, klass); });
+}
+
+}  // namespace gelbound

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gelbound {
+
+class PictureBook;
+
+void AddItemArt(PictureBook& book);
+
+}  // namespace gelbound

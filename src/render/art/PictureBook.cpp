@@ -1,0 +1,42 @@
+#include "render/art/PictureBook.h"
+
+#include "render/art/CreatureArt.h"
+#include "render/art/ItemArt.h"
+#include "render/art/UiArt.h"
+#include "render/art/WorldArt.h"
+
+namespace gelbound {
+
+PictureBook& PictureBook::Shared() {
+  static PictureBook book;
+  return book;
+}
+
+PictureBook::PictureBook() {
+  AddItemArt(*this);
+  AddCreatureArt(*this);
+  AddWorldArt(*this);
+  AddUiArt(*this);
+}
+
+void PictureBook::Add(const std::string& id, int width, int height, Painter paint, int border) {
+  recipes_[id] = Recipe{width, height, border, std::move(paint)};
+}
+
+const Picture* PictureBook::Find(const std::string& id) {
+  if (auto it = painted_.find(id); it != painted_.end()) return &it->second;
+  auto recipe = recipes_.find(id);
+  if (recipe == recipes_.end()) return nullptr;
+  Canvas canvas(recipe->second.width, recipe->second.height);
+  recipe->second.paint(canvas);
+  Picture picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
+  return &painted_.emplace(id, std::move(picture)).first->second;
+}
+
+std::vector<std::string> PictureBook::Ids() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, recipe] : recipes_) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace gelbound

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "render/art/Canvas.h"
+
+namespace gelbound {
+
+// A painted picture: ARGB pixels and, for frames that stretch, the width
+// of the border that keeps its size (0 for pictures that scale whole).
+struct Picture {
+  int width = 0;
+  int height = 0;
+  int border = 0;
+  std::vector<std::uint32_t> argb;
+};
+
+// Every procedural picture of the game by id, painted on first use and kept
+// for the life of the program. Ids are families and numbers or names:
+//   equipment/0..23   slot = id / 4 for ids below 12 (0 helmet, 1 armour,
+//                     2 amulet), weapons 12..15 sword, 16..19 bow,
+//                     20..23 staff; rarity = id mod 4 picks the frame colour
+//   resource/0..12    0..8 monster materials, 9..12 gems of rarity 0..3
+//   class/0..2        mage, archer, swordsman
+//   element/0..4      fire, ice, nature, water, lightning
+//   slime/KIND[/SIZE] KIND green, blue, red, purple, gold; SIZE small,
+//                     medium (the default), large
+//   boss/0..3         king slime, octopus, horned slime, ghost slime
+//   projectile/0..4 (by element), projectile/arrow, magic, slash, acid, spawn
+//   pickup/exp, pickup/coin, pickup/crystal; potion/0..2 (health, energy,
+//   experience)
+//   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door
+//   effect/hit, explosion, splash, death, levelup, spawn; effect/0..4 (the
+//   special attack of each element)
+//   joystick/base, joystick/handle
+//   ui/panel, ui/button, ui/field, ui/frame (stretching frames),
+//   ui/slot/0..3 (empty equipment slots), ui/coin, crystal, xp, heart,
+//   energy, lock, check, close, arrow/left, arrow/right, pause, gear, star
+class PictureBook {
+ public:
+  using Painter = std::function<void(Canvas&)>;
+
+  static PictureBook& Shared();
+
+  // Null for an id no painter knows.
+  const Picture* Find(const std::string& id);
+  bool Has(const std::string& id) const { return recipes_.contains(id); }
+  std::vector<std::string> Ids() const;
+
+  void Add(const std::string& id, int width, int height, Painter paint, int border = 0);
+  void Add(const std::string& id, int size, Painter paint) { Add(id, size, size, std::move(paint)); }
+
+ private:
+  PictureBook();
+
+  struct Recipe {
+    int width;
+    int height;
+    int border;
+    Painter paint;
+  };
+  std::map<std::string, Recipe> recipes_;
+  std::unordered_map<std::string, Picture> painted_;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,115 @@
+#include "render/art/UiArt.h"
+
+#include "render/art/Palette.h"
+#include "render/art/PictureBook.h"
+
+namespace gelbound {
+
+namespace {
+
+using namespace palette;
+
+// Stretching frames are painted at 96 x 96 with a 32-pixel border that
+// keeps its size however the frame is stretched.
+constexpr int kFrameSize = 96;
+constexpr int kFrameBorder = 32;
+
+void Frame(Canvas& c, Color top, Color bottom, Color edge, float radius) {
+  const Shape box = Shape::Box({50, 50}, {46, 46}, radius);
+  c.Fill(box.Grown(3), kInk);
+  c.Fill(box, top, bottom);
+  c.Fill(Shape::Subtract(box, box.Grown(-3)), edge);
+  c.Fill(Shape::Box({50, 12}, {36, 2}, 1), WithAlpha(kWhite, 0.25f));
+}
+
+void Icon(PictureBook& book, const char* id, PictureBook::Painter paint) { book.Add(id, 64, std::move(paint)); }
+
+void AddIcons(PictureBook& book) {
+  Icon(book, "ui/coin", [](Canvas& c) {
+    c.Draw(Shape::Circle({50, 50}, 40), kGold, kInk, 5);
+    c.Fill(Shape::Ring({50, 50}, 28, 5), kGoldDark);
+    c.Fill(Shape::Ellipse({36, 34}, 8, 5), kShine);
+  });
+  Icon(book, "ui/crystal", [](Canvas& c) {
+    c.Draw(Shape::Polygon({{50, 8}, {74, 36}, {50, 92}, {26, 36}}), Color::Rgb(170, 120, 255), kInk, 5);
+    c.Fill(Shape::Polygon({{50, 16}, {62, 36}, {50, 76}}), Color::Rgb(214, 190, 255));
+  });
+  Icon(book, "ui/xp", [](Canvas& c) {
+    c.Draw(Shape::Star({50, 52}, 44, 20, 5), Color::Rgb(110, 240, 190), kInk, 5);
+  });
+  Icon(book, "ui/heart", [](Canvas& c) {
+    const Shape heart = Shape::Union(Shape::Union(Shape::Circle({34, 38}, 20), Shape::Circle({66, 38}, 20)),
+                                     Shape::Polygon({{16, 46}, {84, 46}, {50, 88}}));
+    c.Draw(heart, kPotion[0], kInk, 5);
+    c.Fill(Shape::Ellipse({32, 34}, 7, 5), kShine);
+  });
+  Icon(book, "ui/energy", [](Canvas& c) {
+    c.Draw(Shape::Polygon({{58, 6}, {24, 56}, {48, 56}, {40, 94}, {78, 40}, {54, 40}, {64, 6}}), kPotion[1], kInk, 5);
+  });
+  Icon(book, "ui/lock", [](Canvas& c) {
+    c.Fill(Shape::Ring({50, 40}, 20, 8).Grown(3), kInk);
+    c.Fill(Shape::Ring({50, 40}, 20, 8), kSteel);
+    c.Draw(Shape::Box({50, 64}, {30, 24}, 6), kGold, kInk, 5);
+    c.Fill(Shape::Union(Shape::Circle({50, 60}, 6), Shape::Box({50, 70}, {3, 8})), kInk);
+  });
+  Icon(book, "ui/check", [](Canvas& c) {
+    c.Fill(Shape::Union(Shape::Segment({18, 52}, {40, 74}, 12), Shape::Segment({40, 74}, {84, 26}, 12)), kInk);
+    c.Fill(Shape::Union(Shape::Segment({18, 52}, {40, 74}, 7), Shape::Segment({40, 74}, {84, 26}, 7)), kFill);
+  });
+  Icon(book, "ui/close", [](Canvas& c) {
+    c.Fill(Shape::Union(Shape::Segment({22, 22}, {78, 78}, 12), Shape::Segment({78, 22}, {22, 78}, 12)), kInk);
+    c.Fill(Shape::Union(Shape::Segment({22, 22}, {78, 78}, 7), Shape::Segment({78, 22}, {22, 78}, 7)), kPotion[0]);
+  });
+  Icon(book, "ui/arrow/left", [](Canvas& c) { c.Draw(Shape::Polygon({{70, 12}, {70, 88}, {20, 50}}), kWhite, kInk, 5); });
+  Icon(book, "ui/arrow/right", [](Canvas& c) { c.Draw(Shape::Polygon({{30, 12}, {80, 50}, {30, 88}}), kWhite, kInk, 5); });
+  Icon(book, "ui/pause", [](Canvas& c) {
+    c.Draw(Shape::Box({34, 50}, {10, 34}, 4), kWhite, kInk, 5);
+    c.Draw(Shape::Box({66, 50}, {10, 34}, 4), kWhite, kInk, 5);
+  });
+  Icon(book, "ui/gear", [](Canvas& c) {
+    const Shape gear = Shape::Subtract(Shape::Union(Shape::Circle({50, 50}, 32), Shape::Star({50, 50}, 46, 34, 8)),
+                                       Shape::Circle({50, 50}, 13));
+    c.Draw(gear, kSteel, kInk, 5);
+  });
+  Icon(book, "ui/star", [](Canvas& c) { c.Draw(Shape::Star({50, 54}, 44, 20, 5), kHighlight, kInk, 5); });
+}
+
+}  // namespace
+
+void AddUiArt(PictureBook& book) {
+  book.Add("ui/panel", kFrameSize, kFrameSize,
+           [](Canvas& c) { Frame(c, Shade(kPanel, 1.15f), Shade(kPanel, 0.9f), kPanelEdge, 14); }, kFrameBorder);
+  book.Add("ui/button", kFrameSize, kFrameSize,
+           [](Canvas& c) {
+             Frame(c, Lighten(kButton, 0.15f), Shade(kButton, 0.85f), kButtonEdge, 16);
+             c.Fill(Shape::Box({50, 88}, {40, 4}, 2), WithAlpha(kButtonEdge, 0.8f));
+           },
+           kFrameBorder);
+  book.Add("ui/field", kFrameSize, kFrameSize, [](Canvas& c) { Frame(c, kField, Shade(kField, 0.92f), kPanelEdge, 10); },
+           kFrameBorder);
+  book.Add("ui/frame", kFrameSize, kFrameSize,
+           [](Canvas& c) {
+             const Shape box = Shape::Box({50, 50}, {46, 46}, 12);
+             c.Fill(Shape::Subtract(box.Grown(2), box.Grown(-6)), kInk);
+             c.Fill(Shape::Subtract(box, box.Grown(-4)), kWhite);
+           },
+           kFrameBorder);
+  book.Add("joystick/base", 256, [](Canvas& c) {
+    c.Fill(Shape::Circle({50, 50}, 48), WithAlpha(kNight, 0.45f));
+    c.Fill(Shape::Ring({50, 50}, 46, 3), WithAlpha(kWhite, 0.7f));
+    c.Fill(Shape::Ring({50, 50}, 30, 1.2f), WithAlpha(kWhite, 0.25f));
+    for (float a : {-90.0f, 0.0f, 90.0f, 180.0f}) {
+      c.Fill(Shape::Polygon({Polar({50, 50}, 42, a), Polar({50, 50}, 36, a - 6), Polar({50, 50}, 36, a + 6)}),
+             WithAlpha(kWhite, 0.6f));
+    }
+  });
+  book.Add("joystick/handle", 128, [](Canvas& c) {
+    c.Fill(Shape::Circle({50, 52}, 46), kShadow);
+    c.Fill(Shape::Circle({50, 48}, 44), Color::Rgb(236, 236, 244, 235), Color::Rgb(170, 176, 196, 235));
+    c.Fill(Shape::Ring({50, 48}, 43, 3), WithAlpha(kInk, 0.6f));
+    c.Fill(Shape::Ellipse({38, 32}, 14, 9), kShine);
+  });
+  AddIcons(book);
+}
+
+}  // namespace gelbound

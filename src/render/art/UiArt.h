@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gelbound {
+
+class PictureBook;
+
+void AddUiArt(PictureBook& book);
+
+}  // namespace gelbound

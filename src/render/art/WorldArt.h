@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gelbound {
+
+class PictureBook;
+
+void AddWorldArt(PictureBook& book);
+
+}  // namespace gelbound

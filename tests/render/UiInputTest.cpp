@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "render/RenderFixture.h"
+#include "render/UiInput.h"
+
+namespace gelbound {
+namespace {
+
+using testing::Widget;
+
+// Counts the taps each button's binding delivers.
+class Tally : public ComponentOf<Tally> {
+ public:
+  std::vector<int> hits;
+  void Hit(int which) { hits.push_back(which); }
+};
+
+class UiInputTest : public testing::EngineFixture {
+ protected:
+  UiInputTest() { engine.Operations().Class<Tally>("Tally").Op("Hit", &Tally::Hit); }
+
+  Scene& Build(const std::function<void(Scene&)>& build) {
+    return Load([this, build](Scene& s) {
+      tallyObject = s.CreateObject("Tally");
+      tallyObject->AddComponent<Tally>();
+      build(s);
+    });
+  }
+  Button* AddButton(Scene& s, const std::string& name, Rect rect, int which, GameObject* parent = nullptr) {
+    GameObject* o = Widget(s, name, rect, parent);
+    o->AddComponent<Image>();
+    auto* b = o->AddComponent<Button>();
+    b->onClick.push_back({"Tally.Hit(" + std::to_string(which) + ")", tallyObject});
+    return b;
+  }
+  std::vector<int> Hits() const { return tallyObject->GetComponent<Tally>()->hits; }
+  void Tap(Scene& s, Vector2 at, PointerId pointer = UiInput::kMouse) {
+    input.PointerDown(s, pointer, at);
+    input.PointerUp(s, pointer, at);
+  }
+
+  GameObject* tallyObject = nullptr;
+  UiInput input;
+};
+
+TEST_F(UiInputTest, ATapPressesTheTopmostButtonAndWhatLiesAboveDecides) {
+  Scene& s = Build([this](Scene& s) {
+    AddButton(s, "Under", {100, 100, 200, 100}, 1);
+    AddButton(s, "Over", {150, 100, 200, 100}, 2);
+    AddButton(s, "Greyed", {400, 100, 200, 100}, 3);
+    Button* greyedOver = AddButton(s, "GreyedOver", {400, 100, 100, 100}, 4);
+    greyedOver->interactable = false;
+    AddButton(s, "Shaded", {700, 100, 200, 100}, 5);
+    Widget(s, "Glass", {700, 100, 100, 100})->AddComponent<Image>()->raycastTarget = false;
+    AddButton(s, "Covered", {1000, 100, 200, 100}, 6);
+    Widget(s, "Popup", {1000, 100, 100, 100})->AddComponent<Image>();
+    AddButton(s, "Hidden", {100, 400, 200, 100}, 7)->gameObject()->SetActive(false);
+  });
+  struct Case {
+    Vector2 at;
+    std::vector<int> hits;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{120, 150}, {1}, "only the lower button is here"},
+      {{200, 150}, {2}, "the later sibling is on top"},
+      {{450, 150}, {}, "a greyed button swallows the tap"},
+      {{550, 150}, {3}, "beside it the button below is reachable"},
+      {{750, 150}, {5}, "an image that is no raycast target lets taps through"},
+      {{1050, 150}, {}, "an image that is one blocks them"},
+      {{150, 450}, {}, "a hidden button takes nothing"},
+      {{640, 600}, {}, "empty screen"},
+  };
+  for (const Case& c : cases) {
+    tallyObject->GetComponent<Tally>()->hits.clear();
+    Tap(s, c.at);
+    EXPECT_EQ(Hits(), c.hits) << c.why;
+  }
+}
+
+TEST_F(UiInputTest, APressCountsOnlyWhenReleasedOverTheButton) {
+  Scene& s = Build([this](Scene& s) { AddButton(s, "Play", {100, 100, 200, 100}, 1); });
+  Button* play = s.Find("Play")->GetComponent<Button>();
+  input.PointerDown(s, UiInput::kMouse, {150, 150});
+  EXPECT_TRUE(play->pressed);
+  input.PointerMove(s, UiInput::kMouse, {500, 500});
+  EXPECT_FALSE(play->pressed) << "sliding off shows the button released";
+  input.PointerUp(s, UiInput::kMouse, {500, 500});
+  EXPECT_TRUE(Hits().empty());
+  input.PointerMove(s, UiInput::kMouse, {150, 150});
+  EXPECT_TRUE(play->hovered);
+  input.PointerMove(s, UiInput::kMouse, {500, 150});
+  EXPECT_FALSE(play->hovered);
+}
+
+TEST_F(UiInputTest, WindowPositionsMapThroughTheLetterbox) {
+  Scene& s = Build([this](Scene& s) { AddButton(s, "Corner", {0, 0, 100, 100}, 1); });
+  input.SetWindowSize(640, 640);  // the layout is 640 x 360, 140 pixels down
+  EXPECT_NEAR(input.letterbox().ToReference({320, 320}).x, 640, 1e-3);
+  EXPECT_NEAR(input.letterbox().ToReference({320, 320}).y, 360, 1e-3);
+  Tap(s, {25, 120});
+  EXPECT_TRUE(Hits().empty()) << "a tap in the bar above the layout";
+  Tap(s, {25, 165});
+  EXPECT_EQ(Hits(), std::vector<int>{1});
+}
+
+TEST_F(UiInputTest, SlidersDragChoiceListsChooseAndInputsTakeTyping) {
+  Scene& s = Build([](Scene& s) {
+    auto* volume = Widget(s, "Volume", {100, 100, 400, 40})->AddComponent<Slider>();
+    volume->interactable = true;
+    Widget(s, "Health", {100, 200, 400, 40})->AddComponent<Slider>();
+    auto* kind = Widget(s, "Kind", {700, 100, 300, 50})->AddComponent<Dropdown>();
+    kind->options = {{"Fixed", ""}, {"Floating", ""}, {"Dynamic", ""}};
+    Widget(s, "Nick", {700, 400, 300, 50})->AddComponent<InputField>()->characterLimit = 8;
+  });
+  auto* volume = s.Find("Volume")->GetComponent<Slider>();
+  input.PointerDown(s, 3, {200, 120});
+  EXPECT_NEAR(volume->value(), 0.25f, 1e-3);
+  input.PointerMove(s, 3, {900, 300});
+  EXPECT_EQ(volume->value(), 1.0f) << "the drag holds the slider even off its bar";
+  input.PointerUp(s, 3, {900, 300});
+  Tap(s, {300, 220});
+  EXPECT_EQ(s.Find("Health")->GetComponent<Slider>()->value(), 0.0f) << "a bar is not dragged";
+
+  auto* kind = s.Find("Kind")->GetComponent<Dropdown>();
+  Tap(s, {800, 125});
+  EXPECT_TRUE(kind->expanded);
+  Tap(s, {800, 275});  // the third row below the box
+  EXPECT_FALSE(kind->expanded);
+  EXPECT_EQ(kind->value(), 2);
+  Tap(s, {800, 125});
+  Tap(s, {200, 600});
+  EXPECT_FALSE(kind->expanded) << "a tap elsewhere closes the list";
+  EXPECT_EQ(kind->value(), 2);
+
+  auto* nick = s.Find("Nick")->GetComponent<InputField>();
+  input.TextTyped("lost");
+  EXPECT_EQ(nick->text(), "") << "nothing has focus yet";
+  Tap(s, {800, 425});
+  EXPECT_TRUE(nick->focused);
+  EXPECT_TRUE(input.WantsTextInput());
+  input.TextTyped("Слизь");
+  input.TextTyped("2025");
+  EXPECT_EQ(nick->text(), "Слизь202") << "cut at eight characters";
+  input.Backspace();
+  EXPECT_EQ(nick->text(), "Слизь20");
+  Tap(s, {200, 600});
+  EXPECT_FALSE(nick->focused) << "a tap elsewhere ends the edit";
+  EXPECT_FALSE(input.WantsTextInput());
+  Tap(s, {800, 425});
+  input.Submit();
+  EXPECT_FALSE(nick->focused);
+}
+
+TEST_F(UiInputTest, GridsScrollByDragAndWheelAndADragIsNoTap) {
+  Scene& s = Build([this](Scene& s) {
+    GameObject* grid = Widget(s, "Grid", {100, 100, 240, 240});
+    grid->AddComponent<GridLayoutGroup>()->columns = 2;
+    for (int i = 0; i < 10; ++i) {
+      GameObject* cell = s.CreateObject("Cell" + std::to_string(i), grid);
+      cell->AddComponent<RectTransform>();
+      cell->AddComponent<Image>();
+      cell->AddComponent<Button>()->onClick.push_back({"Tally.Hit(" + std::to_string(i) + ")", tallyObject});
+    }
+    Widget(s, "Popup", {100, 100, 60, 60})->AddComponent<Image>();
+  });
+  auto* grid = s.Find("Grid")->GetComponent<GridLayoutGroup>();
+  input.PointerDown(s, 1, {250, 250});
+  input.PointerMove(s, 1, {250, 150});
+  EXPECT_FLOAT_EQ(grid->scroll, 100.0f);
+  input.PointerUp(s, 1, {250, 150});
+  EXPECT_TRUE(Hits().empty()) << "the drag scrolled; it pressed nothing";
+  Tap(s, {160, 160});  // cell 0 sits at y -92 now: cell 2 is under the pointer
+  EXPECT_EQ(Hits(), std::vector<int>{2});
+  input.Wheel(s, {250, 250}, -10);
+  EXPECT_FLOAT_EQ(grid->scroll, grid->MaxScroll());
+  input.Wheel(s, {250, 250}, 1);
+  EXPECT_FLOAT_EQ(grid->scroll, grid->MaxScroll() - UiInput::kWheelStep);
+  const float before = grid->scroll;
+  input.Wheel(s, {120, 120}, 1);
+  EXPECT_EQ(grid->scroll, before) << "the panel over the grid keeps the wheel";
+  input.Wheel(s, {700, 250}, 1);
+  EXPECT_EQ(grid->scroll, before);
+}
+
+TEST_F(UiInputTest, JoysticksFollowTheirKindAndEachFingerHoldsItsOwn) {
+  Scene& s = Build([](Scene& s) {
+    Widget(s, "Move", {100, 420, 200, 200})->AddComponent<FixedJoystick>();
+    auto* aim = Widget(s, "Aim", {980, 420, 200, 200})->AddComponent<DynamicJoystick>();
+    aim->role = JoystickRole::Aim;
+    Widget(s, "Pause", {1180, 20, 80, 80})->AddComponent<Button>();
+  });
+  auto* move = s.Find("Move")->GetComponent<Joystick>();
+  auto* aim = s.Find("Aim")->GetComponent<Joystick>();
+  // Fixed: the base is the rect's centre (200, 520), reach 100.
+  input.PointerDown(s, 10, {250, 520});
+  EXPECT_NEAR(move->Horizontal(), (0.5f - 0.15f) / 0.85f, 1e-3) << "read from the edge of the dead zone";
+  input.PointerMove(s, 10, {400, 520});
+  EXPECT_NEAR(move->Horizontal(), 1.0f, 1e-3) << "held off the stick, it reads the rim";
+  input.PointerMove(s, 10, {200, 470});
+  EXPECT_NEAR(move->Vertical(), (0.5f - 0.15f) / 0.85f, 1e-3) << "up the screen is up the stick";
+  EXPECT_NEAR(move->Horizontal(), 0.0f, 1e-3);
+  Tap(s, {50, 100}, 11);
+  EXPECT_FALSE(aim->IsHeld()) << "a fixed stick only takes touches on itself";
+
+  // Dynamic: lands where the second finger touches on the right half.
+  input.PointerDown(s, 12, {800, 300});
+  EXPECT_TRUE(aim->IsHeld());
+  EXPECT_EQ(aim->baseCentre, (Vector2{800, 300}));
+  EXPECT_EQ(aim->Direction(), Vector2{});
+  input.PointerMove(s, 12, {1100, 300});  // 3 reaches away: the base follows to 2 reaches
+  EXPECT_NEAR(aim->Horizontal(), 1.0f, 1e-3);
+  EXPECT_NEAR(aim->baseCentre.x, 1000.0f, 1e-3);
+  EXPECT_TRUE(move->IsHeld()) << "the first finger still holds the movement stick";
+
+  Tap(s, {1200, 40}, 13);
+  EXPECT_TRUE(aim->IsHeld()) << "a button over the aim half is a button";
+  input.PointerUp(s, 12, {1100, 300});
+  input.PointerUp(s, 10, {200, 470});
+  EXPECT_FALSE(aim->IsHeld());
+  EXPECT_FALSE(move->IsHeld());
+  EXPECT_EQ(move->Direction(), Vector2{});
+
+  // Floating: appears at the touch, stays put however far the thumb pulls.
+  auto* floating = s.Find("Move")->AddComponent<VariableJoystick>();
+  s.Find("Move")->GetComponent<FixedJoystick>()->SetEnabled(false);
+  floating->SetMode(JoystickMode::Floating);
+  input.PointerDown(s, 14, {500, 300});
+  input.PointerMove(s, 14, {500, 700});
+  EXPECT_EQ(floating->baseCentre, (Vector2{500, 300}));
+  EXPECT_NEAR(floating->Vertical(), -1.0f, 1e-3);
+  input.ReleaseAll();
+  EXPECT_FALSE(floating->IsHeld());
+}
+
+}  // namespace
+}  // namespace gelbound
