@@ -48,7 +48,8 @@ std::string Call(const char* operation, int argument) {
   return std::string("LobbyManager.") + operation + "(" + std::to_string(argument) + ")";
 }
 
-// A square choice with its picture, its name beneath and its marker.
+// A square choice with its marker, and either its picture with its name
+// beneath or, without a picture, its name on it.
 Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, float x, float y,
                   const std::string& picture, const std::string& caption, const std::string& binding,
                   GameObject* controllers, GameObject*& marker) {
@@ -58,8 +59,8 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
     AddImage(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, Color::White(), picture)
         ->GetComponent<Image>()
         ->raycastTarget = false;
+    AddLabel(scene, panel, name + "Name", {x - 4, y + kChoiceSize + 2, kChoiceSize + 8, 24}, caption, 16);
   }
-  AddLabel(scene, panel, name + "Name", {x - 4, y + kChoiceSize + 2, kChoiceSize + 8, 24}, caption, 16);
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
 }

@@ -20,7 +20,7 @@ struct LobbyScreen {
 // the profile load there to switch on.
 //
 // Pictures: "element/N" (elements 0-4), "buff/N" (buffs 0-1), "joystick/N"
-// (kinds 0-2), "frame/selected" (the markers).
+// (kinds 0-2), "ui/frame" (the markers).
 LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* controllers);
 
 }  // namespace gelbound

@@ -42,7 +42,7 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
 
   GameObject* owned = AddFill(scene, cell, "Owned" + number);
   auto* frame = owned->AddComponent<Image>();
-  frame->sprite = "frame/owned";
+  frame->sprite = "ui/frame";
   frame->color = menu_colors::Marker;
   frame->raycastTarget = false;
   AddLabel(scene, owned, "text", {20, 150, kCellWidth - 40, 48}, "Owned", 24)->color = menu_colors::Marker;
@@ -73,7 +73,7 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   opener.onClick.push_back({"GameObject.SetActive(true)", root});
   AddButton(scene, root, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", root);
   AddLabel(scene, root, "Title", {340, 20, 600, 64}, "Crystal market", 44)->bold = true;
-  AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "icon/crystal");
+  AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
   market->_crystalsCountText =
       AddLabel(scene, root, "CrystalsCount", {1066, 20, 194, 64}, "0", 32, TextAnchor::MiddleLeft);
 

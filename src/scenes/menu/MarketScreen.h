@@ -20,7 +20,7 @@ inline constexpr std::array<int, 6> kMarketPrices{40, 80, 150, 250, 100, 200};
 // profile load there to switch on. Buying also refreshes the lobby's locks,
 // so a bought element can be chosen at once.
 //
-// Pictures: "element/N", "buff/N", "icon/crystal", "frame/owned".
+// Pictures: "element/N", "buff/N", "pickup/crystal", "ui/frame".
 GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener);
 
 }  // namespace gelbound

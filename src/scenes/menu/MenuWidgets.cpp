@@ -62,7 +62,7 @@ GameObject* AddMarker(Scene& scene, GameObject* parent, const std::string& name,
   GameObject* marker = scene.CreateObject(name, parent);
   marker->AddComponent<RectTransform>()->Stretch(-kMarkerMargin);
   auto* frame = marker->AddComponent<Image>();
-  frame->sprite = "frame/selected";
+  frame->sprite = "ui/frame";
   frame->color = menu_colors::Marker;
   frame->raycastTarget = false;
   marker->SetActive(shown);
