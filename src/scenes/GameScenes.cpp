@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "lobby/LobbyManager.h"
+#include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
@@ -22,6 +24,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
+  LobbyManager::RegisterOperations(registry);
+  MarketControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

@@ -9,6 +9,9 @@
 #include "progression/UIdataControll.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
+#include "scenes/menu/LobbyScreen.h"
+#include "scenes/menu/MarketScreen.h"
+#include "scenes/menu/SettingsScreen.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -34,6 +37,10 @@ void BuildMenuScene(Scene& scene) {
   controllers->AddComponent<UIdataControll>()->SetEnabled(false);
   controllers->AddComponent<ItemsControll>()->SetEnabled(false);
   controllers->AddComponent<DataControll>();
+
+  const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
+  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
+  BuildSettingsScreen(scene, canvas, *lobby.openSettings);
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
