@@ -5,8 +5,10 @@
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
+#include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 
 namespace gelbound {
@@ -18,6 +20,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
+  ItemUI::RegisterOperations(registry);
+  UpgradeEquipment::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }
