@@ -9,6 +9,7 @@
 #include "progression/UIdataControll.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
+#include "scenes/menu/ProgressionScreens.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -34,6 +35,7 @@ void BuildMenuScene(Scene& scene) {
   controllers->AddComponent<UIdataControll>()->SetEnabled(false);
   controllers->AddComponent<ItemsControll>()->SetEnabled(false);
   controllers->AddComponent<DataControll>();
+  BuildProgressionScreens(scene, canvas, *controllers);
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
