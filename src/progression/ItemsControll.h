@@ -97,10 +97,11 @@ class ItemsControll : public ComponentOf<ItemsControll>, public ProfileInventory
   const std::vector<ObjectRef>& InventoryCells() const { return InventoryObjects; }
   const std::vector<ObjectRef>& ResourceCells() const { return ResoursesObjects; }
 
-  static std::string GenerateStat(int id);
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
+  // A new piece's stats with the device's separator (see EquipmentRolls).
+  static std::string GenerateStat(int id);
   void TakeInKeys();
   void ClearDetailView();
   void ShowDetails(const Equipment& piece, std::string_view separator);
