@@ -109,6 +109,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value()) o.scriptPath = *v;
     } else if (arg == "--screenshot") {
       if (const std::string* v = value()) o.screenshotPath = *v;
+    } else if (arg == "--physics-overlay") {
+      o.physicsOverlay = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--window") {
@@ -191,6 +193,7 @@ Opens the game window on the menu. Options:
   --screenshot FILE.png at exit, save the last frame (also headless)
   --window WxH          the window's (or headless screenshot's) size (default 1280x720)
   --fullscreen          start full screen (F11 toggles it in the window)
+  --physics-overlay     draw colliders, layers and the flow field (F3 in the window)
   --help, --version
 )";
 }

@@ -34,6 +34,7 @@ struct Options {
   std::string screenshotPath;
   std::optional<std::pair<int, int>> windowSize;
   bool fullscreen = false;
+  bool physicsOverlay = false;
   std::vector<PrefAssignment> setPrefs;
   // --setting KEY=VALUE, and the options that are settings by another name:
   // --cloud-dir DIR (cloudDir), --offline (offline=true), --fail OP=N

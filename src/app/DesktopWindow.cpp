@@ -27,14 +27,18 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
   return std::nullopt;
 }
 
-bool IsFireKey(SDL_Keycode key) { return key == SDLK_LCTRL || key == SDLK_j; }
-
-// The keyboard axes: WASD and the arrows.
-Vector2 KeyboardAxes() {
+bool AnyHeld(const std::vector<int>& codes) {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b]; };
-  return {(held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f) - (held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f),
-          (held(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f) - (held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f)};
+  for (int code : codes) {
+    if (keys[code]) return true;
+  }
+  return false;
+}
+
+// The keyboard axes from the bound keys.
+Vector2 KeyboardAxes(const KeyBindings& keys) {
+  const auto axis = [](bool plus, bool minus) { return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f); };
+  return {axis(AnyHeld(keys.right), AnyHeld(keys.left)), axis(AnyHeld(keys.up), AnyHeld(keys.down))};
 }
 
 Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
@@ -77,6 +81,7 @@ bool DesktopWindow::Open(std::string* error) {
     return false;
   }
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
+  sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
   uiInput_ = std::make_unique<UiInput>();
   int w = 0;
@@ -136,15 +141,14 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
       if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
       if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
       if (uiInput_->WantsTextInput()) break;  // typing is not play
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
-      if (IsFireKey(event.key.keysym.sym)) Input::SetButton("Fire1", true);
       break;
     case SDL_KEYUP:
       if (auto key = GameKey(event.key.keysym.sym)) Input::ReleaseKey(*key);
-      if (IsFireKey(event.key.keysym.sym)) Input::SetButton("Fire1", false);
       break;
     case SDL_TEXTINPUT:
       uiInput_->TextTyped(event.text.text);
@@ -200,7 +204,8 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
 
-    Vector2 move = KeyboardAxes();
+    Vector2 move = uiInput_->WantsTextInput() ? Vector2{} : KeyboardAxes(options_.keys);
+    bool fire = !uiInput_->WantsTextInput() && AnyHeld(options_.keys.fire);
     if (controller_) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > 0.15f) move = pad;
@@ -208,10 +213,17 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
       for (Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
         if (aim.Magnitude() > 0.15f) stick->SetThumb(aim);
       }
-      Input::SetButton("Fire1", SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000);
+      fire = fire || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000;
     }
-    Input::SetAxis("Horizontal", move.x);
-    Input::SetAxis("Vertical", move.y);
+    // Only changes are passed on, so a script or the bot can hold a
+    // direction or the fire button without the idle keyboard undoing it.
+    if (fire != lastFire_) Input::SetButton("Fire1", fire);
+    if (!(move == lastMove_)) {
+      Input::SetAxis("Horizontal", move.x);
+      Input::SetAxis("Vertical", move.y);
+    }
+    lastFire_ = fire;
+    lastMove_ = move;
     if (uiInput_->WantsTextInput() != typing) {
       typing = !typing;
       typing ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/KeyBindings.h"
+#include "platform/core/Vector.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 struct _SDL_GameController;
@@ -20,7 +23,9 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool physicsOverlay = false;
   std::string screenshotPath;  // the last frame, as PNG, when set
+  KeyBindings keys;
 };
 
 // The game in a desktop window: SDL events in (keyboard, mouse, touch, game
@@ -53,6 +58,8 @@ class DesktopWindow {
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<UiInput> uiInput_;
   long drawnSceneLoads_ = 0;
+  Vector2 lastMove_;
+  bool lastFire_ = false;
   bool sdlStarted_ = false;
 };
 

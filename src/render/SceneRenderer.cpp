@@ -10,7 +10,7 @@
 namespace gelbound {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), art_(renderer), texts_(renderer), world_(renderer, art_), ui_(renderer, art_, texts_) {}
+    : renderer_(renderer), art_(renderer), texts_(renderer), world_(renderer, art_), ui_(renderer, art_, texts_), physics_(renderer, texts_) {}
 
 void SceneRenderer::Draw(const Scene& scene) {
   int width = 0;
@@ -26,6 +26,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
   world_.Draw(scene, width, height);
+  if (showPhysics) physics_.Draw(scene, width, height);
   letterbox_ = Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
   ui_.Draw(scene, letterbox_);
   texts_.EndFrame();

@@ -2,6 +2,7 @@
 
 #include "render/ArtLibrary.h"
 #include "render/Letterbox.h"
+#include "render/PhysicsOverlay.h"
 #include "render/TextCache.h"
 #include "render/UiRenderer.h"
 #include "render/WorldRenderer.h"
@@ -28,6 +29,8 @@ class SceneRenderer {
   void Draw(const Scene& scene);
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  // Draws the physics overlay over the world (a developer's switch).
+  bool showPhysics = false;
   ArtLibrary& Art() { return art_; }
   TextCache& Texts() { return texts_; }
   const Letterbox& LastLetterbox() const { return letterbox_; }
@@ -38,6 +41,7 @@ class SceneRenderer {
   TextCache texts_;
   WorldRenderer world_;
   UiRenderer ui_;
+  PhysicsOverlay physics_;
   Letterbox letterbox_;
 };
 

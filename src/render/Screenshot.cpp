@@ -29,7 +29,8 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error)
 
 }  // namespace
 
-bool SaveScreenshot(const Scene& scene, const std::string& path, int width, int height, std::string* error) {
+bool SaveScreenshot(const Scene& scene, const std::string& path, int width, int height, std::string* error,
+                    bool showPhysics) {
   if (width <= 0 || height <= 0) {
     *error = "a screenshot needs a positive size";
     return false;
@@ -46,6 +47,7 @@ bool SaveScreenshot(const Scene& scene, const std::string& path, int width, int 
       return false;
     }
     SceneRenderer frame(renderer.get());
+    frame.showPhysics = showPhysics;
     frame.Draw(scene, width, height);
     SDL_RenderPresent(renderer.get());
   }

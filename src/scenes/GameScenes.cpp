@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "lobby/LobbyManager.h"
+#include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
@@ -10,10 +12,14 @@
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/demo/CrowdDemo.h"
 
 namespace gelbound {
 
-void RegisterGameScenes(Engine& engine) { engine.RegisterScene("menu", BuildMenuScene); }
+void RegisterGameScenes(Engine& engine) {
+  engine.RegisterScene("menu", BuildMenuScene);
+  engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+}
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
@@ -22,6 +28,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   ItemsControll::RegisterOperations(registry);
   ItemUI::RegisterOperations(registry);
   UpgradeEquipment::RegisterOperations(registry);
+  LobbyManager::RegisterOperations(registry);
+  MarketControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

@@ -9,7 +9,10 @@
 #include "progression/UIdataControll.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
+#include "scenes/menu/LobbyScreen.h"
+#include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/SettingsScreen.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -35,7 +38,11 @@ void BuildMenuScene(Scene& scene) {
   controllers->AddComponent<UIdataControll>()->SetEnabled(false);
   controllers->AddComponent<ItemsControll>()->SetEnabled(false);
   controllers->AddComponent<DataControll>();
+
+  const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
   BuildProgressionScreens(scene, canvas, *controllers);
+  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
+  BuildSettingsScreen(scene, canvas, *lobby.openSettings);
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);

@@ -46,7 +46,13 @@ TEST(CommandLineTest, SetPrefSurvivesARestartAndPrintsSorted) {
             0);
   const auto result = RunGame("--headless --data-dir " + data + " --seconds 0.1 --print-prefs");
   EXPECT_EQ(result.status, 0);
-  EXPECT_NE(result.out.find("bar\tfloat\t1.5\nbaz\tstring\ta\\\\b\nfoo\tint\t5\n"), std::string::npos) << result.out;
+  // The menu stores keys of its own (the volumes) between them.
+  const auto bar = result.out.find("\nbar\tfloat\t1.5\n");
+  const auto baz = result.out.find("\nbaz\tstring\ta\\\\b\n");
+  const auto foo = result.out.find("\nfoo\tint\t5\n");
+  ASSERT_NE(foo, std::string::npos) << result.out;
+  EXPECT_LT(bar, baz) << result.out;
+  EXPECT_LT(baz, foo) << result.out;
 }
 
 TEST(CommandLineTest, AHeadlessRunEndsWithItsSummary) {

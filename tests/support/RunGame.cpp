@@ -38,6 +38,10 @@ ProcessResult RunGame(const std::string& args) {
   std::vector<std::string> words{GELBOUND_EXE};
   std::istringstream in(args);
   for (std::string w; in >> w;) words.push_back(w);
+  return RunProgram(std::move(words));
+}
+
+ProcessResult RunProgram(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -49,7 +53,7 @@ ProcessResult RunGame(const std::string& args) {
   posix_spawn_file_actions_addopen(&actions, 2, (base + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   ProcessResult result;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -11,14 +11,13 @@
 #include "progression/ItemsControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/menu/EquipmentCatalog.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResourceCatalog.h"
 
 namespace gelbound {
 
 namespace {
-
-using namespace menu_ui;
 
 constexpr Color kEmptySlotColour = Color::Rgb(70, 74, 88);
 // Common, uncommon, rare, legendary: the colours of the pieces' frames and gems.
@@ -36,10 +35,8 @@ struct DetailButtons {
   GameObject* unequip = nullptr;
 };
 
-GameObject* AddGrid(Scene& scene, GameObject* screen, const std::string& name, Vector2 topLeft, Vector2 size,
-                    Vector2 cell, int columns) {
-  GameObject* grid = AddBox(scene, screen, name, topLeft, size);
-  AddImage(grid, kGridColour);
+GameObject* AddGrid(Scene& scene, GameObject* screen, const std::string& name, Box box, Vector2 cell, int columns) {
+  GameObject* grid = AddImage(scene, screen, name, box, kGridColour);
   auto* layout = grid->AddComponent<GridLayoutGroup>();
   layout->cellSize = cell;
   layout->columns = columns;
@@ -49,40 +46,39 @@ GameObject* AddGrid(Scene& scene, GameObject* screen, const std::string& name, V
 GameObject* MakePieceCell(Scene& scene, ItemsControll& items) {
   GameObject* cell = scene.CreateTemplate("InvEqCell");
   cell->AddComponent<RectTransform>()->sizeDelta = kPieceCell;
-  Image* background = AddImage(cell, kRarityColours[0], "ui/frame");
+  Image* background = Paint(cell, kRarityColours[0], "ui/frame");
   auto* ui = cell->AddComponent<ItemUI>();
   ui->itemsController = &items;
   ui->fon = background;
   cell->AddComponent<Button>()->onClick = {{"ItemUI.about()", cell}};
   GameObject* picture = scene.CreateObject("Image", cell);
   picture->AddComponent<RectTransform>()->Stretch(8.0f);
-  AddImage(picture, Color::White())->raycastTarget = false;
+  Paint(picture, Color::White())->raycastTarget = false;
   return cell;
 }
 
 GameObject* MakeResourceCell(Scene& scene, ItemsControll& items) {
   GameObject* cell = scene.CreateTemplate("InvResCell");
   cell->AddComponent<RectTransform>()->sizeDelta = kResourceCell;
-  AddImage(cell, kWindowColour, "ui/panel");
+  Paint(cell, menu_colors::Panel, "ui/panel");
   cell->AddComponent<ItemUI>()->itemsController = &items;  // no fon: its id is no piece
-  AddImage(AddBox(scene, cell, "Image", {4.0f, 4.0f}, {56.0f, 56.0f}), Color::White());
-  AddLabel(scene, cell, "name", {64.0f, 4.0f}, {82.0f, 30.0f}, "", 15, TextAnchor::MiddleLeft);
-  AddLabel(scene, cell, "count", {64.0f, 32.0f}, {82.0f, 28.0f}, "", 18, TextAnchor::MiddleLeft)->bold = true;
+  AddImage(scene, cell, "Image", {4, 4, 56, 56}, Color::White());
+  AddLabel(scene, cell, "name", {64, 4, 82, 30}, "", 15, TextAnchor::MiddleLeft);
+  AddLabel(scene, cell, "count", {64, 32, 82, 28}, "", 18, TextAnchor::MiddleLeft)->bold = true;
   return cell;
 }
 
 void AddWornSlots(Scene& scene, GameObject* screen, ItemsControll& items, const DetailButtons& buttons) {
-  AddLabel(scene, screen, "wornTitle", {20.0f, 44.0f}, {130.0f, 36.0f}, "Worn", 22);
+  AddLabel(scene, screen, "wornTitle", {20, 44, 130, 36}, "Worn", 22);
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    GameObject* frame = AddBox(scene, screen, "Slot" + std::to_string(slot), {30.0f, 86.0f + slot * 150.0f},
-                               {kSlotSize, kSlotSize});
-    Image* background = AddImage(frame, ItemsControll::kGrey, "ui/frame");
+    GameObject* frame = AddBox(scene, screen, "Slot" + std::to_string(slot), {30, 86 + slot * 150.0f, kSlotSize, kSlotSize});
+    Image* background = Paint(frame, ItemsControll::kGrey, "ui/frame");
     GameObject* empty = scene.CreateObject("Empty", frame);
     empty->AddComponent<RectTransform>()->Stretch(10.0f);
-    AddImage(empty, Color::White(), "ui/slot/" + std::to_string(slot))->raycastTarget = false;
+    Paint(empty, Color::White(), "ui/slot/" + std::to_string(slot))->raycastTarget = false;
     GameObject* cell = scene.CreateObject("Cell", frame);
     cell->AddComponent<RectTransform>()->Stretch(10.0f);
-    AddImage(cell, Color::White());
+    Paint(cell, Color::White());
     auto* ui = cell->AddComponent<ItemUI>();
     ui->itemsController = &items;
     ui->isInv = false;
@@ -97,60 +93,58 @@ void AddWornSlots(Scene& scene, GameObject* screen, ItemsControll& items, const 
 }
 
 DetailButtons AddDetailView(Scene& scene, GameObject* screen, ItemsControll& items) {
-  GameObject* frame = AddBox(scene, screen, "detailFrame", {830.0f, 48.0f}, {140.0f, 140.0f});
-  AddImage(frame, ItemsControll::kGrey, "ui/frame");
+  GameObject* frame = AddImage(scene, screen, "detailFrame", {830, 48, 140, 140}, ItemsControll::kGrey, "ui/frame");
   GameObject* picture = scene.CreateObject("detailPicture", frame);
   picture->AddComponent<RectTransform>()->Stretch(12.0f);
-  AddImage(picture, Color::White());
+  Paint(picture, Color::White());
   picture->SetActive(false);
   items.iconAboutRamks = frame;
   items.iconAdout = picture;
-  Text* about = AddLabel(scene, screen, "detailText", {830.0f, 200.0f}, {420.0f, 300.0f}, "", 20, TextAnchor::UpperLeft);
-  items.AboutText = about;
+  items.AboutText = AddLabel(scene, screen, "detailText", {830, 200, 420, 300}, "", 20, TextAnchor::UpperLeft);
 
   DetailButtons buttons;
-  buttons.equip = AddButton(scene, screen, "ButtonEquip", {830.0f, 514.0f}, {200.0f, 56.0f}, "Equip",
-                            {{"ItemsControll.DoItEq(0)", nullptr}});
-  buttons.unequip = AddButton(scene, screen, "ButtonUnequip", {830.0f, 514.0f}, {200.0f, 56.0f}, "Take off",
-                              {{"ItemsControll.DoItEq(3)", nullptr}});
+  buttons.equip =
+      AddButton(scene, screen, "ButtonEquip", {830, 514, 200, 56}, "Equip", "ItemsControll.DoItEq(0)", nullptr)
+          ->gameObject();
+  buttons.unequip =
+      AddButton(scene, screen, "ButtonUnequip", {830, 514, 200, 56}, "Take off", "ItemsControll.DoItEq(3)", nullptr)
+          ->gameObject();
   buttons.unequip->SetActive(false);
   items.ButtonsEquipAndUncup = {buttons.equip, buttons.unequip};
-  AddButton(scene, screen, "ButtonUpgradePiece", {1050.0f, 514.0f}, {200.0f, 56.0f}, "Upgrade",
-            {{"ItemsControll.DoItEq(1)", nullptr}});
-  AddButton(scene, screen, "ButtonDiscard", {830.0f, 584.0f}, {200.0f, 56.0f}, "Discard",
-            {{"ItemsControll.OpenAccessPanel()", nullptr}});
-  AddButton(scene, screen, "ButtonCloseInventory", {1050.0f, 584.0f}, {200.0f, 56.0f}, "Back", {Show(screen, false)});
+  AddButton(scene, screen, "ButtonUpgradePiece", {1050, 514, 200, 56}, "Upgrade", "ItemsControll.DoItEq(1)", nullptr);
+  AddButton(scene, screen, "ButtonDiscard", {830, 584, 200, 56}, "Discard", "ItemsControll.OpenAccessPanel()", nullptr);
+  AddButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, "Back", "GameObject.SetActive(false)", screen);
   return buttons;
 }
 
 void AddDiscardConfirmation(Scene& scene, GameObject* screen, ItemsControll& items) {
   GameObject* confirm = AddDialog(scene, screen, "PanelDiscard", "Discard this piece?", "It is gone for good.");
   GameObject* panel = DialogWindow(confirm);
-  AddButton(scene, panel, "ButtonDiscardYes", {110.0f, 226.0f}, {180.0f, 56.0f}, "Discard",
-            {{"ItemsControll.DoItEq(2)", nullptr}, Show(confirm, false)});
-  AddButton(scene, panel, "ButtonDiscardNo", {330.0f, 226.0f}, {180.0f, 56.0f}, "Keep", {Show(confirm, false)});
+  AddButton(scene, panel, "ButtonDiscardYes", {110, 226, 180, 56}, "Discard", "ItemsControll.DoItEq(2)", nullptr)
+      ->onClick.push_back(Show(confirm, false));
+  AddButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, "Keep", "GameObject.SetActive(false)", confirm);
   items.AccessPanel = confirm;
 }
 
 void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, UpgradeEquipment& upgrade) {
-  GameObject* panel = scene.CreateObject("PanelUpgrade", screen);
-  panel->AddComponent<RectTransform>()->Stretch();
-  AddImage(panel, kDimColour);
+  GameObject* panel = AddFill(scene, screen, "PanelUpgrade");
+  Paint(panel, menu_colors::Dim);
   GameObject* window = scene.CreateObject("Window", panel);
   window->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {760.0f, 480.0f});
-  AddImage(window, kWindowColour, "ui/panel");
+  Paint(window, menu_colors::Panel, "ui/panel");
 
-  GameObject* frame = AddBox(scene, window, "upgradeFrame", {30.0f, 30.0f}, {140.0f, 140.0f});
-  upgrade.ramkaEq = AddImage(frame, ItemsControll::kGrey, "ui/frame");
+  GameObject* frame = AddBox(scene, window, "upgradeFrame", {30, 30, 140, 140});
+  upgrade.ramkaEq = Paint(frame, ItemsControll::kGrey, "ui/frame");
   GameObject* picture = scene.CreateObject("upgradePicture", frame);
   picture->AddComponent<RectTransform>()->Stretch(12.0f);
-  upgrade.iconEq = AddImage(picture, Color::White());
-  upgrade.stats = AddLabel(scene, window, "upgradeStats", {200.0f, 30.0f}, {530.0f, 250.0f}, "", 20, TextAnchor::UpperLeft);
-  upgrade.iconNeedGem = AddImage(AddBox(scene, window, "upgradeGem", {30.0f, 296.0f}, {80.0f, 80.0f}), Color::White());
-  upgrade.need = AddLabel(scene, window, "upgradeNeed", {126.0f, 290.0f}, {300.0f, 130.0f}, "", 20, TextAnchor::UpperLeft);
-  upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490.0f, 396.0f}, {240.0f, 60.0f},
-                                    "Upgrade", {{"UpgradeEquipment.Upgrade()", nullptr}});
-  AddButton(scene, window, "ButtonCloseUpgrade", {30.0f, 406.0f}, {200.0f, 50.0f}, "Close", {Show(panel, false)});
+  upgrade.iconEq = Paint(picture, Color::White());
+  upgrade.stats = AddLabel(scene, window, "upgradeStats", {200, 30, 530, 250}, "", 20, TextAnchor::UpperLeft);
+  upgrade.iconNeedGem = Paint(AddBox(scene, window, "upgradeGem", {30, 296, 80, 80}), Color::White());
+  upgrade.need = AddLabel(scene, window, "upgradeNeed", {126, 290, 300, 130}, "", 20, TextAnchor::UpperLeft);
+  upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490, 396, 240, 60}, "Upgrade",
+                                    "UpgradeEquipment.Upgrade()", nullptr, menu_colors::Accent)
+                              ->gameObject();
+  AddButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, "Close", "GameObject.SetActive(false)", panel);
   upgrade.panel = panel;
   items.PunelUpgradeAccess = panel;
   panel->SetActive(false);
@@ -172,8 +166,8 @@ GameObject* BuildInventoryScreen(Scene& scene, GameObject* canvas, GameObject& c
   auto& upgrade = *controllers.AddComponent<UpgradeEquipment>();
   SetContent(items);
   GameObject* screen = AddScreen(scene, canvas, "InventoryScreen", "Inventory");
-  items.ContentIvEq = AddGrid(scene, screen, "ContentIvEq", {170.0f, 48.0f}, {640.0f, 400.0f}, kPieceCell, 6);
-  items.ContentIvRes = AddGrid(scene, screen, "ContentIvRes", {170.0f, 464.0f}, {640.0f, 240.0f}, kResourceCell, 4);
+  items.ContentIvEq = AddGrid(scene, screen, "ContentIvEq", {170, 48, 640, 400}, kPieceCell, 6);
+  items.ContentIvRes = AddGrid(scene, screen, "ContentIvRes", {170, 464, 640, 240}, kResourceCell, 4);
   items.Inv_Eq = MakePieceCell(scene, items);
   items.Inv_Res = MakeResourceCell(scene, items);
   const DetailButtons buttons = AddDetailView(scene, screen, items);

@@ -1,50 +1,51 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "platform/core/OperationRegistry.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Text.h"
 
 namespace gelbound {
 
+class Button;
 class GameObject;
-class Image;
 class Scene;
 
-// The building blocks the menu's progression screens share: boxes placed
-// by their top left corner in the parent, labels, buttons, the full-screen
-// screens and the small notices that a tap on "OK" closes.
-namespace menu_ui {
+// The small building blocks of the menu's screens. Every rect is given by
+// its top-left corner and size inside the parent's rect, in reference
+// layout pixels (1280 x 720 for the whole screen).
+struct Box {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 100.0f;
+  float height = 100.0f;
+};
 
-inline constexpr Color kScreenColour = Color::Rgb(24, 28, 44);
-inline constexpr Color kWindowColour = Color::Rgb(36, 40, 60);
-inline constexpr Color kDimColour = Color::Rgb(0, 0, 0, 170);
-inline constexpr Color kButtonColour = Color::Rgb(80, 140, 220);
+namespace menu_colors {
+inline constexpr Color Panel = Color::Rgb(36, 42, 66, 235);
+inline constexpr Color Overlay = Color::Rgb(16, 18, 30, 245);
+inline constexpr Color ButtonFace = Color::Rgb(70, 84, 128);
+inline constexpr Color Accent = Color::Rgb(90, 170, 80);
+inline constexpr Color Marker = Color::Rgb(250, 210, 90);
+inline constexpr Color Muted = Color::Rgb(180, 186, 210);
+}  // namespace menu_colors
 
-// A child of `parent` whose top left corner sits at `topLeft`.
-GameObject* AddBox(Scene& scene, GameObject* parent, const std::string& name, Vector2 topLeft, Vector2 size);
-Image* AddImage(GameObject* object, Color colour, const std::string& sprite = "");
-Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Vector2 topLeft, Vector2 size,
-               const std::string& text, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter);
-// A button with its label in a child "text".
-GameObject* AddButton(Scene& scene, GameObject* parent, const std::string& name, Vector2 topLeft, Vector2 size,
-                      const std::string& label, std::vector<Binding> onClick);
-// A hidden screen filling the canvas, opaque, with a title at the top.
-GameObject* AddScreen(Scene& scene, GameObject* canvas, const std::string& name, const std::string& title);
-// A hidden window over a dimmed screen: a child "Panel" holding `heading`
-// and a child "text" with `message` (the game may rewrite it).
-GameObject* AddDialog(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
-                      const std::string& message);
-// A dialog with an "OK" button that hides it.
-GameObject* AddNotice(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
-                      const std::string& message);
-// The window of a dialog, its child "Panel".
-GameObject* DialogWindow(GameObject* dialog);
-// The binding that shows or hides `object`.
-Binding Show(GameObject* object, bool shown);
+// An object with a rect at `box`; no picture, so it takes no taps.
+GameObject* AddBox(Scene& scene, GameObject* parent, const std::string& name, Box box);
+// An object filling its parent.
+GameObject* AddFill(Scene& scene, GameObject* parent, const std::string& name);
+// A plain rectangle of colour, or a picture when `sprite` is given.
+GameObject* AddImage(Scene& scene, GameObject* parent, const std::string& name, Box box, Color color,
+                     const std::string& sprite = "");
+Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& text,
+               int fontSize = 24, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A tappable rectangle with its caption in a child "text" (none when the
+// caption is empty); `binding` runs on `target` (null: the first of its
+// class in the scene). An empty binding leaves the button's calls to the caller.
+Button* AddButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                  const std::string& binding, GameObject* target, Color color = menu_colors::ButtonFace);
+// A selection marker: a frame around its parent, hidden until chosen.
+GameObject* AddMarker(Scene& scene, GameObject* parent, const std::string& name, bool shown = false);
 
-}  // namespace menu_ui
 }  // namespace gelbound

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/menu/ClassScreen.h"
 #include "scenes/menu/InventoryScreen.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ShopScreen.h"
 
@@ -11,19 +12,20 @@ namespace gelbound {
 
 namespace {
 
-using namespace menu_ui;
-
-constexpr Vector2 kOpenerSize{200.0f, 60.0f};
-constexpr float kOpenerTop = 640.0f;
+// In the top row of the lobby, between its exit and its market and settings.
+constexpr float kOpenerTop = 20.0f;
+constexpr float kOpenerWidth = 150.0f;
+constexpr float kOpenerHeight = 56.0f;
 
 }  // namespace
 
 void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
   // The openers come first, so that an open screen covers them.
-  GameObject* openClasses = AddButton(scene, canvas, "ButtonClassScreen", {20.0f, kOpenerTop}, kOpenerSize, "Classes", {});
-  GameObject* openInventory =
-      AddButton(scene, canvas, "ButtonInventory", {230.0f, kOpenerTop}, kOpenerSize, "Inventory", {});
-  GameObject* openShop = AddButton(scene, canvas, "ButtonShop", {440.0f, kOpenerTop}, kOpenerSize, "Shop", {});
+  Button* openClasses =
+      AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Classes", "", nullptr);
+  Button* openInventory =
+      AddButton(scene, canvas, "ButtonInventory", {590, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Inventory", "", nullptr);
+  Button* openShop = AddButton(scene, canvas, "ButtonShop", {760, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Shop", "", nullptr);
 
   GameObject* classes = BuildClassScreen(scene, canvas, controllers);
   GameObject* inventory = BuildInventoryScreen(scene, canvas, controllers);
@@ -32,11 +34,11 @@ void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& contr
 
   // The start-up does not draw the class screen, and every inventory change
   // rebuilds the inventory screen: opening a screen brings it up to date.
-  openClasses->GetComponent<Button>()->onClick = {Show(classes, true), {"UIdataControll.UpdateUiStats()", nullptr}};
-  openInventory->GetComponent<Button>()->onClick = {
+  openClasses->onClick = {Show(classes, true), {"UIdataControll.UpdateUiStats()", nullptr}};
+  openInventory->onClick = {
       Show(inventory, true), {"ItemsControll.UpdateUeSelectedEquipmnets()", nullptr},
       {"ItemsControll.GetUiInventory()", nullptr}};
-  openShop->GetComponent<Button>()->onClick = {Show(shop, true)};
+  openShop->onClick = {Show(shop, true)};
 }
 
 }  // namespace gelbound

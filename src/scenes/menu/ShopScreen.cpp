@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "profile/Equipment.h"
 #include "profile/Item.h"
@@ -10,6 +11,7 @@
 #include "progression/TradeCatalogue.h"
 #include "progression/UIdataControll.h"
 #include "scenes/menu/EquipmentCatalog.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResourceCatalog.h"
 
@@ -17,11 +19,11 @@ namespace gelbound {
 
 namespace {
 
-using namespace menu_ui;
-
-constexpr Vector2 kEntrySize{236.0f, 206.0f};
+constexpr float kEntryWidth = 236.0f;
+constexpr float kEntryHeight = 206.0f;
 constexpr float kEntryStep = 246.0f;
-constexpr Vector2 kSellSize{128.0f, 150.0f};
+constexpr float kSellWidth = 128.0f;
+constexpr float kSellHeight = 150.0f;
 constexpr float kSellStep = 136.0f;
 
 // What a catalogue entry shows: a picture, a name and, for a piece, its stats.
@@ -43,32 +45,32 @@ Offer OfferOf(int entry, const ItemsControll& items) {
 }
 
 void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) {
-  AddLabel(scene, screen, "buyTitle", {30.0f, 44.0f}, {400.0f, 36.0f}, "Buy", 24, TextAnchor::MiddleLeft)->bold = true;
+  AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, "Buy", 24, TextAnchor::MiddleLeft)->bold = true;
   for (int entry = 0; entry < TradeCatalogue::kEntries; ++entry) {
     const Offer offer = OfferOf(entry, items);
-    const Vector2 topLeft{30.0f + (entry % 5) * kEntryStep, 84.0f + static_cast<float>(entry / 5) * (kEntrySize.y + 10.0f)};
-    GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), topLeft, kEntrySize, "",
-                                   {{"ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr}});
-    button->GetComponent<Image>()->sprite = "ui/panel";
-    AddImage(AddBox(scene, button, "Image", {8.0f, 8.0f}, {72.0f, 72.0f}), Color::White(), offer.picture);
-    AddLabel(scene, button, "name", {88.0f, 8.0f}, {140.0f, 72.0f}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
-    AddLabel(scene, button, "details", {8.0f, 86.0f}, {220.0f, 80.0f}, offer.details, 15, TextAnchor::UpperLeft);
-    AddLabel(scene, button, "price", {8.0f, 168.0f}, {220.0f, 32.0f},
-             std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20, TextAnchor::MiddleRight);
+    const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10),
+                  kEntryWidth, kEntryHeight};
+    GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), box, "",
+                                   "ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr, menu_colors::Panel)
+                             ->gameObject();
+    AddImage(scene, button, "Image", {8, 8, 72, 72}, Color::White(), offer.picture);
+    AddLabel(scene, button, "name", {88, 8, 140, 72}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
+    AddLabel(scene, button, "details", {8, 86, 220, 80}, offer.details, 15, TextAnchor::UpperLeft);
+    AddLabel(scene, button, "price", {8, 168, 220, 32}, std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20,
+             TextAnchor::MiddleRight);
   }
 }
 
 void AddSellButtons(Scene& scene, GameObject* screen) {
-  AddLabel(scene, screen, "sellTitle", {30.0f, 516.0f}, {600.0f, 36.0f}, "Sell a whole stack", 24,
-           TextAnchor::MiddleLeft)
-      ->bold = true;
+  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, "Sell a whole stack", 24, TextAnchor::MiddleLeft)->bold = true;
   for (int id = 0; id < TradeCatalogue::kSellable; ++id) {
-    GameObject* button = AddButton(scene, screen, "ButtonSell" + std::to_string(id), {30.0f + id * kSellStep, 556.0f},
-                                   kSellSize, "", {{"ItemsControll.Sell(" + std::to_string(id) + ")", nullptr}});
-    button->GetComponent<Image>()->sprite = "ui/panel";
-    AddImage(AddBox(scene, button, "Image", {32.0f, 6.0f}, {64.0f, 64.0f}), Color::White(), ResourceCatalog::Pictures()[id]);
-    AddLabel(scene, button, "name", {4.0f, 72.0f}, {120.0f, 36.0f}, ResourceCatalog::Names()[id], 16);
-    AddLabel(scene, button, "price", {4.0f, 108.0f}, {120.0f, 36.0f},
+    GameObject* button = AddButton(scene, screen, "ButtonSell" + std::to_string(id),
+                                   {30 + id * kSellStep, 556, kSellWidth, kSellHeight}, "",
+                                   "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
+                             ->gameObject();
+    AddImage(scene, button, "Image", {32, 6, 64, 64}, Color::White(), ResourceCatalog::Pictures()[id]);
+    AddLabel(scene, button, "name", {4, 72, 120, 36}, ResourceCatalog::Names()[id], 16);
+    AddLabel(scene, button, "price", {4, 108, 120, 36},
              "+" + std::to_string(TradeCatalogue::kSellCoins[id]) + " coins", 18)
         ->bold = true;
   }
@@ -79,9 +81,9 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
 GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& items = *controllers.GetComponent<ItemsControll>();
   GameObject* screen = AddScreen(scene, canvas, "ShopScreen", "Shop");
-  AddButton(scene, screen, "ButtonCloseShop", {20.0f, 4.0f}, {140.0f, 36.0f}, "Back", {Show(screen, false)});
+  AddButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", "GameObject.SetActive(false)", screen);
   controllers.GetComponent<UIdataControll>()->countCoinsMarket =
-      AddLabel(scene, screen, "coins", {980.0f, 4.0f}, {280.0f, 36.0f}, "", 24, TextAnchor::MiddleRight);
+      AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
   AddCatalogue(scene, screen, items);
   AddSellButtons(scene, screen);
   items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", "Not enough coins", "");

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Vector.h"
+#include "platform/physics/ColliderView.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/OverlapItem.h"
+#include "platform/physics/TriggerGrid.h"
+
+class b2Body;
+class b2World;
+
+namespace gelbound {
+
+class Collider2D;
+class Rigidbody2D;
+
+// A scene's physics: bodies and solid colliders in Box2D, triggers in our
+// own grid (Box2D's sensors get slow by the hundred, since its broad phase
+// pairs them before any filter), and the layer matrix deciding who touches
+// whom. Each physics step, after every FixedUpdate:
+//   1. transforms moved by code are pushed to their bodies, collider changes
+//      (size, scale, solid or trigger, layer) reach Box2D;
+//   2. Box2D steps; solid contacts that begin are noted;
+//   3. bodies move their transforms;
+//   4. triggers are tested against solids and against each other; overlaps
+//      new since the last step are noted;
+//   5. the noted contacts are delivered, once per beginning: to every
+//      enabled component of both objects, each told of the other.
+// An object destroyed or switched off by an earlier callback of the step
+// hears nothing more, and a contact whose side is already gone is dropped.
+class PhysicsWorld2D : public SceneService {
+ public:
+  explicit PhysicsWorld2D(Scene& scene);
+  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+  PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+  ~PhysicsWorld2D() override;
+
+  const LayerMatrix& layers() const { return layers_; }
+  void SetLayerCollision(int a, int b, bool collide);
+  void IgnoreLayerCollision(int a, int b, bool ignore = true) { SetLayerCollision(a, b, !ignore); }
+  // The trigger grid's cell, in metres: about twice a typical trigger.
+  void SetTriggerCellSize(float metres) { grid_.SetCellSize(metres); }
+
+  void AfterFixedUpdate(float stepSeconds) override;
+
+  // Every collider now, for the debug overlay.
+  std::vector<ColliderView> Colliders() const;
+  // The solid colliders that never move by physics (no body, or a static
+  // one): the walls navigation plans around. The version changes whenever
+  // that set or one of its outlines does.
+  std::vector<ColliderShape> StaticSolidShapes() const;
+  std::uint64_t staticVersion() const { return staticVersion_; }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  class Listener;
+
+  struct PendingContact {
+    int slotA, slotB;
+    std::uint32_t idA, idB;
+    bool trigger;
+    Vector2 point;
+  };
+  struct TriggerPair {
+    std::uint64_t key;
+    int slotA, slotB;
+  };
+
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+
+  void PushToBodies();
+  void PushColliders();
+  void BuildFixtures(Collider2D& collider, const ColliderShape& bodyShape);
+  void DestroyFixtures(Collider2D& collider);
+  void ApplyMass(Rigidbody2D& body);
+  void PullFromBodies();
+  void FindTriggerContacts();
+  void Deliver();
+  void Notify(Collider2D& self, Collider2D& other, const PendingContact& contact);
+  bool IsLive(int slot, std::uint32_t id) const;
+  bool IsStaticSolid(const Collider2D& collider) const;
+
+  Scene& scene_;
+  std::unique_ptr<Listener> listener_;  // outlives the world that calls it
+  std::unique_ptr<b2World> world_;
+  LayerMatrix layers_;
+  TriggerGrid grid_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> slots_;
+  std::vector<int> freeSlots_;
+  std::uint32_t nextId_ = 1;
+  // Solid collider pairs by the number of their fixture pairs touching; a
+  // pair whose count drops to 0 is forgotten only after the next step, so
+  // rebuilding a collider's fixtures does not begin its contacts again.
+  std::unordered_map<std::uint64_t, int> touching_;
+  std::vector<std::uint64_t> untouched_;
+  std::vector<OverlapItem> triggerItems_;
+  std::vector<OverlapItem> solidItems_;
+  std::vector<OverlapPair> overlaps_;
+  std::vector<TriggerPair> triggerPairs_;
+  std::vector<std::uint64_t> lastTriggerKeys_;
+  std::vector<std::uint64_t> keys_;
+  std::vector<PendingContact> pending_;
+  std::uint64_t staticVersion_ = 0;
+};
+
+}  // namespace gelbound

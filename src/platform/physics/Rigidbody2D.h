@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector.h"
+
+class b2Body;
+
+namespace gelbound {
+
+class PhysicsWorld2D;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+// Puts its object under the physics step. A dynamic body moves at its
+// velocity and is pushed by solid contacts; a kinematic one moves at its
+// velocity and pushes dynamic bodies aside; a static one stays. There is no
+// gravity, and contacts never turn a body: its rotation is its transform's.
+// Moving the transform by code moves the body before the next step; the
+// body moves the transform after each step.
+class Rigidbody2D : public ComponentOf<Rigidbody2D> {
+ public:
+  Rigidbody2D() = default;
+  Rigidbody2D(const Rigidbody2D& other);
+
+  RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
+  // Units per second; read back from the body after each step.
+  Vector2 velocity;
+  // How hard it is to push, for dynamic bodies.
+  float mass = 1.0f;
+
+  Vector2 position() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld2D;
+
+  // The world's bookkeeping: never copied with the component.
+  b2Body* body_ = nullptr;
+  int index_ = -1;
+  Vector2 syncedPosition_;
+  float syncedAngle_ = 0.0f;
+  RigidbodyType2D typeInWorld_ = RigidbodyType2D::Dynamic;
+  float massInWorld_ = 0.0f;
+};
+
+}  // namespace gelbound

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace gelbound::testing {
+
+// Writes down every contact its object hears, by the other object's tag.
+class ContactLog : public ComponentOf<ContactLog> {
+ public:
+  std::vector<std::string> collisions;
+  std::vector<std::string> triggers;
+  std::function<void(const Collision2D&)> onCollision;
+  std::function<void(Collider2D&)> onTrigger;
+
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    collisions.push_back(c.gameObject->tag);
+    if (onCollision) onCollision(c);
+  }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    triggers.push_back(other.gameObject()->tag);
+    if (onTrigger) onTrigger(other);
+  }
+};
+
+// Moves its object along its right axis each step, as projectiles do.
+class Mover : public ComponentOf<Mover> {
+ public:
+  float speed = 0.0f;
+  void FixedUpdate() override { transform().Translate(transform().right() * speed * Time::deltaTime); }
+};
+
+// A headless engine on an empty scene, stepped one physics step per frame.
+class PhysicsScene {
+ public:
+  PhysicsScene() {
+    engine_.RegisterScene("physics", [](Scene&) {});
+    engine_.LoadSceneNow("physics");
+  }
+
+  Scene& scene() { return *engine_.ActiveScene(); }
+  PhysicsWorld2D& world() { return scene().Service<PhysicsWorld2D>(); }
+  void Step(int steps = 1) {
+    for (int i = 0; i < steps; ++i) engine_.Tick(Time::fixedDeltaTime);
+  }
+
+  GameObject* Make(const std::string& tag, Vector2 at, int layer = 0) {
+    GameObject* o = scene().CreateObject(tag);
+    o->tag = tag;
+    o->layer = layer;
+    o->transform.SetPosition(at);
+    return o;
+  }
+  template <class C>
+  C* Add(GameObject* o) {
+    return o->AddComponent<C>();
+  }
+
+ private:
+  MemoryPreferenceStore prefs_;
+  DesktopDevice device_;
+  Engine engine_{prefs_, device_};
+};
+
+}  // namespace gelbound::testing

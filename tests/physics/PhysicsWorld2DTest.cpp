@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/physics/PhysicsLayer.h"
+
+namespace gelbound::testing {
+namespace {
+
+class PhysicsWorld2DTest : public ::testing::Test {
+ protected:
+  // A dynamic body tagged "Player" and its log.
+  GameObject* Player(Vector2 at, Vector2 velocity, int layer = PhysicsLayer::Player) {
+    GameObject* p = s.Make("Player", at, layer);
+    s.Add<Rigidbody2D>(p)->velocity = velocity;
+    s.Add<CircleCollider2D>(p)->radius = 0.5f;
+    playerLog = s.Add<ContactLog>(p);
+    return p;
+  }
+  // A bodiless solid box.
+  GameObject* Wall(Vector2 at, Vector2 size, int layer = PhysicsLayer::Wall) {
+    GameObject* w = s.Make("Ground", at, layer);
+    s.Add<BoxCollider2D>(w)->size = size;
+    wallLog = s.Add<ContactLog>(w);
+    return w;
+  }
+  // A bodiless trigger circle, moved along +x by code each step.
+  GameObject* Projectile(const std::string& tag, Vector2 at, float speed, int layer) {
+    GameObject* b = s.Make(tag, at, layer);
+    auto* c = s.Add<CircleCollider2D>(b);
+    c->radius = 0.1f;
+    c->isTrigger = true;
+    s.Add<Mover>(b)->speed = speed;
+    return b;
+  }
+
+  PhysicsScene s;
+  ContactLog* playerLog = nullptr;
+  ContactLog* wallLog = nullptr;
+};
+
+TEST_F(PhysicsWorld2DTest, SolidContactReachesBothSidesOnceWithTheOtherTag) {
+  GameObject* player = Player({0, 0}, {3, 0});
+  Wall({2, 0}, {1, 4});
+  Collider2D* ownCollider = player->GetComponent<Collider2D>();
+  playerLog->onCollision = [&](const Collision2D& c) {
+    EXPECT_EQ(c.otherCollider, ownCollider);
+    EXPECT_EQ(c.rigidbody, nullptr);
+    EXPECT_NEAR(c.point.x, 1.5f, 0.05f);
+  };
+  s.Step(50);  // pressed against the wall the whole time after the first touch
+  EXPECT_EQ(playerLog->collisions, std::vector<std::string>{"Ground"});
+  EXPECT_EQ(wallLog->collisions, std::vector<std::string>{"Player"});
+  EXPECT_TRUE(playerLog->triggers.empty());
+  EXPECT_LT(player->transform.position().x, 1.0f + 0.02f);  // stopped by it
+
+  // Leaving and coming back is a new beginning.
+  player->GetComponent<Rigidbody2D>()->velocity = {-3, 0};
+  s.Step(20);
+  player->GetComponent<Rigidbody2D>()->velocity = {3, 0};
+  s.Step(30);
+  EXPECT_EQ(playerLog->collisions.size(), 2u);
+  EXPECT_EQ(wallLog->collisions.size(), 2u);
+}
+
+TEST_F(PhysicsWorld2DTest, TriggerMovedByCodeHitsASolidOnceAndBothHear) {
+  GameObject* enemy = s.Make("Enemy", {3, 0}, PhysicsLayer::Enemy);
+  s.Add<Rigidbody2D>(enemy)->bodyType = RigidbodyType2D::Kinematic;
+  s.Add<CapsuleCollider2D>(enemy)->size = {1, 2};
+  ContactLog* enemyLog = s.Add<ContactLog>(enemy);
+  GameObject* bullet = Projectile("Magic", {0, 0}, 5.0f, PhysicsLayer::PlayerProjectile);
+  ContactLog* bulletLog = s.Add<ContactLog>(bullet);
+
+  s.Step(25);  // 0.1 m per step: touches at x = 2.4, passes through by x = 3.6
+  EXPECT_EQ(enemyLog->triggers, std::vector<std::string>{"Magic"});
+  EXPECT_EQ(bulletLog->triggers, std::vector<std::string>{"Enemy"});
+  EXPECT_TRUE(enemyLog->collisions.empty());
+  EXPECT_NEAR(bullet->transform.position().x, 2.5f, 1e-3f);
+}
+
+TEST_F(PhysicsWorld2DTest, LayerMatrixKeepsAcidOffTheInvulnerablePlayer) {
+  s.world().IgnoreLayerCollision(PhysicsLayer::InvulnerablePlayer, PhysicsLayer::EnemyProjectile);
+  struct Case {
+    int playerLayer;
+    std::size_t hits;
+  };
+  for (const Case c : {Case{PhysicsLayer::Player, 1}, Case{PhysicsLayer::InvulnerablePlayer, 0}}) {
+    GameObject* player = Player({0, static_cast<float>(c.playerLayer) * 10}, {0, 0}, c.playerLayer);
+    Projectile("Kislota", {-2, static_cast<float>(c.playerLayer) * 10}, 5.0f, PhysicsLayer::EnemyProjectile);
+    s.Step(20);
+    EXPECT_EQ(playerLog->triggers.size(), c.hits) << "layer " << c.playerLayer;
+    s.scene().Destroy(player);
+  }
+}
+
+TEST_F(PhysicsWorld2DTest, LayerChangeReachesBox2DWhileTouching) {
+  s.world().IgnoreLayerCollision(PhysicsLayer::InvulnerablePlayer, PhysicsLayer::Wall);
+  GameObject* player = Player({0, 0}, {3, 0});
+  Wall({2, 0}, {1, 4});
+  s.Step(20);
+  ASSERT_EQ(playerLog->collisions.size(), 1u);
+  player->layer = PhysicsLayer::InvulnerablePlayer;  // walks through the wall now
+  player->GetComponent<Rigidbody2D>()->velocity = {3, 0};
+  s.Step(40);
+  EXPECT_GT(player->transform.position().x, 3.0f);
+  EXPECT_EQ(playerLog->collisions.size(), 1u);
+}
+
+TEST_F(PhysicsWorld2DTest, DisabledTriggerIsOutAndBeginsAgainWhenEnabled) {
+  GameObject* altar = s.Make("Altar", {0, 0}, PhysicsLayer::Area);
+  auto* area = s.Add<BoxCollider2D>(altar);
+  area->size = {4, 4};
+  area->isTrigger = true;
+  ContactLog* altarLog = s.Add<ContactLog>(altar);
+  altarLog->onTrigger = [&](Collider2D&) { area->SetEnabled(false); };
+  GameObject* player = Player({-5, 0}, {5, 0});
+
+  s.Step(30);  // walks in and stays inside
+  player->GetComponent<Rigidbody2D>()->velocity = {};
+  s.Step(10);
+  EXPECT_EQ(altarLog->triggers.size(), 1u);
+  EXPECT_EQ(playerLog->triggers, std::vector<std::string>{"Altar"});
+
+  altarLog->onTrigger = nullptr;
+  area->SetEnabled(true);
+  s.Step(5);
+  EXPECT_EQ(altarLog->triggers.size(), 2u);
+}
+
+TEST_F(PhysicsWorld2DTest, ColliderSwitchesBetweenSolidAndPassThrough) {
+  GameObject* enemy = s.Make("Enemy", {2, 0}, PhysicsLayer::Enemy);
+  s.Add<Rigidbody2D>(enemy)->bodyType = RigidbodyType2D::Static;
+  auto* body = s.Add<CapsuleCollider2D>(enemy);
+  body->size = {1, 2};
+  body->isTrigger = true;  // lets the player through while not attacking
+  GameObject* player = Player({0, 0}, {3, 0});
+  s.Step(50);
+  EXPECT_GT(player->transform.position().x, 2.5f);
+  EXPECT_EQ(playerLog->triggers, std::vector<std::string>{"Enemy"});
+  EXPECT_TRUE(playerLog->collisions.empty());
+
+  player->transform.SetPosition(Vector2{0, 0});
+  body->isTrigger = false;  // attacking: solid
+  s.Step(30);
+  EXPECT_LT(player->transform.position().x, 1.0f + 0.02f);
+  EXPECT_EQ(playerLog->collisions, std::vector<std::string>{"Enemy"});
+}
+
+TEST_F(PhysicsWorld2DTest, ObjectDestroyedOrSwitchedOffByACallbackHearsNoMore) {
+  // One projectile reaching two enemies in the same step: the first enemy
+  // removes it, so the second is not hit and the projectile hears no more.
+  std::vector<ContactLog*> enemies;
+  for (float y : {0.0f, 0.3f}) {
+    GameObject* e = s.Make("Enemy", {1, y}, PhysicsLayer::Enemy);
+    s.Add<CircleCollider2D>(e)->radius = 0.4f;
+    enemies.push_back(s.Add<ContactLog>(e));
+  }
+  GameObject* bullet = Projectile("Magic", {0, 0.15f}, 0.0f, PhysicsLayer::PlayerProjectile);
+  int bulletHeard = 0;  // the bullet is gone once the step's frame ends
+  s.Add<ContactLog>(bullet)->onTrigger = [&](Collider2D&) { ++bulletHeard; };
+  for (ContactLog* e : enemies) e->onTrigger = [&](Collider2D& other) { s.scene().Destroy(other.gameObject()); };
+  bullet->transform.SetPosition(Vector2{1, 0.15f});
+  s.Step();
+  EXPECT_EQ(enemies[0]->triggers.size() + enemies[1]->triggers.size(), 1u);
+  EXPECT_EQ(bulletHeard, 1);
+
+  // Switched off by the other side's callback: no call on its own side.
+  GameObject* pickup = Projectile("Exp", {5, 0}, 0.0f, PhysicsLayer::Pickup);
+  ContactLog* pickupLog = s.Add<ContactLog>(pickup);
+  Player({8, 0}, {});
+  pickupLog->onTrigger = [&](Collider2D& other) { other.gameObject()->SetActive(false); };
+  pickup->transform.SetPosition(Vector2{8, 0});
+  s.Step();
+  EXPECT_EQ(pickupLog->triggers, std::vector<std::string>{"Player"});
+  EXPECT_TRUE(playerLog->triggers.empty());
+}
+
+TEST_F(PhysicsWorld2DTest, ObjectMadeInACallbackTakesPartFromTheNextStep) {
+  GameObject* player = Player({0, 0}, {});
+  GameObject* pickupTemplate = s.scene().CreateTemplate("Exp");
+  pickupTemplate->tag = "Exp";
+  auto* c = pickupTemplate->AddComponent<CircleCollider2D>();
+  c->isTrigger = true;
+  GameObject* first = Projectile("Exp", {0, 0}, 0.0f, PhysicsLayer::Pickup);
+  ContactLog* firstLog = s.Add<ContactLog>(first);
+  int made = 0;
+  firstLog->onTrigger = [&](Collider2D&) {
+    if (made++ == 0) s.scene().Instantiate(pickupTemplate, Vector3{0, 0}, Rotation{});
+  };
+  s.Step();
+  EXPECT_EQ(playerLog->triggers.size(), 1u);
+  s.Step();
+  EXPECT_EQ(playerLog->triggers.size(), 2u);  // the new pickup, one step later
+  (void)player;
+}
+
+TEST_F(PhysicsWorld2DTest, CodeMovesBodiesBeforeTheStepAndBodiesMoveTransformsAfter) {
+  GameObject* player = Player({0, 0}, {2, 0});
+  s.Step(50);
+  EXPECT_NEAR(player->transform.position().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(player->GetComponent<Rigidbody2D>()->velocity.x, 2.0f, 1e-4f);
+
+  // Put by code right next to a wall: the next step starts from there.
+  Wall({10, 0}, {1, 4});
+  player->GetComponent<Rigidbody2D>()->velocity = {};
+  player->transform.SetPosition(Vector3{9.05f, 0, 5});
+  s.Step();
+  EXPECT_EQ(playerLog->collisions, std::vector<std::string>{"Ground"});
+  EXPECT_NEAR(player->transform.position().x, 9.0f, 0.06f);
+  EXPECT_EQ(player->transform.position().z, 5.0f);
+}
+
+TEST_F(PhysicsWorld2DTest, GrowingColliderDoesNotBeginItsContactAgain) {
+  // A special attack widening each step over an enemy it already touches.
+  GameObject* attack = s.Make("MA_death", {0, 0});
+  s.Add<Rigidbody2D>(attack)->bodyType = RigidbodyType2D::Kinematic;
+  s.Add<CircleCollider2D>(attack)->radius = 1.0f;
+  ContactLog* attackLog = s.Add<ContactLog>(attack);
+  GameObject* enemy = s.Make("Enemy", {1.2f, 0});
+  s.Add<Rigidbody2D>(enemy);
+  s.Add<CircleCollider2D>(enemy)->radius = 0.5f;
+  for (int i = 0; i < 20; ++i) {
+    attack->transform.localScale = attack->transform.localScale + Vector3{0.01f, 0.01f, 0};
+    s.Step();
+  }
+  EXPECT_EQ(attackLog->collisions, std::vector<std::string>{"Enemy"});
+}
+
+TEST_F(PhysicsWorld2DTest, OverlayDataListsEveryColliderWithItsLayer) {
+  Player({0, 0}, {});
+  Wall({5, 0}, {1, 1});
+  Projectile("Magic", {9, 0}, 0.0f, PhysicsLayer::PlayerProjectile);
+  const std::vector<ColliderView> views = s.world().Colliders();
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(views[0].layer, PhysicsLayer::Player);
+  EXPECT_FALSE(views[0].isStatic);
+  EXPECT_TRUE(views[1].isStatic);
+  EXPECT_EQ(views[1].shape.kind(), ColliderShape::Kind::Box);
+  EXPECT_TRUE(views[2].isTrigger);
+  EXPECT_EQ(PhysicsLayer::Name(views[2].layer), "PlayerProjectile");
+  EXPECT_EQ(s.world().StaticSolidShapes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace gelbound::testing
