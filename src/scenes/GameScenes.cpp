@@ -7,8 +7,10 @@
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
+#include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
 
@@ -24,6 +26,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
+  ItemUI::RegisterOperations(registry);
+  UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);

@@ -11,6 +11,7 @@
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
+#include "scenes/menu/ProgressionScreens.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "services/androidNotif.h"
 
@@ -39,6 +40,7 @@ void BuildMenuScene(Scene& scene) {
   controllers->AddComponent<DataControll>();
 
   const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
+  BuildProgressionScreens(scene, canvas, *controllers);
   BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
 
