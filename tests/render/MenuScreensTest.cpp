@@ -131,5 +131,20 @@ TEST_F(MenuScreensTest, TheLobbyMarketAndSettingsAreDrawnAsTheirWidgetsSay) {
   EXPECT_GT(CheckScreen("Canvas/Settings"), 2);
 }
 
+TEST_F(MenuScreensTest, TheClassInventoryAndShopScreensAreDrawnAsTheirWidgetsSay) {
+  OpenMenu();
+  Step();
+  // A few pieces and stacks to show, as a dungeon run hands them over.
+  engine.Prefs().SetString("AddNewEquipments", "#0004c1est01:12w;#0013c2est03:4w;#0021c1est05:15w;");
+  engine.Prefs().SetString("AddNewResourses", "#0009c5e;#0002c3e;");
+  Step();
+  ASSERT_TRUE(Tap("ButtonClassScreen"));
+  EXPECT_GT(CheckScreen("Canvas/ClassScreen"), 5);
+  ASSERT_TRUE(Tap("ButtonInventory"));
+  EXPECT_GT(CheckScreen("Canvas/InventoryScreen"), 5);
+  ASSERT_TRUE(Tap("ButtonShop"));
+  EXPECT_GT(CheckScreen("Canvas/ShopScreen"), 5);
+}
+
 }  // namespace
 }  // namespace gelbound
