@@ -10,6 +10,7 @@
 #include "app/UiQuery.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
@@ -66,19 +67,8 @@ std::string PrintablePrefValue(const PrefEntry& entry) {
       const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, entry.floatValue);
       return std::string(buffer, end);
     }
-    case PrefType::String: {
-      std::string out;
-      for (char ch : entry.stringValue) {
-        switch (ch) {
-          case '\\': out += "\\\\"; break;
-          case '\t': out += "\\t"; break;
-          case '\n': out += "\\n"; break;
-          case '\r': out += "\\r"; break;
-          default: out += ch;
-        }
-      }
-      return out;
-    }
+    case PrefType::String:
+      return EscapeLine(entry.stringValue);
   }
   return "";
 }

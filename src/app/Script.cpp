@@ -9,7 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 
 namespace gelbound {
 
@@ -29,6 +31,12 @@ std::pair<std::string, std::string> SplitWord(const std::string& s) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && p == end;
+}
+
+bool ParseInt(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
   const auto [p, ec] = std::from_chars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && p == end;
@@ -77,6 +85,16 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     action.kind = Kind::Type;
     action.text = name;
     action.value = text;
+  } else if (verb == "choose") {
+    if (words.size() != 2 || !ParseInt(words[1], action.number) || action.number < 0) {
+      return "choose expects a choice list's name and an option number from 0";
+    }
+    action.kind = Kind::Choose;
+    action.text = words[0];
+  } else if (verb == "slide") {
+    if (words.size() != 2 || !ParseFloat(words[1], action.x)) return "slide expects a slider's name and a value";
+    action.kind = Kind::Slide;
+    action.text = words[0];
   } else if (verb == "key") {
     if (words.size() != 1 || words[0].size() != 1 || words[0][0] < '1' || words[0][0] > '6') {
       return "key expects a number key from 1 to 6";
@@ -188,6 +206,28 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       }
       field->SetText(action.value);
       field->EndEdit();
+      return true;
+    }
+    case Kind::Choose: {
+      Dropdown* list = FindDropdown(scene, action.text);
+      if (!list) {
+        *error = "no shown, interactable choice list is named \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      if (action.number >= static_cast<int>(list->options.size())) {
+        *error = "choice list \"" + action.text + "\" has no option " + std::to_string(action.number);
+        return false;
+      }
+      list->SetValue(action.number);
+      return true;
+    }
+    case Kind::Slide: {
+      Slider* slider = FindSlider(scene, action.text);
+      if (!slider) {
+        *error = "no shown, interactable slider is named \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      slider->SetValue(action.x);
       return true;
     }
     case Kind::Key:

@@ -12,22 +12,22 @@ class Engine;
 
 // One timed action of a test script.
 struct ScriptAction {
-  enum class Kind { Press, Call, Type, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+  enum class Kind { Press, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
 
   Kind kind = Kind::Press;
   int line = 0;
   double at = 0.0;    // simulated seconds from the start of the run
-  std::string text;   // press: label or name; call: label; type: field name; axis: axis name
+  std::string text;   // press: label or name; call: label; type, choose, slide: widget name; axis: axis name
   std::string value;  // type: the text typed
   OperationCall call;
-  int number = 0;     // key: 1..6; joystick: 0 move, 1 aim
-  float x = 0.0f;
+  int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
+  float x = 0.0f;     // slide: the value; axis, joystick: the reading
   float y = 0.0f;
   bool on = false;
 };
 
 // A script: "wait S", "press LABEL_OR_NAME", "call LABEL", "type NAME TEXT",
-// "key N", "axis Horizontal|Vertical V", "fire on|off",
+// "choose NAME INDEX", "slide NAME VALUE", "key N", "axis Horizontal|Vertical V", "fire on|off",
 // "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
 // comments. Every line is checked before the run starts.
 class Script {

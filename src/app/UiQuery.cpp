@@ -3,7 +3,9 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 
 namespace gelbound {
 
@@ -30,6 +32,22 @@ InputField* FindInputField(const Scene& scene, const std::string& name) {
   }
   return nullptr;
 }
+
+namespace {
+
+template <class Control>
+Control* FindShownControl(const Scene& scene, const std::string& name) {
+  for (Control* c : scene.FindObjectsOfType<Control>()) {
+    if (c->gameObject()->name == name && c->interactable && c->IsActiveAndEnabled()) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Dropdown* FindDropdown(const Scene& scene, const std::string& name) { return FindShownControl<Dropdown>(scene, name); }
+
+Slider* FindSlider(const Scene& scene, const std::string& name) { return FindShownControl<Slider>(scene, name); }
 
 std::vector<Joystick*> ShownJoysticks(const Scene& scene, int role) {
   std::vector<Joystick*> found;

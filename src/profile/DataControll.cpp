@@ -185,8 +185,11 @@ void DataControll::ShowServicesButtons(bool signedIn) {
   }
 }
 
-// The start-up runs once the scene is built, so every screen it shows is there.
+// The start-up runs once the scene is built, so every screen it shows is
+// there. A profile loaded before it (a tool or a test that sets the menu up)
+// is the one the menu goes on with: a second load would replace it.
 void DataControll::Start() {
+  if (holdsProfile_) return;
   Show(PanelLoading, true);
   SetStatus("Loading...");
   if (!pref::cd.Exists(Prefs())) pref::cd.Set(Prefs(), 0);

@@ -1,18 +1,8 @@
 #include "profile/ProfileInventory.h"
 
-#include <limits>
+#include "profile/SaturatingInt.h"
 
 namespace gelbound {
-
-namespace {
-
-int SaturatingAdd(int a, int b) {
-  int sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
-
-}  // namespace
 
 void ProfileInventory::AddEquipmentToInv(std::shared_ptr<Equipment> equipment) {
   if (equipment) items.push_back(std::move(equipment));

@@ -1,15 +1,19 @@
 #include "scenes/GameScenes.h"
 
+#include "lobby/LobbyManager.h"
+#include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
+#include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
-#include "services/achivmentsControll.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "services/achivmentsControll.h"
 
 namespace gelbound {
 
@@ -24,6 +28,10 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
   achivmentsControll::RegisterOperations(registry);
+  ItemUI::RegisterOperations(registry);
+  UpgradeEquipment::RegisterOperations(registry);
+  LobbyManager::RegisterOperations(registry);
+  MarketControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

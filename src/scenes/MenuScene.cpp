@@ -10,6 +10,10 @@
 #include "scenes/AchievementReporter.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
+#include "scenes/menu/LobbyScreen.h"
+#include "scenes/menu/MarketScreen.h"
+#include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
 #include "services/androidNotif.h"
 
@@ -36,6 +40,12 @@ void BuildMenuScene(Scene& scene) {
   controllers->AddComponent<UIdataControll>()->SetEnabled(false);
   controllers->AddComponent<ItemsControll>()->SetEnabled(false);
   auto* keeper = controllers->AddComponent<DataControll>();
+
+  const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
+  BuildProgressionScreens(scene, canvas, *controllers);
+  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
+  BuildSettingsScreen(scene, canvas, *lobby.openSettings);
+  // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
   BuildAchievementReporter(scene);
 

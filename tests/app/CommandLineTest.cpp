@@ -46,10 +46,10 @@ TEST(CommandLineTest, SetPrefSurvivesARestartAndPrintsSorted) {
             0);
   const auto result = RunGame("--headless --data-dir " + data + " --seconds 0.1 --print-prefs");
   EXPECT_EQ(result.status, 0);
-  // The menu's own keys sort in between; these three keep their order.
-  const std::size_t bar = result.out.find("\nbar\tfloat\t1.5\n");
-  const std::size_t baz = result.out.find("\nbaz\tstring\ta\\\\b\n");
-  const std::size_t foo = result.out.find("\nfoo\tint\t5\n");
+  // The menu stores keys of its own (the volumes) between them.
+  const auto bar = result.out.find("\nbar\tfloat\t1.5\n");
+  const auto baz = result.out.find("\nbaz\tstring\ta\\\\b\n");
+  const auto foo = result.out.find("\nfoo\tint\t5\n");
   ASSERT_NE(foo, std::string::npos) << result.out;
   EXPECT_LT(bar, baz) << result.out;
   EXPECT_LT(baz, foo) << result.out;

@@ -4,7 +4,9 @@
 
 #include "app/Script.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
 
@@ -23,6 +25,8 @@ class ScriptTest : public testing::EngineFixture {
  protected:
   Counter* counter = nullptr;
   Button* button = nullptr;
+  Dropdown* list = nullptr;
+  Slider* slider = nullptr;
 
   void SetUp() override {
     engine.Operations().Class<Counter>("Counter").Op("Add", &Counter::Add).Op("SetName", &Counter::SetName);
@@ -32,6 +36,11 @@ class ScriptTest : public testing::EngineFixture {
       button->onClick = {{"Counter.Add(10)", {}}};
       auto* field = scene.CreateObject("Nick")->AddComponent<InputField>();
       field->onEndEdit = {{"Counter.SetName()", {}}};
+      list = scene.CreateObject("Kinds")->AddComponent<Dropdown>();
+      list->options = {{"a", ""}, {"b", ""}, {"c", ""}};
+      list->onValueChanged = {{"Counter.Add()", {}}};
+      slider = scene.CreateObject("Volume")->AddComponent<Slider>();
+      slider->interactable = true;
     });
   }
   std::optional<Script> Parse(const std::string& text, std::string* error) {
@@ -57,6 +66,10 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
       {"joystick move 1", "script t.txt:1: joystick expects move or aim and two values X Y"},
       {"quit now", "script t.txt:1: quit takes nothing after it"},
       {"press", "script t.txt:1: press expects a button's label or name"},
+      {"choose Kinds", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
+      {"choose Kinds -1", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
+      {"choose Kinds 1.5", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
+      {"slide Volume loud", "script t.txt:1: slide expects a slider's name and a value"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -98,6 +111,42 @@ TEST_F(ScriptTest, PressingAHiddenOrLockedButtonIsAnError) {
   button->gameObject()->SetActive(false);
   ScriptRunner hidden(*script);
   EXPECT_FALSE(hidden.RunDue(engine, 0.0, &error));
+  EXPECT_EQ(counter->count, 0);
+}
+
+TEST_F(ScriptTest, ChoiceListsAndSlidersAreSetAsAPlayerWould) {
+  std::string error;
+  auto script = Parse("choose Kinds 2\nslide Volume 0.25\nwait 1\nslide Volume 7\n", &error);
+  ASSERT_TRUE(script) << error;
+  ScriptRunner runner(*script);
+  ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
+  EXPECT_EQ(list->value(), 2);
+  EXPECT_EQ(counter->count, 2) << "the list's bound call gets the option";
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  ASSERT_TRUE(runner.RunDue(engine, 1.0, &error)) << error;
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f) << "kept within the slider's range";
+}
+
+TEST_F(ScriptTest, ChoosingAMissingOptionOrAHiddenControlIsAnError) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"choose Kinds 3", "script t.txt:1: choice list \"Kinds\" has no option 3"},
+      {"choose Sizes 0", "script t.txt:1: no shown, interactable choice list is named \"Sizes\" in scene test"},
+      {"slide Volume 0.5", "script t.txt:1: no shown, interactable slider is named \"Volume\" in scene test"},
+  };
+  slider->gameObject()->SetActive(false);
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = Parse(c.line, &error);
+    ASSERT_TRUE(script) << error;
+    ScriptRunner runner(*script);
+    EXPECT_FALSE(runner.RunDue(engine, 0.0, &error)) << c.line;
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_EQ(list->value(), 0);
   EXPECT_EQ(counter->count, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/LineEscape.h"
 #include "platform/sdk/CloudFile.h"
 #include "platform/sdk/CloudSavedGames.h"
 #include "platform/sdk/CloudTable.h"
@@ -14,20 +15,6 @@ namespace gelbound {
 namespace {
 
 constexpr const char* kPrintedSave = "PlayerData";
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char ch : text) {
-    switch (ch) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
-    }
-  }
-  return out;
-}
 
 std::string SecondsText(PlayedTime played) {
   char text[48];
@@ -53,16 +40,16 @@ void PrintTable(std::ostream& out, const char* kind, const std::filesystem::path
 }  // namespace
 
 void PrintCloud(std::ostream& out, const std::filesystem::path& cloudDir) {
-  if (const auto account = ReadWholeFile((cloudDir / CloudFolderFiles::kAccount).string(), nullptr)) out << "account\t" << Escaped(*account) << '\n';
+  if (const auto account = ReadWholeFile((cloudDir / CloudFolderFiles::kAccount).string(), nullptr)) out << "account\t" << EscapeLine(*account) << '\n';
 
   const std::string prefix = std::string("savedgame\t") + kPrintedSave + "\t";
   const CloudSavedGames::Inspection save = CloudSavedGames(cloudDir).Inspect(kPrintedSave);
   if (save.current) {
     const auto& data = save.current->data;
-    out << prefix << "text\t" << Escaped(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))
+    out << prefix << "text\t" << EscapeLine(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))
         << '\n';
     out << prefix << "playedTime\t" << SecondsText(save.current->playedTime) << '\n';
-    out << prefix << "description\t" << Escaped(save.current->description) << '\n';
+    out << prefix << "description\t" << EscapeLine(save.current->description) << '\n';
   } else {
     out << prefix << "none\n";
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/core/LineEscape.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -21,39 +22,6 @@ namespace {
 //   channel <TAB> id <TAB> low|default|high <TAB> name <TAB> description
 //   scheduled|displayed <TAB> id <TAB> fire time <TAB> channel <TAB> title <TAB> text
 constexpr std::string_view kHeader = "gelbound-notifications\t1";
-
-std::string Escape(std::string_view text) {
-  std::string out;
-  for (char ch : text) {
-    switch (ch) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
-    }
-  }
-  return out;
-}
-
-std::optional<std::string> Unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    if (++i == text.size()) return std::nullopt;
-    switch (text[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return std::nullopt;
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> SplitTabs(std::string_view line) {
   std::vector<std::string> fields;
@@ -91,14 +59,14 @@ std::optional<NotificationImportance> ParseImportance(std::string_view text) {
 
 std::string RecordLine(std::string_view state, const NotificationRecord& r) {
   return std::string(state) + '\t' + std::to_string(r.id) + '\t' + FormatLocalDateTime(r.notification.fireTime) +
-         '\t' + Escape(r.channelId) + '\t' + Escape(r.notification.title) + '\t' + Escape(r.notification.text);
+         '\t' + EscapeLine(r.channelId) + '\t' + EscapeLine(r.notification.title) + '\t' + EscapeLine(r.notification.text);
 }
 
 std::optional<NotificationRecord> ParseRecord(const std::vector<std::string>& fields) {
   if (fields.size() != 6) return std::nullopt;
   const auto id = ParseId(fields[1]);
   const auto fireTime = ParseLocalDateTime(fields[2]);
-  auto channel = Unescape(fields[3]), title = Unescape(fields[4]), text = Unescape(fields[5]);
+  auto channel = UnescapeLine(fields[3]), title = UnescapeLine(fields[4]), text = UnescapeLine(fields[5]);
   if (!id || !fireTime || !channel || !title || !text) return std::nullopt;
   return NotificationRecord{*id, std::move(*channel), {std::move(*title), std::move(*text), *fireTime}};
 }
@@ -195,8 +163,8 @@ const NotificationChannel* LocalNotifications::FindChannel(const std::string& id
 std::string LocalNotifications::Serialise() const {
   std::string out = std::string(kHeader) + "\nnext\t" + std::to_string(nextId_) + '\n';
   for (const NotificationChannel& c : channels_) {
-    out += "channel\t" + Escape(c.id) + '\t' + ImportanceName(c.importance) + '\t' + Escape(c.name) + '\t' +
-           Escape(c.description) + '\n';
+    out += "channel\t" + EscapeLine(c.id) + '\t' + ImportanceName(c.importance) + '\t' + EscapeLine(c.name) + '\t' +
+           EscapeLine(c.description) + '\n';
   }
   for (const NotificationRecord& r : scheduled_) out += RecordLine("scheduled", r) + '\n';
   for (const NotificationRecord& r : displayed_) out += RecordLine("displayed", r) + '\n';
@@ -247,7 +215,7 @@ bool LocalNotifications::ReadLine(const std::vector<std::string>& fields) {
     return id.has_value();
   }
   if (kind == "channel" && fields.size() == 5) {
-    auto id = Unescape(fields[1]), name = Unescape(fields[3]), description = Unescape(fields[4]);
+    auto id = UnescapeLine(fields[1]), name = UnescapeLine(fields[3]), description = UnescapeLine(fields[4]);
     const auto importance = ParseImportance(fields[2]);
     if (!id || !name || !description || !importance || FindChannel(*id)) return false;
     channels_.push_back({std::move(*id), std::move(*name), *importance, std::move(*description)});

@@ -37,7 +37,8 @@ struct Picture {
 //   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door
 //   effect/hit, explosion, splash, death, levelup, spawn; effect/0..4 (the
 //   special attack of each element)
-//   joystick/base, joystick/handle
+//   joystick/base, joystick/handle; joystick/0..2 (fixed, floating, dynamic
+//                     previews); buff/0..1 (swift, stoneskin)
 //   ui/panel, ui/button, ui/field, ui/frame (stretching frames),
 //   ui/slot/0..3 (empty equipment slots), ui/coin, crystal, xp, heart,
 //   energy, lock, check, close, arrow/left, arrow/right, pause, gear, star

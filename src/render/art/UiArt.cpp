@@ -74,6 +74,39 @@ void AddIcons(PictureBook& book) {
   Icon(book, "ui/star", [](Canvas& c) { c.Draw(Shape::Star({50, 54}, 44, 20, 5), kHighlight, kInk, 5); });
 }
 
+// The lobby's buff choices and joystick-kind previews.
+void AddChoicePictures(PictureBook& book) {
+  // Swift: three speed streaks behind a forward arrow.
+  book.Add("buff/0", 128, [](Canvas& c) {
+    c.Fill(Shape::Circle({50, 50}, 46), Color::Rgb(40, 70, 110), Color::Rgb(26, 44, 76));
+    for (float y : {34.0f, 50.0f, 66.0f}) c.Fill(Shape::Segment({16, y}, {y == 50.0f ? 46.0f : 38.0f, y}, 3), kShine);
+    c.Draw(Shape::Polygon({{44, 24}, {84, 50}, {44, 76}, {54, 50}}), kHighlight, kInk, 3);
+  });
+  // Stoneskin: a stone shield.
+  book.Add("buff/1", 128, [](Canvas& c) {
+    c.Fill(Shape::Circle({50, 50}, 46), Color::Rgb(70, 64, 60), Color::Rgb(44, 40, 40));
+    const Shape shield = Shape::Polygon({{26, 24}, {74, 24}, {72, 56}, {50, 80}, {28, 56}});
+    c.Draw(shield, kStone, kInk, 3);
+    c.Fill(Shape::Segment({38, 40}, {50, 50}, 2), kStoneDark);
+    c.Fill(Shape::Segment({50, 50}, {62, 38}, 2), kStoneDark);
+    c.Fill(Shape::Segment({50, 50}, {50, 66}, 2), kStoneDark);
+  });
+  // Joystick kinds: 0 fixed (pinned base), 1 floating (base where the thumb
+  // lands), 2 dynamic (a base that follows the thumb).
+  for (int kind = 0; kind < 3; ++kind) {
+    book.Add("joystick/" + std::to_string(kind), 128, [kind](Canvas& c) {
+      c.Fill(Shape::Box({50, 50}, {46, 46}, 10), kPanel);
+      const Vector2 base = kind == 0 ? Vector2{50, 54} : Vector2{44, 58};
+      c.Fill(Shape::Ring(base, 26, 3), WithAlpha(kWhite, 0.75f));
+      const Vector2 handle = kind == 2 ? base + Vector2{22, -16} : base + Vector2{10, -8};
+      c.Fill(Shape::Circle(handle, 11), kWhite);
+      if (kind == 0) c.Fill(Shape::Circle({50, 22}, 5), kHighlight);  // the pin
+      if (kind == 1) c.Fill(Shape::Ring({70, 26}, 9, 2), WithAlpha(kHighlight, 0.8f));  // where a thumb lands
+      if (kind == 2) c.Fill(Shape::Polygon({{80, 16}, {84, 30}, {70, 24}}), kHighlight);  // the base follows
+    });
+  }
+}
+
 }  // namespace
 
 void AddUiArt(PictureBook& book) {
@@ -110,6 +143,7 @@ void AddUiArt(PictureBook& book) {
     c.Fill(Shape::Ellipse({38, 32}, 14, 9), kShine);
   });
   AddIcons(book);
+  AddChoicePictures(book);
 }
 
 }  // namespace gelbound

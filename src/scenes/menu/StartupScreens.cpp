@@ -18,7 +18,8 @@ namespace {
 constexpr float kWindowWidth = 720.0f;
 constexpr float kWindowHeight = 400.0f;
 constexpr float kButtonHeight = 64.0f;
-constexpr float kServicesButtonWidth = 300.0f;
+constexpr float kServicesButtonWidth = 190.0f;
+constexpr float kServicesButtonHeight = 56.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
 
@@ -77,8 +78,9 @@ GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, 
   return close;
 }
 
-// Entries 0 to 4 need the game services; entry 5 signs in. A column at the
-// menu's top right, which the other screens leave free.
+// Entries 0 to 4 need the game services; entry 5 signs in. Two columns in
+// the free space at the menu's top left; the sign-in button, never shown
+// with the others, takes the first place.
 std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   struct Entry {
     const char* name;
@@ -89,21 +91,23 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
       {"ButtonAchievements", "Achievements", "achivmentsControll.ShowAchievements()"},
       {"ButtonLeaderboards", "Leaderboards", "achivmentsControll.ShowLeaderBoard()"},
       {"ButtonLogOutGoogle", "Sign out", "DataControll.ButtonLogOutGoogle()"},
-      {"ButtonSaveToCloud", "Save to cloud", "DataControll.OpenSavedGame(true)"},
-      {"ButtonLoadFromCloud", "Load from cloud", "DataControll.OpenSavedGame(false)"},
+      {"ButtonSaveToCloud", "Cloud save", "DataControll.OpenSavedGame(true)"},
+      {"ButtonLoadFromCloud", "Cloud load", "DataControll.OpenSavedGame(false)"},
       {"ButtonLoginGoogle", "Sign in", "DataControll.ButtonLoginGoogle()"},
   };
-  GameObject* column = scene.CreateObject("ButtonsGoogle", menu);
-  column->AddComponent<RectTransform>()->Place({1.0f, 0.0f}, {-20.0f, 20.0f}, {kServicesButtonWidth, 6 * 72.0f},
-                                               {1.0f, 0.0f});
+  constexpr float kLeft = 20.0f;
+  constexpr float kTop = 92.0f;
+  constexpr float kGap = 8.0f;
   std::vector<ObjectRef> buttons;
-  float y = 0.0f;
-  for (const Entry& e : entries) {
-    GameObject* button = AddButton(scene, column, e.name, e.label, {{e.call, {}}});
-    button->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, y}, {kServicesButtonWidth, kButtonHeight},
-                                                 {0.5f, 0.0f});
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const std::size_t cell = i % 5;
+    const Vector2 position{kLeft + (cell % 2) * (kServicesButtonWidth + kGap),
+                           kTop + (cell / 2) * (kServicesButtonHeight + kGap)};
+    GameObject* button = AddButton(scene, menu, entries[i].name, entries[i].label, {{entries[i].call, {}}});
+    button->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, position,
+                                                 {kServicesButtonWidth, kServicesButtonHeight}, {0.0f, 0.0f});
+    button->GetComponentInChildren<Text>()->fontSize = 22;
     buttons.emplace_back(button);
-    y += 72.0f;
   }
   // Signed in is the usual case; the start-up turns them round when it is not.
   buttons.back()->SetActive(false);

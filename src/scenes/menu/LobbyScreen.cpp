@@ -1,0 +1,201 @@
+#include "scenes/menu/LobbyScreen.h"
+
+#include <array>
+#include <string>
+
+#include "lobby/LobbyManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "profile/DataControll.h"
+#include "profile/PrefKeys.h"
+#include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynamic"};
+// Map 1 is the meadow floor of the arena; map 2 the developer's map.
+constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
+constexpr int kDeveloperMap = 2;
+
+constexpr float kChoiceSize = 76.0f;
+constexpr float kChoiceStep = 84.0f;
+
+// A link button's address: a setting, with the maker's page as its default.
+struct Link {
+  const char* caption;
+  const char* setting;
+  const char* fallback;
+  std::string LobbyManager::*address;
+};
+// In the order of LobbyManager::ButtonOpenURL's ids.
+const std::array<Link, 7> kLinks{{
+    {"YouTube", "linkYouTube", "https://www.youtube.com/@gelbound", &LobbyManager::YouTube},
+    {"itch.io", "linkItchio", "https://gelbound.itch.io/gelbound", &LobbyManager::itchio},
+    {"Patreon", "linkPatreon", "https://www.patreon.com/gelbound", &LobbyManager::Patreon},
+    {"Twitter", "linkTwitter", "https://twitter.com/gelbound", &LobbyManager::Twitter},
+    {"VK", "linkVK", "https://vk.com/gelbound", &LobbyManager::VK},
+    {"Instagram", "linkInstagram", "https://www.instagram.com/gelbound", &LobbyManager::instagram},
+    {"Discord", "linkDiscord", "https://discord.gg/gelbound", &LobbyManager::discord},
+}};
+
+std::string Call(const char* operation, int argument) {
+  return std::string("LobbyManager.") + operation + "(" + std::to_string(argument) + ")";
+}
+
+// A square choice with its marker, and either its picture with its name
+// beneath or, without a picture, its name on it.
+Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, float x, float y,
+                  const std::string& picture, const std::string& caption, const std::string& binding,
+                  GameObject* controllers, GameObject*& marker) {
+  Button* button = AddButton(scene, panel, name, {x, y, kChoiceSize, kChoiceSize}, picture.empty() ? caption : "",
+                             binding, controllers);
+  if (!picture.empty()) {
+    AddImage(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, Color::White(), picture)
+        ->GetComponent<Image>()
+        ->raycastTarget = false;
+    AddLabel(scene, panel, name + "Name", {x - 4, y + kChoiceSize + 2, kChoiceSize + 8, 24}, caption, 16);
+  }
+  marker = AddMarker(scene, button->gameObject(), "Marker");
+  return button;
+}
+
+void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 380, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
+  AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
+  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 232, 56}, LobbyManager::ComplexityName(1), 32);
+  lobby.ComplexityText->bold = true;
+  AddButton(scene, panel, "ComplexityUp", {336, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
+}
+
+// The map buttons store the map and move their own marker; the lobby's start
+// chooses map 0, so its marker is the one shown at first.
+void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+  AddLabel(scene, panel, "MapLabel", {20, 118, 380, 32}, "Map", 22, TextAnchor::MiddleLeft);
+  std::array<Button*, 3> buttons{};
+  std::array<GameObject*, 3> markers{};
+  for (int map = 0; map < 3; ++map) {
+    const bool developer = map == kDeveloperMap;
+    buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
+                             {20.0f + 126.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
+                             Call("ChangeMap", map), controllers);
+    markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
+  }
+  for (int map = 0; map < 3; ++map) {
+    for (int other = 0; other < 3; ++other) {
+      buttons[map]->onClick.push_back({other == map ? "GameObject.SetActive(true)" : "GameObject.SetActive(false)",
+                                       markers[other]});
+    }
+  }
+  lobby.devMap = buttons[kDeveloperMap]->gameObject();
+  lobby.devMap->SetActive(false);
+}
+
+void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+  AddLabel(scene, panel, "JoystickLabel", {20, 222, 180, 32}, "Joystick", 22, TextAnchor::MiddleLeft);
+  GameObject* list = AddImage(scene, panel, "Joystick", {20, 262, 220, 56}, menu_colors::ButtonFace);
+  auto* dropdown = list->AddComponent<Dropdown>();
+  for (int kind = 0; kind < 3; ++kind) {
+    dropdown->options.push_back({kJoystickNames[kind], "joystick/" + std::to_string(kind)});
+  }
+  dropdown->onValueChanged.push_back({Call("ChangeJoystick", 1), controllers});
+  lobby.DropDownUI = dropdown;
+  for (int kind = 0; kind < 3; ++kind) {
+    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {280, 222, 112, 112},
+                                   Color::White(), "joystick/" + std::to_string(kind));
+    preview->SetActive(kind == 0);
+    lobby.TestJoysticks.push_back(preview);
+  }
+}
+
+void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+  AddLabel(scene, panel, "ElementLabel", {20, 12, 420, 32}, "Element", 22, TextAnchor::MiddleLeft);
+  for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
+    GameObject* marker = nullptr;
+    Button* button = AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
+                               ElementPicture(element), kElementNames[element],
+                               Call("SelectElement", element), controllers, marker);
+    lobby.Elements.push_back(marker);
+    // LockUI[i] follows market item i.
+    if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
+  }
+  AddLabel(scene, panel, "BuffLabel", {20, 166, 420, 32}, "Buff", 22, TextAnchor::MiddleLeft);
+  lobby.Bufs.resize(3);
+  GameObject* noBuffMarker = nullptr;
+  AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  noBuffMarker->SetActive(true);
+  lobby.Bufs[2] = noBuffMarker;
+  for (int buff = 0; buff < static_cast<int>(kBuffNames.size()); ++buff) {
+    GameObject* marker = nullptr;
+    Button* button = AddChoice(scene, panel, "Buf" + std::to_string(buff), 20 + kChoiceStep * (buff + 1), 204,
+                               BuffPicture(buff), kBuffNames[buff], Call("SelectBuf", buff),
+                               controllers, marker);
+    lobby.Bufs[buff] = marker;
+    lobby.LockUI.push_back(button);
+  }
+  // Locked until the lobby's start has read what the market sold.
+  for (Ref<Button>& locked : lobby.LockUI) locked->interactable = false;
+}
+
+void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+  Button* play = AddButton(scene, panel, "Play", {0, 0, 300, 150}, "PLAY", "LobbyManager.Play()", controllers,
+                           menu_colors::Accent);
+  play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
+  lobby.AdsButton =
+      AddButton(scene, panel, "RemoveAds", {0, 170, 300, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
+          ->gameObject();
+  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 300, 56}, "Agree to adverts", "LobbyManager.Agree()",
+                            controllers);
+  agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
+  agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
+}
+
+void BuildLinks(Scene& scene, GameObject* lobbyRoot, GameObject* controllers, LobbyManager& lobby) {
+  const Settings& settings = scene.GetEngine().GetSettings();
+  for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
+    const Link& link = kLinks[id];
+    lobby.*link.address = settings.GetString(link.setting, link.fallback);
+    AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48}, link.caption,
+              Call("ButtonOpenURL", id), controllers, menu_colors::Panel);
+  }
+}
+
+GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
+  GameObject* panel = AddFill(scene, lobbyRoot, "RunLoading");
+  panel->AddComponent<Image>()->color = menu_colors::Overlay;
+  AddFill(scene, panel, "text")->AddComponent<Text>()->text = "Loading...";
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* controllers) {
+  auto* lobby = controllers->AddComponent<LobbyManager>();
+  lobby->SetEnabled(false);
+  if (auto* keeper = controllers->GetComponent<DataControll>()) keeper->lobby = lobby;
+
+  LobbyScreen screen;
+  screen.root = AddFill(scene, canvas, "Lobby");
+  AddButton(scene, screen.root, "Exit", {20, 20, 140, 56}, "Exit", "LobbyManager.ExitGame()", controllers);
+  screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, "Market", "", nullptr);
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {1120, 20, 140, 56}, "Settings", "", nullptr);
+
+  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 420, 340}, menu_colors::Panel);
+  BuildDifficulty(scene, choices, controllers, *lobby);
+  BuildMaps(scene, choices, controllers, *lobby);
+  BuildJoystickChoice(scene, choices, controllers, *lobby);
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 460, 340}, menu_colors::Panel),
+                        controllers, *lobby);
+  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {950, 290, 300, 340}), controllers, *lobby);
+  BuildLinks(scene, screen.root, controllers, *lobby);
+  lobby->PanelLoading = BuildRunLoading(scene, screen.root);
+  return screen;
+}
+
+}  // namespace gelbound

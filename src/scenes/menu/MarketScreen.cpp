@@ -1,0 +1,94 @@
+#include "scenes/menu/MarketScreen.h"
+
+#include <string>
+
+#include "lobby/MarketControll.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "profile/DataControll.h"
+#include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr float kCellWidth = 300.0f;
+constexpr float kCellHeight = 210.0f;
+
+struct ItemLook {
+  std::string name;
+  std::string picture;
+};
+
+ItemLook LookOf(int item) {
+  if (item >= kFirstBuffItem) {
+    const int buff = item - kFirstBuffItem;
+    return {std::string(kBuffNames[buff]) + " buff", BuffPicture(buff)};
+  }
+  const int element = item + kFirstLockedElement;
+  return {std::string(kElementNames[element]) + " element", ElementPicture(element)};
+}
+
+void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item, MarketControll& market) {
+  const std::string number = std::to_string(item);
+  const ItemLook look = LookOf(item);
+  GameObject* cell = scene.CreateObject("Item" + number, grid);
+  cell->AddComponent<RectTransform>();
+  cell->AddComponent<Image>()->color = menu_colors::Panel;
+
+  GameObject* owned = AddFill(scene, cell, "Owned" + number);
+  auto* frame = owned->AddComponent<Image>();
+  frame->sprite = "ui/frame";
+  frame->color = menu_colors::Marker;
+  frame->raycastTarget = false;
+  AddLabel(scene, owned, "text", {20, 150, kCellWidth - 40, 48}, "Owned", 24)->color = menu_colors::Marker;
+  owned->SetActive(false);
+  market.Ram.push_back(owned);
+
+  AddImage(scene, cell, "Image", {kCellWidth / 2 - 44, 12, 88, 88}, Color::White(), look.picture);
+  AddLabel(scene, cell, "name", {10, 104, kCellWidth - 20, 32}, look.name, 22);
+  Text* price = AddLabel(scene, cell, "price", {10, 134, kCellWidth - 20, 20},
+                         std::to_string(kMarketPrices[item]) + " crystals", 18);
+  price->color = menu_colors::Muted;
+  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 156, kCellWidth - 40, 44}, "Buy",
+                          "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);
+  buy->onClick.push_back({"LobbyManager.UpdateUiLock()", controllers});
+  market.Buttons.push_back(buy->gameObject());
+}
+
+}  // namespace
+
+GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener) {
+  auto* market = controllers->AddComponent<MarketControll>();
+  market->SetEnabled(false);
+  market->prices.assign(kMarketPrices.begin(), kMarketPrices.end());
+  if (auto* keeper = controllers->GetComponent<DataControll>()) keeper->market = market;
+
+  GameObject* root = AddFill(scene, canvas, "Market");
+  root->AddComponent<Image>()->color = menu_colors::Overlay;
+  opener.onClick.push_back({"GameObject.SetActive(true)", root});
+  AddButton(scene, root, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", root);
+  AddLabel(scene, root, "Title", {340, 20, 600, 64}, "Crystal market", 44)->bold = true;
+  AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
+  market->_crystalsCountText =
+      AddLabel(scene, root, "CrystalsCount", {1066, 20, 194, 64}, "0", 32, TextAnchor::MiddleLeft);
+
+  GameObject* items = AddBox(scene, root, "Items", {170, 110, 940, 450});
+  auto* grid = items->AddComponent<GridLayoutGroup>();
+  grid->columns = 3;
+  grid->cellSize = {kCellWidth, kCellHeight};
+  grid->spacing = {12, 12};
+  grid->padding = 8;
+  for (int item = 0; item < MarketControll::kItemCount; ++item) BuildItem(scene, items, controllers, item, *market);
+
+  AddButton(scene, root, "BuyCrystals", {490, 590, 300, 64}, "+500 crystals", "MarketControll.BuyCrystals()",
+            controllers, menu_colors::Accent);
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace gelbound

@@ -1,0 +1,44 @@
+#include "scenes/menu/ProgressionScreens.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "scenes/menu/ClassScreen.h"
+#include "scenes/menu/InventoryScreen.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ShopScreen.h"
+
+namespace gelbound {
+
+namespace {
+
+// In the top row of the lobby, between its exit and its market and settings.
+constexpr float kOpenerTop = 20.0f;
+constexpr float kOpenerWidth = 150.0f;
+constexpr float kOpenerHeight = 56.0f;
+
+}  // namespace
+
+void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
+  // The openers come first, so that an open screen covers them.
+  Button* openClasses =
+      AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Classes", "", nullptr);
+  Button* openInventory =
+      AddButton(scene, canvas, "ButtonInventory", {590, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Inventory", "", nullptr);
+  Button* openShop = AddButton(scene, canvas, "ButtonShop", {760, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Shop", "", nullptr);
+
+  GameObject* classes = BuildClassScreen(scene, canvas, controllers);
+  GameObject* inventory = BuildInventoryScreen(scene, canvas, controllers);
+  GameObject* shop = BuildShopScreen(scene, canvas, controllers);
+  BuildCompensationNotice(scene, canvas, controllers);
+
+  // The start-up does not draw the class screen, and every inventory change
+  // rebuilds the inventory screen: opening a screen brings it up to date.
+  openClasses->onClick = {Show(classes, true), {"UIdataControll.UpdateUiStats()", nullptr}};
+  openInventory->onClick = {
+      Show(inventory, true), {"ItemsControll.UpdateUeSelectedEquipmnets()", nullptr},
+      {"ItemsControll.GetUiInventory()", nullptr}};
+  openShop->onClick = {Show(shop, true)};
+}
+
+}  // namespace gelbound

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace gelbound {
+
+class GameObject;
+class Scene;
+
+// The menu's class, inventory and shop screens, the buttons that open them
+// ("ButtonClassScreen", "ButtonInventory", "ButtonShop") and the dungeon
+// compensation notice, wired to the controllers on `controllers`.
+void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers);
+
+}  // namespace gelbound

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gelbound {
+
+class Button;
+class GameObject;
+class Scene;
+
+// The settings, an overlay opened by `opener`: the music and the effect
+// volume sliders, from silence at the left end (-30 dB) to full (0 dB). The
+// MenuController that applies them sits on the screen's root, which stays
+// active while the overlay is closed, so the volumes apply from the menu's
+// first frame.
+GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener);
+
+}  // namespace gelbound

@@ -1,0 +1,96 @@
+#include "scenes/menu/ShopScreen.h"
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "profile/Equipment.h"
+#include "profile/Item.h"
+#include "progression/ItemsControll.h"
+#include "progression/TradeCatalogue.h"
+#include "progression/UIdataControll.h"
+#include "scenes/menu/EquipmentCatalog.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ResourceCatalog.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr float kEntryWidth = 236.0f;
+constexpr float kEntryHeight = 206.0f;
+constexpr float kEntryStep = 246.0f;
+constexpr float kSellWidth = 128.0f;
+constexpr float kSellHeight = 150.0f;
+constexpr float kSellStep = 136.0f;
+
+// What a catalogue entry shows: a picture, a name and, for a piece, its stats.
+struct Offer {
+  std::string picture;
+  std::string name;
+  std::string details;
+};
+
+Offer OfferOf(int entry, const ItemsControll& items) {
+  const std::string_view text = TradeCatalogue::kBuyObjects[entry];
+  if (entry <= TradeCatalogue::kLastGemEntry) {
+    const Item gem(text);
+    return {ResourceCatalog::Pictures()[gem.id], ResourceCatalog::Names()[gem.id], "1 gem"};
+  }
+  const Equipment piece(text);
+  return {EquipmentCatalog::Pictures()[piece.id], EquipmentCatalog::Names()[piece.id],
+          items.StatLines(piece.stats, ": ")};
+}
+
+void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) {
+  AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, "Buy", 24, TextAnchor::MiddleLeft)->bold = true;
+  for (int entry = 0; entry < TradeCatalogue::kEntries; ++entry) {
+    const Offer offer = OfferOf(entry, items);
+    const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10),
+                  kEntryWidth, kEntryHeight};
+    GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), box, "",
+                                   "ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr, menu_colors::Panel)
+                             ->gameObject();
+    AddImage(scene, button, "Image", {8, 8, 72, 72}, Color::White(), offer.picture);
+    AddLabel(scene, button, "name", {88, 8, 140, 72}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
+    AddLabel(scene, button, "details", {8, 86, 220, 80}, offer.details, 15, TextAnchor::UpperLeft);
+    AddLabel(scene, button, "price", {8, 168, 220, 32}, std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20,
+             TextAnchor::MiddleRight);
+  }
+}
+
+void AddSellButtons(Scene& scene, GameObject* screen) {
+  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, "Sell a whole stack", 24, TextAnchor::MiddleLeft)->bold = true;
+  for (int id = 0; id < TradeCatalogue::kSellable; ++id) {
+    GameObject* button = AddButton(scene, screen, "ButtonSell" + std::to_string(id),
+                                   {30 + id * kSellStep, 556, kSellWidth, kSellHeight}, "",
+                                   "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
+                             ->gameObject();
+    AddImage(scene, button, "Image", {32, 6, 64, 64}, Color::White(), ResourceCatalog::Pictures()[id]);
+    AddLabel(scene, button, "name", {4, 72, 120, 36}, ResourceCatalog::Names()[id], 16);
+    AddLabel(scene, button, "price", {4, 108, 120, 36},
+             "+" + std::to_string(TradeCatalogue::kSellCoins[id]) + " coins", 18)
+        ->bold = true;
+  }
+}
+
+}  // namespace
+
+GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
+  auto& items = *controllers.GetComponent<ItemsControll>();
+  GameObject* screen = AddScreen(scene, canvas, "ShopScreen", "Shop");
+  AddButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", "GameObject.SetActive(false)", screen);
+  controllers.GetComponent<UIdataControll>()->countCoinsMarket =
+      AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
+  AddCatalogue(scene, screen, items);
+  AddSellButtons(scene, screen);
+  items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", "Not enough coins", "");
+  items.NoteHaveRes = AddNotice(scene, screen, "PanelNothingToSell", "Nothing to sell", "You have none of that.");
+  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", "It is waiting in your inventory.");
+  items.SaccessSell = AddNotice(scene, screen, "PanelSold", "Sold", "");
+  return screen;
+}
+
+}  // namespace gelbound

@@ -1,0 +1,275 @@
+#include "lobby/LobbyManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuFixture.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
+#include "profile/PrefKeys.h"
+
+namespace gelbound {
+namespace {
+
+class LobbyManagerTest : public testing::MenuFixture {
+ protected:
+  const std::string& Label() const { return lobby->ComplexityText->text; }
+  int Stored(const PrefKey<int>& key) const { return key.Get(prefs, -99); }
+};
+
+TEST_F(LobbyManagerTest, DifficultyStaysWithinEasyAndHellAndShowsItsName) {
+  OpenMenu();
+  struct Case {
+    int from;
+    int arrow;  // 0 lowers, 1 raises, anything else only shows the name
+    int to;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, 0, 1, "Easy"}, {1, 1, 2, "Medium"}, {2, 1, 3, "Hard"}, {3, 1, 4, "Ultra"},
+      {4, 1, 5, "HELL"}, {5, 1, 5, "HELL"},   {5, 0, 4, "Ultra"}, {3, 7, 3, "Hard"},
+  };
+  for (const Case& c : cases) {
+    lobby->Complexity = c.from;
+    lobby->SetComplexity(c.arrow);
+    EXPECT_EQ(lobby->Complexity, c.to) << c.from << " arrow " << c.arrow;
+    EXPECT_EQ(Label(), c.name) << c.from << " arrow " << c.arrow;
+  }
+  lobby->SetComplexityText(9);
+  EXPECT_EQ(Label(), "Hard") << "a value without a name leaves the label";
+}
+
+TEST_F(LobbyManagerTest, StoredDifficultyWithoutANameIsShownAsTheSceneHadItAndPassedOnUnchanged) {
+  for (const int stored : {0, 6}) {
+    pref::Complexity.Set(prefs, stored);
+    OpenMenu();
+    EXPECT_EQ(lobby->Complexity, stored);
+    EXPECT_EQ(Label(), "Easy") << "the scene's text stays";
+    ASSERT_TRUE(Tap("Play"));
+    EXPECT_EQ(Stored(pref::Complexity), stored);
+  }
+}
+
+TEST_F(LobbyManagerTest, StartRestoresTheChoicesAndResetsMapAndBuff) {
+  pref::Complexity.Set(prefs, 4);
+  pref::Element.Set(prefs, 3);
+  pref::joystick.Set(prefs, 2);
+  pref::Map.Set(prefs, 1);
+  pref::Buf.Set(prefs, 1);
+  OpenMenu();
+  EXPECT_EQ(Label(), "Ultra");
+  EXPECT_EQ(lobby->tek1, 3);
+  for (int element = 0; element < 5; ++element) EXPECT_EQ(Shown(lobby->Elements[element]), element == 3) << element;
+  EXPECT_EQ(lobby->DropDownUI->value(), 2);
+  for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Shown(lobby->TestJoysticks[kind]), kind == 2) << kind;
+  EXPECT_EQ(Stored(pref::Map), 0);
+  EXPECT_EQ(Stored(pref::Buf), -1);
+  EXPECT_TRUE(Shown(lobby->Bufs[2])) << "no buff is marked";
+}
+
+TEST_F(LobbyManagerTest, AFirstStartChoosesEasyAndTheFirstElement) {
+  OpenMenu();
+  EXPECT_EQ(lobby->Complexity, 1);
+  EXPECT_EQ(Label(), "Easy");
+  EXPECT_EQ(Stored(pref::Element), 0);
+  EXPECT_TRUE(Shown(lobby->Elements[0]));
+  EXPECT_FALSE(pref::joystick.Exists(prefs));
+  EXPECT_EQ(lobby->DropDownUI->value(), 0);
+}
+
+TEST_F(LobbyManagerTest, AStoredElementTheLobbyDoesNotHaveFallsBackToTheFirst) {
+  for (const int stored : {-1, 5}) {
+    pref::Element.Set(prefs, stored);
+    OpenMenu();
+    EXPECT_EQ(lobby->tek1, 0) << stored;
+    EXPECT_EQ(Stored(pref::Element), 0) << stored;
+  }
+}
+
+TEST_F(LobbyManagerTest, SelectingAnElementMovesItsMarker) {
+  OpenMenu();
+  lobby->SelectElement(2);
+  lobby->SelectElement(4);
+  EXPECT_EQ(Stored(pref::Element), 4);
+  for (int element = 0; element < 5; ++element) EXPECT_EQ(Shown(lobby->Elements[element]), element == 4) << element;
+  lobby->SelectElement(5);
+  EXPECT_EQ(Stored(pref::Element), 4) << "an element without a marker is refused";
+  EXPECT_EQ(lobby->tek1, 4);
+}
+
+TEST_F(LobbyManagerTest, NoBuffShowsItsOwnMarkerAndStoresMinusOne) {
+  pref::Unlock.Set(prefs, "000011");
+  OpenMenu();
+  ASSERT_TRUE(Tap("Buf1"));
+  EXPECT_EQ(Stored(pref::Buf), 1);
+  EXPECT_TRUE(Shown(lobby->Bufs[1]));
+  EXPECT_FALSE(Shown(lobby->Bufs[2]));
+
+  lobby->SelectBuf(-1);
+  EXPECT_EQ(Stored(pref::Buf), -1);
+  EXPECT_EQ(lobby->tek2, -1);
+  EXPECT_TRUE(Shown(lobby->Bufs[2]));
+  EXPECT_FALSE(Shown(lobby->Bufs[1]));
+  lobby->SelectBuf(-1);
+  EXPECT_TRUE(Shown(lobby->Bufs[2])) << "choosing no buff twice keeps its marker";
+
+  for (const int missing : {2, 3, -2}) {
+    lobby->SelectBuf(missing);
+    EXPECT_EQ(Stored(pref::Buf), -1) << missing;
+  }
+}
+
+TEST_F(LobbyManagerTest, OnlyTheBoughtItemsUnlockTheirButtons) {
+  struct Case {
+    const char* unlock;
+    const char* usable;  // one "1" per LockUI entry that may be tapped
+  };
+  const Case cases[] = {
+      {"010000", "010000"},
+      {"000000", "000000"},
+      {"111111", "111111"},
+      {"01", "010000"},         // a foreign short text keeps its flags
+      {"1x0y01", "100001"},
+  };
+  for (const Case& c : cases) {
+    pref::Unlock.Set(prefs, c.unlock);
+    OpenMenu();
+    std::string usable;
+    for (const Ref<Button>& button : lobby->LockUI) usable += button->interactable ? '1' : '0';
+    EXPECT_EQ(usable, c.usable) << c.unlock;
+  }
+}
+
+TEST_F(LobbyManagerTest, ABoughtElementCanBeChosenAtOnce) {
+  pref::Crystals.Set(prefs, 1000);
+  OpenMenu();
+  EXPECT_FALSE(Tap("Element1")) << "locked before the purchase";
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("Buy0"));
+  ASSERT_TRUE(Tap("Back"));
+  ASSERT_TRUE(Tap("Element1"));
+  EXPECT_EQ(Stored(pref::Element), 1);
+}
+
+TEST_F(LobbyManagerTest, RemovingAdvertsHidesTheButtonFromTheNextPhysicsStepAndOnLaterStarts) {
+  OpenMenu();
+  Step();
+  ASSERT_TRUE(Shown(lobby->AdsButton));
+  ASSERT_TRUE(Tap("RemoveAds"));
+  EXPECT_EQ(Stored(pref::NoAds), 1);
+  EXPECT_EQ(Stored(pref::ach(0)), 1) << "the first purchase";
+  Step();
+  EXPECT_FALSE(Shown(lobby->AdsButton));
+  Frames(90);
+  EXPECT_FALSE(Shown(lobby->AdsButton)) << "the delayed hide changes nothing";
+
+  OpenMenu();
+  EXPECT_FALSE(Shown(lobby->AdsButton)) << "hidden as the lobby starts";
+  Step();
+  EXPECT_FALSE(Shown(lobby->AdsButton));
+}
+
+TEST_F(LobbyManagerTest, RemovingAdvertsLeavesAnEarnedFirstPurchaseAlone) {
+  pref::ach(0).Set(prefs, 2);
+  OpenMenu();
+  lobby->NoAds();
+  EXPECT_EQ(Stored(pref::ach(0)), 2);
+}
+
+TEST_F(LobbyManagerTest, TheJoystickChoiceIsStoredAndPreviewed) {
+  OpenMenu();
+  lobby->DropDownUI->SetValue(1);
+  EXPECT_EQ(Stored(pref::joystick), 1);
+  for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Shown(lobby->TestJoysticks[kind]), kind == 1) << kind;
+  lobby->ChangeJoystick(0);
+  for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(Shown(lobby->TestJoysticks[kind])) << kind;
+  EXPECT_EQ(Stored(pref::joystick), 1);
+}
+
+TEST_F(LobbyManagerTest, TheDeveloperMapShowsOnlyOnADevelopersMachine) {
+  OpenMenu();
+  EXPECT_FALSE(Shown(lobby->devMap));
+  pref::develoopMap.Set(prefs, 1);
+  OpenMenu();
+  EXPECT_TRUE(Shown(lobby->devMap));
+  ASSERT_TRUE(Tap("DevMap"));
+  EXPECT_EQ(Stored(pref::Map), 2);
+}
+
+class RunScenes : public LobbyManagerTest {
+ protected:
+  RunScenes() {
+    for (const char* name : {"Game", "Dungeon", "DebugScene"}) {
+      engine.RegisterScene(name, [](Scene& scene) { scene.CreateObject("Run"); });
+    }
+  }
+};
+
+TEST_F(RunScenes, EachRunStoresTheJoystickAndLoadsItsScene) {
+  struct Case {
+    void (*start)(LobbyManager&);
+    const char* scene;
+    int complexity;  // stored by the arena's start only
+  };
+  const Case cases[] = {
+      {[](LobbyManager& l) { l.Play(); }, "Game", 3},
+      {[](LobbyManager& l) { l.PlayDungeon(); }, "Dungeon", -99},
+      {[](LobbyManager& l) { l.Admin(); }, "DebugScene", -99},
+  };
+  for (const Case& c : cases) {
+    prefs.DeleteAll();
+    OpenMenu();
+    lobby->Complexity = 3;
+    lobby->DropDownUI->SetValueWithoutNotify(2);
+    c.start(*lobby);
+    EXPECT_TRUE(Shown(lobby->PanelLoading)) << c.scene;
+    EXPECT_EQ(Stored(pref::joystick), 2) << c.scene;
+    EXPECT_EQ(Stored(pref::Complexity), c.complexity) << c.scene;
+    Frames(1);
+    EXPECT_EQ(engine.ActiveScene()->name(), c.scene);
+  }
+}
+
+TEST_F(LobbyManagerTest, PlayingARunThatDoesNotExistYetKeepsTheMenuUsable) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("Play"));
+  Frames(1);
+  EXPECT_EQ(engine.ActiveScene()->name(), "menu");
+  EXPECT_FALSE(Shown(lobby->PanelLoading));
+  EXPECT_EQ(Stored(pref::Complexity), 1);
+  EXPECT_EQ(Stored(pref::joystick), 0);
+}
+
+TEST_F(LobbyManagerTest, LinkButtonsOpenTheirAddresses) {
+  engine.GetSettings().Set("linkDiscord", "https://example.org/our-server");
+  OpenMenu();
+  for (int id = 0; id <= 7; ++id) lobby->ButtonOpenURL(id);
+  ASSERT_EQ(device.opened.size(), 7u) << "id 7 opens nothing";
+  EXPECT_EQ(device.opened[0], lobby->YouTube);
+  EXPECT_EQ(device.opened[1], lobby->itchio);
+  EXPECT_EQ(device.opened[2], lobby->Patreon);
+  EXPECT_EQ(device.opened[3], lobby->Twitter);
+  EXPECT_EQ(device.opened[4], lobby->VK);
+  EXPECT_EQ(device.opened[5], lobby->instagram);
+  EXPECT_EQ(device.opened[6], "https://example.org/our-server") << "a setting replaces the default";
+  for (const std::string& address : device.opened) EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+}
+
+TEST_F(LobbyManagerTest, AgreeingToAdvertsIsRemembered) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("AgreeAds"));
+  EXPECT_EQ(Stored(pref::accessAds), 1);
+  EXPECT_FALSE(Tap("AgreeAds"));
+  OpenMenu();
+  EXPECT_FALSE(Tap("AgreeAds")) << "not asked again on later starts";
+}
+
+TEST_F(LobbyManagerTest, ExitQuitsTheGame) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("Exit"));
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+}  // namespace
+}  // namespace gelbound

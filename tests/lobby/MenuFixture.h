@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "lobby/LobbyManager.h"
+#include "lobby/MarketControll.h"
+#include "lobby/MenuController.h"
+#include "platform/ui/Button.h"
+#include "profile/DataControll.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
+#include "support/EngineFixture.h"
+
+namespace gelbound::testing {
+
+// The game's own menu scene on a headless engine. Seed preferences first,
+// then OpenMenu: a new profile loads as the start-up loads one, which
+// switches the lobby and the market on; they start on the next frame.
+class MenuFixture : public EngineFixture {
+ protected:
+  MenuFixture() { RegisterGameOperations(engine.Operations()); }
+
+  void OpenMenu(bool loadProfile = true) {
+    Scene& scene = Load(BuildMenuScene, "menu");
+    lobby = scene.FindObjectOfType<LobbyManager>(true);
+    market = scene.FindObjectOfType<MarketControll>(true);
+    volumes = scene.FindObjectOfType<MenuController>(true);
+    keeper = scene.FindObjectOfType<DataControll>(true);
+    if (loadProfile) {
+      keeper->GenerateNewProfile("Tester");
+      keeper->PublicData();
+    }
+    Frames(1);
+  }
+  // Frames until at least one physics step has run.
+  void Step() { Frames(2); }
+
+  // Any button of the scene by its object's name, shown or not.
+  Button* ButtonNamed(const std::string& name) const {
+    for (Button* b : engine.ActiveScene()->FindObjectsOfType<Button>(true)) {
+      if (b->gameObject()->name == name) return b;
+    }
+    ADD_FAILURE() << "no button " << name;
+    return nullptr;
+  }
+  // A player's tap: true when the button was shown and usable.
+  bool Tap(const std::string& name) {
+    Button* button = ButtonNamed(name);
+    return button && button->Press();
+  }
+  bool Shown(const ObjectRef& object) const { return object && object->activeInHierarchy(); }
+
+  LobbyManager* lobby = nullptr;
+  MarketControll* market = nullptr;
+  MenuController* volumes = nullptr;
+  DataControll* keeper = nullptr;
+};
+
+}  // namespace gelbound::testing
