@@ -149,8 +149,13 @@ GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper)
   GameObject* panel = scene.CreateObject("PanelLoading", canvas);
   panel->AddComponent<RectTransform>()->Stretch();
   panel->AddComponent<Image>()->color = Color::Rgb(16, 18, 30);
-  Text* status = AddText(scene, panel, "loadingText", "Loading...", 34);
-  status->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {900.0f, 200.0f});
+  Text* title = AddText(scene, panel, "title", "Gelbound", 72);
+  title->bold = true;
+  title->color = Color::Rgb(140, 230, 120);
+  title->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.12f}, {}, {800.0f, 110.0f});
+  // Below the windows that open over the loading screen, so both can be read.
+  Text* status = AddText(scene, panel, "loadingText", "Loading...", 30);
+  status->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.89f}, {}, {1100.0f, 120.0f});
   keeper.PanelLoading = panel;
   keeper.loadingText = status;
   return panel;
