@@ -487,14 +487,22 @@ void DataControll::FinishWrite(CloudRequest request, bool committed) {
   SceneManager::LoadScene("menu");
 }
 
+// Without a signed-in account there is no cloud to write to: the profile
+// stays on the device (under "DATA") and the player is not shown the
+// services' failure every time the window loses focus.
+bool DataControll::SignedIn() const {
+  GameServices* services = Services();
+  return services && services->IsSignedIn();
+}
+
 void DataControll::OnApplicationPause(bool paused) {
   if (paused) GetAllDataToString();
-  OpenSavedGame(true);
+  if (SignedIn()) OpenSavedGame(true);
 }
 
 void DataControll::OnApplicationQuit() {
   GetAllDataToString();
-  Open(CloudRequest::WriteBeforeQuit);
+  if (SignedIn()) Open(CloudRequest::WriteBeforeQuit);
 }
 
 void DataControll::RegisterOperations(OperationRegistry& registry) {

@@ -133,6 +133,7 @@ class DataControll : public ComponentOf<DataControll> {
   enum class CloudRequest { Read, Write, WriteBeforeQuit, WriteBeforeSignOut };
 
   GameServices* Services() const;
+  bool SignedIn() const;
   void SetStatus(const std::string& status);
   std::string WithTry(const char* status) const;
   static void Show(const ObjectRef& object, bool shown);

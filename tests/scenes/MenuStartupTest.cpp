@@ -295,6 +295,24 @@ TEST_F(MenuStartupTest, AStoredProfileLoadsWithoutASignIn) {
   EXPECT_FALSE(pref::ggl.Exists(prefs));
 }
 
+// Without a signed-in account a pause or quit keeps the profile on the
+// device, and the window losing focus does not pop up the services' failure.
+TEST_F(MenuStartupTest, PauseAndQuitWithoutASignInKeepTheProfileOnTheDevice) {
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  Boot();
+  Settle();
+  Ui().Progress[0] = 55;
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  Settle();
+  EXPECT_FALSE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_NE(pref::DATA.Get(prefs).find("deprc55cecr"), std::string::npos);
+  engine.Quit();
+  EXPECT_FALSE(services->HasPendingRequests());
+  EXPECT_NE(pref::DATA.Get(prefs).find("deprc55cecr"), std::string::npos) << "the next start loads it";
+  EXPECT_EQ(Cloud(), "<none>");
+}
+
 // The player is told, the stored text stays, and the cloud copy is one tap away.
 TEST_F(MenuStartupTest, AnUnreadableStoredProfileIsKeptAndTheCloudCopyOffered) {
   const std::string faulty = "0%000000%3%Broken/pedXdeprc";
