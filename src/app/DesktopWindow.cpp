@@ -97,7 +97,18 @@ void DesktopWindow::ToggleFullscreen() {
 }
 
 void DesktopWindow::HandleController(const SDL_Event& event) {
-  if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    // The d-pad walks the menus' buttons, A taps the highlighted one.
+    Scene& scene = *engine_.ActiveScene();
+    switch (event.cbutton.button) {
+      case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: uiInput_->Navigate(scene, {0, 1}); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
+      case SDL_CONTROLLER_BUTTON_A: uiInput_->ActivateHighlighted(); break;
+      default: break;
+    }
+  } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
     controller_ = SDL_GameControllerOpen(event.cdevice.which);
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ &&
              SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {

@@ -226,6 +226,45 @@ void UiInput::Hover(const Scene& scene, Vector2 p) {
   hovered_ = now;
 }
 
+void UiInput::Navigate(const Scene& scene, Vector2 direction) {
+  const Button* from = highlighted_.get();
+  const bool fromUsable = from && from->interactable && from->IsActiveAndEnabled();
+  const Vector2 origin = fromUsable ? from->GetComponent<RectTransform>()->ScreenRect().Centre() : Vector2{};
+  Button* best = nullptr;
+  float bestScore = 0.0f;
+  for (Button* candidate : scene.FindObjectsOfType<Button>()) {
+    const auto* rect = candidate->GetComponent<RectTransform>();
+    if (candidate == from || !rect || !candidate->interactable || !candidate->IsActiveAndEnabled()) continue;
+    const Vector2 centre = rect->ScreenRect().Centre();
+    const Target hit = HitTest(scene, centre);
+    if (hit.component != candidate) continue;  // covered by something above it
+    const Vector2 offset = centre - origin;
+    float score = 0.0f;
+    if (fromUsable) {
+      const float along = offset.x * direction.x + offset.y * direction.y;
+      if (along <= 1.0f) continue;
+      const float across = std::fabs(offset.x * direction.y - offset.y * direction.x);
+      score = along + 2.0f * across;  // keep to the line of the move
+    } else {
+      score = centre.y * 4.0f + centre.x;  // reading order: top rows first
+    }
+    if (!best || score < bestScore) {
+      best = candidate;
+      bestScore = score;
+    }
+  }
+  if (!best) return;
+  if (Button* old = highlighted_.get()) old->hovered = false;
+  best->hovered = true;
+  highlighted_ = best;
+}
+
+void UiInput::ActivateHighlighted() {
+  if (Button* button = highlighted_.get(); button && button->interactable && button->IsActiveAndEnabled()) {
+    button->Press();
+  }
+}
+
 void UiInput::TextTyped(const std::string& utf8) {
   if (InputField* field = focused_.get(); field && field->focused) field->Append(utf8);
 }

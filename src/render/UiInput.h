@@ -53,6 +53,13 @@ class UiInput {
   // Lets go of everything (a scene change, the window losing focus).
   void ReleaseAll();
 
+  // A game controller's menu navigation: moves the highlight to the nearest
+  // tappable button in `direction` (screen axes, y down), among those a tap
+  // could reach (not covered); the first move highlights the top-left one.
+  void Navigate(const Scene& scene, Vector2 direction);
+  // Taps the highlighted button.
+  void ActivateHighlighted();
+
  private:
   enum class TargetKind { None, Blocker, Button, Slider, Dropdown, InputField, Joystick };
   struct Target {
@@ -84,6 +91,7 @@ class UiInput {
   std::unordered_map<PointerId, Capture> captures_;
   Ref<InputField> focused_;
   Ref<Button> hovered_;
+  Ref<Button> highlighted_;
 };
 
 }  // namespace gelbound

@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -48,6 +49,13 @@ void BuildMenuScene(Scene& scene) {
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
   BuildAchievementReporter(scene);
+
+  // The menu's music, in the group the music slider drives.
+  auto* music = scene.CreateObject("Music")->AddComponent<AudioSource>();
+  music->clip = NamedClip("music");
+  music->outputGroup = "Music";
+  music->loop = true;
+  music->playOnAwake = true;
 
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);

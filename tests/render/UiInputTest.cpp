@@ -242,3 +242,33 @@ TEST_F(UiInputTest, JoysticksFollowTheirKindAndEachFingerHoldsItsOwn) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+class UiNavigationTest : public UiInputTest {};
+
+TEST_F(UiNavigationTest, TheControllerWalksTheReachableButtonsAndTapsTheHighlightedOne) {
+  Scene& s = Build([this](Scene& s) {
+    AddButton(s, "A", {100, 100, 100, 60}, 1);
+    AddButton(s, "B", {300, 100, 100, 60}, 2);
+    AddButton(s, "C", {500, 100, 100, 60}, 3);
+    AddButton(s, "Below", {300, 300, 100, 60}, 4);
+    AddButton(s, "Locked", {700, 100, 100, 60}, 5)->interactable = false;
+    // A panel over "C": it cannot be tapped, so it cannot be highlighted.
+    GameObject* cover = Widget(s, "Cover", {480, 80, 140, 100});
+    cover->AddComponent<Image>();
+  });
+  input.Navigate(s, {1, 0});  // the first move highlights the top-left button
+  input.ActivateHighlighted();
+  input.Navigate(s, {1, 0});
+  input.ActivateHighlighted();
+  input.Navigate(s, {1, 0});  // nothing reachable further right: B stays
+  input.ActivateHighlighted();
+  input.Navigate(s, {0, 1});
+  input.ActivateHighlighted();
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 2, 2, 4}));
+}
+
+}  // namespace
+}  // namespace gelbound

@@ -15,4 +15,11 @@ struct AudioClip {
   std::shared_ptr<const std::vector<float>> samples;
 };
 
+// A clip known by name only: the frontend's sound library supplies its samples.
+inline AudioClip NamedClip(std::string name) {
+  AudioClip clip;
+  clip.name = std::move(name);
+  return clip;
+}
+
 }  // namespace gelbound

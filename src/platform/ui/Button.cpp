@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Bindings.h"
 
@@ -7,6 +9,7 @@ namespace gelbound {
 
 bool Button::Press() {
   if (!interactable || !IsActiveAndEnabled()) return false;
+  if (!clickSound.empty()) GetEngine().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
   InvokeBindings(*this, onClick);
   return true;
 }

@@ -14,6 +14,8 @@ class Button : public ComponentOf<Button> {
  public:
   bool interactable = true;
   std::vector<Binding> onClick;
+  // Played through the effects group on every tap; empty for none.
+  std::string clickSound = "pickup";
 
   // A player's tap: runs the bound calls if shown and interactable.
   bool Press();
