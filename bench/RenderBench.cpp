@@ -11,7 +11,12 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/DataControll.h"
+#include "profile/ProfileText.h"
+#include "progression/ItemsControll.h"
 #include "render/SceneRenderer.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
 
 namespace gelbound {
 namespace {
@@ -56,13 +61,8 @@ void BuildBusyMenu(Scene& scene) {
   }
 }
 
-void BM_BusyMenuFrame(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
-  engine.RegisterScene("busy", BuildBusyMenu);
-  engine.LoadSceneNow("busy");
+// Frames of the engine's current scene through the software renderer at 1280 x 720.
+void DrawFrames(benchmark::State& state, Engine& engine) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
@@ -81,7 +81,43 @@ void BM_BusyMenuFrame(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
+
+void BM_BusyMenuFrame(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  engine.RegisterScene("busy", BuildBusyMenu);
+  engine.LoadSceneNow("busy");
+  DrawFrames(state, engine);
+}
 BENCHMARK(BM_BusyMenuFrame)->Unit(benchmark::kMillisecond);
+
+// The game's own menu with its busiest screen open: the inventory with 200
+// pieces (the grid scrolls, so only its visible rows are drawn) over the lobby.
+void BM_InventoryScreenFrame(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  RegisterGameOperations(engine.Operations());
+  engine.RegisterScene("menu", BuildMenuScene);
+  engine.LoadSceneNow("menu");
+  Scene& scene = *engine.ActiveScene();
+  scene.FindObjectOfType<DataControll>()->LoadProfileText("0%000000%0%" + ProfileText::NewProfileBody("Bench"));
+  auto* items = scene.FindObjectOfType<ItemsControll>();
+  for (int n = 0; n < 200; ++n) {
+    items->AddEquipmentToInv(std::make_shared<Equipment>(n % 24, 1 + n % 20, "st00:74wst02:6,3wst10:11,6w;"));
+  }
+  for (int id = 0; id < 13; ++id) items->AddResoursToInv(std::make_shared<Item>(id, 10 + id * 7));
+  engine.Tick(1.0 / 60);
+  for (Button* b : scene.FindObjectsOfType<Button>()) {
+    if (b->gameObject()->name == "ButtonInventory") b->Press();
+  }
+  engine.Tick(1.0 / 60);
+  DrawFrames(state, engine);
+}
+BENCHMARK(BM_InventoryScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gelbound

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "lobby/MenuFixture.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "render/Letterbox.h"
 #include "render/SceneRenderer.h"
+#include "services/GPGSIds.h"
+#include "support/RunGame.h"
 
 namespace gelbound {
 namespace {
@@ -129,6 +133,20 @@ TEST_F(MenuScreensTest, TheLobbyMarketAndSettingsAreDrawnAsTheirWidgetsSay) {
   ASSERT_TRUE(Tap("Back"));
   ASSERT_TRUE(Tap("OpenSettings"));
   EXPECT_GT(CheckScreen("Canvas/Settings"), 2);
+}
+
+TEST_F(MenuScreensTest, AFirstStartShowsTheRegistrationWindowAsItsWidgetsSay) {
+  const std::string cloud = testing::FreshFolder("screens-cloud");
+  LocalGameServices::Options options;
+  options.cloudDir = cloud;
+  LocalGameServices services(options);
+  services.SetCatalog(GPGSIds::FromSettings(engine.GetSettings()).Catalog());
+  services.AttachTo(engine);
+  OpenMenu(false);
+  Frames(20);
+  ASSERT_TRUE(Tap("ButtonCloseAccess")) << "the first sign-in's notice comes first";
+  EXPECT_GE(CheckScreen("Canvas/PunelRegistration"), 3);
+  std::filesystem::remove_all(cloud);
 }
 
 TEST_F(MenuScreensTest, TheClassInventoryAndShopScreensAreDrawnAsTheirWidgetsSay) {
