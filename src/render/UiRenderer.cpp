@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/input/Joystick.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "render/ArtLibrary.h"
 #include "render/RenderPrimitives.h"
@@ -48,10 +50,31 @@ Color UiRenderer::ButtonTint(const Button& button, Color base) {
   return base;
 }
 
+namespace {
+
+// An opaque plain panel over the whole layout: nothing drawn before it shows.
+bool HidesEverythingBelow(const UiNode& node) {
+  const Image* image = node.object.GetComponent<Image>();
+  return image && image->IsEnabled() && image->sprite.empty() && image->color.a >= 1.0f && !node.clip &&
+         node.rect.x <= 0.0f && node.rect.y <= 0.0f && node.rect.x + node.rect.width >= RectTransform::kReferenceWidth &&
+         node.rect.y + node.rect.height >= RectTransform::kReferenceHeight;
+}
+
+}  // namespace
+
 void UiRenderer::Draw(const Scene& scene, const Letterbox& letterbox) {
   box_ = letterbox;
   openLists_.clear();
-  VisitUi(scene, [this](const UiNode& node) { DrawNode(node); });
+  // Drawing starts at the last full-screen opaque panel: an open screen
+  // covers the menu beneath it, which a software renderer would otherwise
+  // fill pixel by pixel for nothing.
+  std::vector<UiNode> nodes;
+  VisitUi(scene, [&nodes](const UiNode& node) { nodes.push_back(node); });
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (HidesEverythingBelow(nodes[i])) first = i;
+  }
+  for (std::size_t i = first; i < nodes.size(); ++i) DrawNode(nodes[i]);
   SetClip(std::nullopt);
   for (const auto& [dropdown, rect] : openLists_) DrawDropdownList(*dropdown, rect);
 }
