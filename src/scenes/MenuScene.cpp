@@ -48,6 +48,9 @@ void BuildMenuScene(Scene& scene) {
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
+  // The main menu's services buttons belong with the lobby: the screens
+  // opened over the lobby cover them too.
+  keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);
   BuildAchievementReporter(scene);
 
   // The menu's music, in the group the music slider drives.

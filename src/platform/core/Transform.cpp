@@ -95,6 +95,14 @@ Transform* Transform::Find(std::string_view path) const {
   return nullptr;
 }
 
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + clamped, this);
+}
+
 int Transform::GetSiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;

@@ -51,6 +51,9 @@ class Transform {
   // A direct child by name, or a path of names separated by "/"; null if none.
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
+  // Moves this object among its siblings (drawing order, grid order); the
+  // index is clamped to the list.
+  void SetSiblingIndex(int index);
 
  private:
   friend class GameObject;

@@ -133,3 +133,25 @@ TEST_F(InstantiateTest, WorldPositionAndRotationSurviveReparenting) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+TEST_F(InstantiateTest, SiblingOrderCanBeChanged) {
+  Scene& scene = *engine.ActiveScene();
+  GameObject* parent = scene.CreateObject("parent");
+  for (const char* name : {"a", "b", "c"}) scene.CreateObject(name, parent);
+  const auto order = [&] {
+    std::string names;
+    for (const Transform* child : parent->transform.children()) names += child->gameObject()->name;
+    return names;
+  };
+  parent->transform.Find("c")->SetSiblingIndex(0);
+  EXPECT_EQ(order(), "cab");
+  parent->transform.Find("c")->SetSiblingIndex(99);
+  EXPECT_EQ(order(), "abc") << "clamped to the end";
+  EXPECT_EQ(parent->transform.Find("b")->GetSiblingIndex(), 1);
+}
+
+}  // namespace
+}  // namespace gelbound
