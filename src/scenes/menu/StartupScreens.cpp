@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace gelbound {
 
@@ -28,54 +30,38 @@ const Color kDimColor = Color::Rgb(0, 0, 0, 170);
 const Color kButtonColor = Color::Rgb(80, 140, 220);
 const Color kConfirmColor = Color::Rgb(90, 170, 80);
 
-Text* AddText(Scene& scene, GameObject* parent, const std::string& name, const std::string& content, int fontSize) {
-  GameObject* object = scene.CreateObject(name, parent);
-  auto* text = object->AddComponent<Text>();
-  text->text = content;
-  text->fontSize = fontSize;
-  return text;
+// The box of a button at the foot of a window; `slot` 0 is the left one of
+// two, 1 the right one, -1 a single one in the middle.
+Box FootBox(int slot) {
+  constexpr float kWidth = 320.0f;
+  const float centre = kWindowWidth / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
+  return {centre - kWidth / 2, kWindowHeight - 30.0f - kButtonHeight, kWidth, kButtonHeight};
 }
 
-GameObject* AddButton(Scene& scene, GameObject* parent, const std::string& name, const std::string& label,
-                      std::vector<Binding> onClick, Color color = kButtonColor) {
-  GameObject* button = scene.CreateObject(name, parent);
-  button->AddComponent<Image>()->color = color;
-  button->AddComponent<Button>()->onClick = std::move(onClick);
-  Text* text = AddText(scene, button, "text", label, 26);
-  text->gameObject()->AddComponent<RectTransform>()->Stretch();
-  text->bold = true;
-  return button;
+GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& name, const std::string& caption,
+                          std::vector<Binding> onClick, int slot, Color color = kButtonColor) {
+  Button* button = AddButton(scene, window, name, FootBox(slot), caption, "", nullptr, color);
+  button->onClick = std::move(onClick);
+  return button->gameObject();
 }
 
 // A hidden full-screen panel that dims what is beneath and holds a window
 // with a message; the message object is named "text".
 GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, const std::string& message,
                       GameObject** window) {
-  GameObject* panel = scene.CreateObject(name, canvas);
-  panel->AddComponent<RectTransform>()->Stretch();
-  panel->AddComponent<Image>()->color = kDimColor;
-  *window = scene.CreateObject("Window", panel);
-  (*window)->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {kWindowWidth, kWindowHeight});
-  (*window)->AddComponent<Image>()->color = kWindowColor;
-  Text* text = AddText(scene, *window, "text", message, 28);
-  text->alignment = TextAnchor::UpperCenter;
-  text->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 30.0f},
-                                                           {kWindowWidth - 60.0f, 200.0f}, {0.5f, 0.0f});
+  GameObject* panel = AddFill(scene, canvas, name);
+  Paint(panel, kDimColor);
+  *window = AddImage(scene, panel, "Window",
+                     {(RectTransform::kReferenceWidth - kWindowWidth) / 2,
+                      (RectTransform::kReferenceHeight - kWindowHeight) / 2, kWindowWidth, kWindowHeight},
+                     kWindowColor);
+  AddLabel(scene, *window, "text", {30.0f, 30.0f, kWindowWidth - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
   panel->SetActive(false);
   return panel;
 }
 
-// A button at the foot of a window; `slot` 0 is the left one of two, 1 the
-// right one, -1 a single one in the middle.
-void PlaceAtFoot(GameObject* button, int slot) {
-  const float x = slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f);
-  button->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {x, -30.0f}, {320.0f, kButtonHeight}, {0.5f, 1.0f});
-}
-
 GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
-  GameObject* close = AddButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}});
-  PlaceAtFoot(close, slot);
-  return close;
+  return AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
 }
 
 // Entries 0 to 4 need the game services; entry 5 signs in. Two columns in
@@ -101,13 +87,11 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   std::vector<ObjectRef> buttons;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const std::size_t cell = i % 5;
-    const Vector2 position{kLeft + (cell % 2) * (kServicesButtonWidth + kGap),
-                           kTop + (cell / 2) * (kServicesButtonHeight + kGap)};
-    GameObject* button = AddButton(scene, menu, entries[i].name, entries[i].label, {{entries[i].call, {}}});
-    button->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, position,
-                                                 {kServicesButtonWidth, kServicesButtonHeight}, {0.0f, 0.0f});
-    button->GetComponentInChildren<Text>()->fontSize = 22;
-    buttons.emplace_back(button);
+    const Box box{kLeft + (cell % 2) * (kServicesButtonWidth + kGap), kTop + (cell / 2) * (kServicesButtonHeight + kGap),
+                  kServicesButtonWidth, kServicesButtonHeight};
+    Button* button = AddButton(scene, menu, entries[i].name, box, entries[i].label, entries[i].call, nullptr, kButtonColor);
+    button->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
+    buttons.emplace_back(button->gameObject());
   }
   // Signed in is the usual case; the start-up turns them round when it is not.
   buttons.back()->SetActive(false);
@@ -115,8 +99,7 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
 }
 
 GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper) {
-  GameObject* menu = scene.CreateObject("PanelMainMenu", canvas);
-  menu->AddComponent<RectTransform>()->Stretch();
+  GameObject* menu = AddFill(scene, canvas, "PanelMainMenu");
   keeper.ButtonsDisGoogleNon = BuildServicesButtons(scene, menu);
   keeper.PanelMainMenu = menu;
   menu->SetActive(false);
@@ -126,19 +109,15 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
-  GameObject* input = scene.CreateObject("inputNickname", window);
-  input->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 64.0f}, {0.5f, 0.0f});
-  input->AddComponent<Image>()->color = Color::Rgb(240, 240, 240);
+  GameObject* input =
+      AddImage(scene, window, "inputNickname", {(kWindowWidth - 480.0f) / 2, 120.0f, 480.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
-  Text* message = AddText(scene, window, "registrationMessage", "", 24);
-  message->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f},
-                                                              {kWindowWidth - 60.0f, 60.0f}, {0.5f, 0.0f});
+  Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
-  PlaceAtFoot(AddButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}},
-                        kConfirmColor),
-              -1);
+  AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
+                kConfirmColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
@@ -146,16 +125,13 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
 }
 
 GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper) {
-  GameObject* panel = scene.CreateObject("PanelLoading", canvas);
-  panel->AddComponent<RectTransform>()->Stretch();
-  panel->AddComponent<Image>()->color = Color::Rgb(16, 18, 30);
-  Text* title = AddText(scene, panel, "title", "Gelbound", 72);
+  GameObject* panel = AddFill(scene, canvas, "PanelLoading");
+  Paint(panel, Color::Rgb(16, 18, 30));
+  Text* title = AddLabel(scene, panel, "title", {240.0f, 31.0f, 800.0f, 110.0f}, "Gelbound", 72);
   title->bold = true;
   title->color = Color::Rgb(140, 230, 120);
-  title->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.12f}, {}, {800.0f, 110.0f});
   // Below the windows that open over the loading screen, so both can be read.
-  Text* status = AddText(scene, panel, "loadingText", "Loading...", 30);
-  status->gameObject()->AddComponent<RectTransform>()->Place({0.5f, 0.89f}, {}, {1100.0f, 120.0f});
+  Text* status = AddLabel(scene, panel, "loadingText", {90.0f, 581.0f, 1100.0f, 120.0f}, "Loading...", 30);
   keeper.PanelLoading = panel;
   keeper.loadingText = status;
   return panel;
@@ -166,9 +142,8 @@ void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* panel = AddWindow(scene, canvas, "PanelWithOutInternet",
                                 "No internet connection.\nConnect to the internet and try again.", &window);
   // Hidden first: LoadingGame shows the panel again if there is still no network.
-  PlaceAtFoot(AddButton(scene, window, "ButtonRetryConnection", "Try again",
-                        {{"GameObject.SetActive(false)", panel}, {"DataControll.LoadingGame()", {}}}, kConfirmColor),
-              -1);
+  AddFootButton(scene, window, "ButtonRetryConnection", "Try again",
+                {{"GameObject.SetActive(false)", panel}, {"DataControll.LoadingGame()", {}}}, -1, kConfirmColor);
   keeper.PanelWithOutInternet = panel;
 }
 
@@ -192,9 +167,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
                                      "The saved game on this device could not be read. It is kept as it is.\n"
                                      "Sign in to load your cloud save instead.",
                                      &window);
-  PlaceAtFoot(AddButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save",
-                        {{"DataControll.ButtonLoginGoogle()", {}}}, kConfirmColor),
-              0);
+  AddFootButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save", {{"DataControll.ButtonLoginGoogle()", {}}}, 0,
+                kConfirmColor);
   AddCloseButton(scene, unreadable, window, "ButtonCloseUnreadable", 1);
   keeper.PanelSaveUnreadable = unreadable;
 
@@ -202,11 +176,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
                                  "Your cloud save is not the one on this device.\nKeep this device's save (it "
                                  "replaces the cloud save) or load the cloud save?",
                                  &window);
-  PlaceAtFoot(AddButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's",
-                        {{"DataControll.KeepDeviceSave()", {}}}),
-              0);
-  PlaceAtFoot(AddButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}),
-              1);
+  AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}}, 0);
+  AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
 }
 
