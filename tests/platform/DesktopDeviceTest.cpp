@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "TempFolder.h"
+#include "support/ScopedEnv.h"
 
 // glibc's newlocale never frees the search path it builds from LOCPATH; the
 // decimal separator test sets LOCPATH when it has to compile its own locale.
@@ -25,6 +26,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_s
 
 namespace gelbound {
 namespace {
+
+using testing::ScopedEnv;
 
 TEST(IsOpenableLink, TakesOnlyWebLinksWithAHost) {
   const std::vector<std::string> openable = {
@@ -81,26 +84,6 @@ TEST(IsOpenableLink, TakesOnlyWebLinksWithAHost) {
   for (const std::string& link : openable) EXPECT_TRUE(IsOpenableLink(link)) << link;
   for (const std::string& link : refused) EXPECT_FALSE(IsOpenableLink(link)) << link;
 }
-
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A locale whose decimal separator is a comma: the installed de_DE if there
 // is one, else one compiled into `folder` (found through LOCPATH).

@@ -7,29 +7,12 @@
 #include "platform/audio/SynthClips.h"
 #include "render/SdlAudioOutput.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedEnv.h"
 
 namespace gelbound {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 class SdlAudioOutputTest : public testing::EngineFixture {
  protected:
