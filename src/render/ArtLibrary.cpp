@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "render/RenderPrimitives.h"
 #include "render/art/PictureBook.h"
 
 namespace gelbound {
@@ -26,6 +27,21 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const st
 
 // `picture` stretched onto a new w x h surface; a frame's nine pieces keep
 // their corners `border` pixels big.
+// Multiplies every pixel's colour (not its alpha) by `tint`.
+void MultiplyColour(SDL_Surface* surface, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t r = ((p >> 16) & 0xFF) * tint.r / 255;
+      const std::uint32_t g = ((p >> 8) & 0xFF) * tint.g / 255;
+      const std::uint32_t b = (p & 0xFF) * tint.b / 255;
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
 SDL_Surface* Stretched(const Picture& picture, int w, int h, int border) {
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.argb.data()), picture.width,
                                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -94,15 +110,18 @@ const ArtTexture& ArtLibrary::Get(const std::string& id) {
   return textures_.emplace(id, art).first->second;
 }
 
-const ArtTexture& ArtLibrary::Sized(const std::string& id, int width, int height, int borderPixels) {
+const ArtTexture& ArtLibrary::Sized(const std::string& id, int width, int height, int borderPixels, Color tint) {
   const Picture* picture = PictureBook::Shared().Find(id);
   if (!picture || width <= 0 || height <= 0) return Get(id);
   const int border = picture->border > 0 ? borderPixels : 0;
-  const std::string key = id + "@" + std::to_string(width) + "x" + std::to_string(height) + "b" + std::to_string(border);
+  const SDL_Color rgb = ToSdlColor(tint);
+  const std::string key = id + "@" + std::to_string(width) + "x" + std::to_string(height) + "b" + std::to_string(border) +
+                          "t" + std::to_string((rgb.r << 16) | (rgb.g << 8) | rgb.b);
   auto it = sized_.find(key);
   if (it == sized_.end()) {
     ArtTexture art{nullptr, width, height};
     if (SDL_Surface* surface = Stretched(*picture, width, height, border)) {
+      MultiplyColour(surface, rgb);
       art.texture = MakeTexture(renderer_, width, height, static_cast<const std::uint32_t*>(surface->pixels));
       SDL_FreeSurface(surface);
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/ui/Color.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,8 +30,10 @@ class ArtLibrary {
   const ArtTexture& Get(const std::string& id);
   // The picture made once at exactly `width` x `height` pixels (a frame with
   // corners `borderPixels` big) and kept while it is drawn, so the UI draws
-  // it each frame without scaling. Unknown ids give the placeholder.
-  const ArtTexture& Sized(const std::string& id, int width, int height, int borderPixels);
+  // it each frame without scaling. A colour `tint` is baked into the copy:
+  // the software renderer blends a colour-modulated texture pixel by pixel
+  // on its slow path. Unknown ids give the placeholder.
+  const ArtTexture& Sized(const std::string& id, int width, int height, int borderPixels, Color tint = Color::White());
   // Drops sized copies not drawn for kFramesKept frames.
   void EndFrame();
   static constexpr long kFramesKept = 300;

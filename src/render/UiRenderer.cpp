@@ -117,9 +117,9 @@ void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {
   if (tint.a <= 0.0f) return;
   const SDL_Rect dst = Snap(box_.ToOutput(rect));
   if (dst.w <= 0 || dst.h <= 0) return;
-  const ArtTexture& art = art_.Sized(id, dst.w, dst.h, static_cast<int>(std::lround(kFrameBorder * box_.scale)));
+  const ArtTexture& art = art_.Sized(id, dst.w, dst.h, static_cast<int>(std::lround(kFrameBorder * box_.scale)), tint);
   if (!art.texture) return;
-  TintTexture(art.texture, tint);
+  TintTexture(art.texture, {1.0f, 1.0f, 1.0f, tint.a});
   SDL_RenderCopy(renderer_, art.texture, nullptr, &dst);
 }
 
