@@ -196,6 +196,9 @@ int GameApp::RunHeadless() {
   std::snprintf(secondsText, sizeof secondsText, "%.2f", engine_->SimulatedSeconds());
   engine_->Summary().Set("seconds", secondsText);
   engine_->Summary().Set("frames", engine_->FrameCount());
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(engine_->ActiveScene()->StateHash()));
+  engine_->Summary().Set("stateHash", hash);
   if (bot_) engine_->Summary().Set("botTaps", bot_->ButtonsPressed());
   std::cout << "summary: " << engine_->Summary().Line() << std::endl;
   const WindowOptions window = WindowFromSettings();

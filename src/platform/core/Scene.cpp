@@ -322,6 +322,42 @@ std::string Scene::Validate() const {
   return "";
 }
 
+namespace {
+
+// FNV-1a, fed field by field.
+class Fingerprint {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ull;
+  }
+  void Add(float value) { Add(&value, sizeof value); }
+  void Add(const std::string& text) { Add(text.data(), text.size()); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t Scene::StateHash() const {
+  Fingerprint print;
+  for (const auto& object : objects_) {
+    if (object->isTemplate_) continue;
+    const Transform& t = object->transform;
+    print.Add(object->name);
+    const bool active = object->activeInHierarchy_;
+    print.Add(&active, sizeof active);
+    for (float v : {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.angle, t.localScale.x,
+                    t.localScale.y}) {
+      print.Add(v);
+    }
+    print.Add(&t.localRotation.mirrored, sizeof t.localRotation.mirrored);
+  }
+  return print.Value();
+}
+
 void Scene::BroadcastApplicationPause(bool paused) {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,6 +103,10 @@ class Scene {
   // handle, parents and children agree, and exactly the components of
   // non-template objects are called. The reason for the first fault, or "".
   std::string Validate() const;
+  // A fingerprint of the live objects (names, active flags, positions,
+  // rotations, scales, in creation order): two runs that played the same
+  // give the same number, which is how determinism is checked.
+  std::uint64_t StateHash() const;
 
   // Hooks run once the scene has started; before that it is being built.
   bool IsLive() const { return live_started_; }
