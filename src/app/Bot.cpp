@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 
 namespace gelbound {
 
@@ -44,9 +45,16 @@ void Bot::Act(Engine& engine, double now) {
   }
   if (now >= nextTap_) {
     nextTap_ = now + kTapEvery;
+    // An empty text box (a nickname) gets a name before anything is tapped.
+    for (InputField* field : scene.FindObjectsOfType<InputField>()) {
+      if (field->IsActiveAndEnabled() && field->interactable && field->text().empty()) {
+        field->SetText("Bot" + std::to_string(std::uniform_int_distribution<int>(10000, 99999)(rng_)));
+        field->EndEdit();
+      }
+    }
     std::vector<Button*> buttons;
     for (Button* b : PressableButtons(scene)) {
-      if (!EndsTheSession(*b)) buttons.push_back(b);
+      if (!EndsTheSession(*b) && reach_.CanTap(scene, *b)) buttons.push_back(b);
     }
     if (!buttons.empty()) {
       const auto pick = std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(rng_);

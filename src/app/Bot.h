@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <random>
 
+#include "render/UiInput.h"
+
 namespace gelbound {
 
 class Engine;
 
 // An autopilot that plays whatever scene is on, as a restless player
 // would: it walks and aims the joysticks (and the keyboard axes), holds
-// fire, and now and then taps a shown button. It leaves alone buttons that
+// fire, fills empty text boxes with a name, and now and then taps a button
+// a finger could reach (shown and not covered). It leaves alone buttons that
 // would end the session or leave the game (quit, links). It draws from its
 // own random source so the game's draws stay those of the seed.
 class Bot {
@@ -24,6 +27,7 @@ class Bot {
   float Uniform(float a, float b);
 
   std::mt19937_64 rng_;
+  UiInput reach_;  // which buttons a tap could reach
   double nextTap_ = 0.5;
   double nextTurn_ = 0.0;
   int pressed_ = 0;

@@ -233,11 +233,8 @@ void UiInput::Navigate(const Scene& scene, Vector2 direction) {
   Button* best = nullptr;
   float bestScore = 0.0f;
   for (Button* candidate : scene.FindObjectsOfType<Button>()) {
-    const auto* rect = candidate->GetComponent<RectTransform>();
-    if (candidate == from || !rect || !candidate->interactable || !candidate->IsActiveAndEnabled()) continue;
-    const Vector2 centre = rect->ScreenRect().Centre();
-    const Target hit = HitTest(scene, centre);
-    if (hit.component != candidate) continue;  // covered by something above it
+    if (candidate == from || !CanTap(scene, *candidate)) continue;
+    const Vector2 centre = candidate->GetComponent<RectTransform>()->ScreenRect().Centre();
     const Vector2 offset = centre - origin;
     float score = 0.0f;
     if (fromUsable) {
@@ -257,6 +254,12 @@ void UiInput::Navigate(const Scene& scene, Vector2 direction) {
   if (Button* old = highlighted_.get()) old->hovered = false;
   best->hovered = true;
   highlighted_ = best;
+}
+
+bool UiInput::CanTap(const Scene& scene, const Button& button) const {
+  const auto* rect = button.GetComponent<RectTransform>();
+  if (!rect || !button.interactable || !button.IsActiveAndEnabled()) return false;
+  return HitTest(scene, rect->ScreenRect().Centre()).component == &button;
 }
 
 void UiInput::ActivateHighlighted() {

@@ -59,6 +59,9 @@ class UiInput {
   void Navigate(const Scene& scene, Vector2 direction);
   // Taps the highlighted button.
   void ActivateHighlighted();
+  // A tap on the button's middle would reach it: shown, interactable and
+  // not covered by anything above it.
+  bool CanTap(const Scene& scene, const Button& button) const;
 
  private:
   enum class TargetKind { None, Blocker, Button, Slider, Dropdown, InputField, Joystick };
