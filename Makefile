@@ -2,12 +2,15 @@
 JOBS ?= $(shell nproc)
 CMAKE_BUILD = cmake --build --preset
 
-.PHONY: all deps build play test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps deps-test build play test test-fast test-asan test-fuzz fuzz bench clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+deps-test:
+	@scripts/install-deps --test
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -23,10 +26,10 @@ play: build
 
 test: test-fast test-asan test-fuzz
 
-test-fast: build
+test-fast: deps-test build
 	ctest --preset default -j $(JOBS)
 
-test-asan: build-asan
+test-asan: deps-test build-asan
 	ctest --preset asan -j $(JOBS)
 
 # libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
@@ -36,7 +39,7 @@ FUZZERS = profile_load records
 FUZZ_SECONDS ?= 30
 
 .PHONY: build-fuzz
-build-fuzz: deps
+build-fuzz: deps-test
 	@cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
