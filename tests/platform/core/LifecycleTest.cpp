@@ -113,7 +113,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithItsChildren) {
   const ObjectRef parentRef = parent;
   const ObjectRef childRef = parent->transform.Find("child")->gameObject();
   journal.clear();
+  const auto liveBefore = ObjectTable::LiveCount();
   engine.Tick(0.02);
+  EXPECT_EQ(ObjectTable::LiveCount(), liveBefore - 2) << "both slots are free for reuse";
   EXPECT_TRUE(destroyer->sawTargetAfterDestroy);
   EXPECT_FALSE(parentRef) << "a destroyed object reads as null";
   EXPECT_FALSE(childRef);
