@@ -41,23 +41,29 @@ Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_
 
 Scene::~Scene() {
   unloading_ = true;
-  for (auto& object : objects_) {
-    for (auto& c : object->components_) {
-      if (c->enabledCalled_) DisableComponent(*c);
+  // A hook may make objects (an effect left where something vanished);
+  // they go with the rest, unwoken, so only the objects there were are called.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto& components = objects_[i]->components_;
+    for (std::size_t k = 0; k < components.size(); ++k) {
+      if (components[k]->enabledCalled_) DisableComponent(*components[k]);
     }
   }
-  for (auto& object : objects_) {
-    for (auto& c : object->components_) {
-      if (c->awoken_) c->OnDestroy();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto& components = objects_[i]->components_;
+    for (std::size_t k = 0; k < components.size(); ++k) {
+      if (components[k]->awoken_) components[k]->OnDestroy();
     }
   }
   live_.clear();
   startQueue_.clear();
-  // Children first, so no object outlives the parent that points at it.
-  while (!objects_.empty()) {
-    objects_.back()->transform.Detach();
-    objects_.pop_back();
+  // Unlinked first, so no object meets a parent or child already freed.
+  for (auto& object : objects_) {
+    object->transform.parent_ = nullptr;
+    object->transform.children_.clear();
   }
+  objects_.clear();
   serviceOrder_.clear();
 }
 
@@ -166,7 +172,7 @@ Component* Scene::FindComponent(const std::function<bool(Component&)>& match, bo
 }
 
 void Scene::OnComponentAttached(Component& component) {
-  if (component.owner_->isTemplate_) return;
+  if (component.owner_->isTemplate_ || unloading_) return;
   live_.push_back(&component);
   if (live_started_ && component.owner_->activeInHierarchy_) AwakeAndEnable(component);
 }

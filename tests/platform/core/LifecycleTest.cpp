@@ -167,3 +167,38 @@ TEST_F(LifecycleTest, AnUnknownSceneKeepsTheCurrentOne) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+// Leaves an effect where it vanished, as projectiles do, also when the
+// whole scene goes; the effect was made from a template of the scene.
+class LeavesEffect : public ComponentOf<LeavesEffect> {
+ public:
+  GameObject* effect = nullptr;
+  void OnDestroy() override {
+    for (int i = 0; i < 64; ++i) GetScene().Instantiate(effect);
+  }
+};
+
+TEST_F(LifecycleTest, AnUnloadedSceneLetsOnDestroyMakeObjectsAndFreesThemAll) {
+  const auto liveBefore = ObjectTable::LiveCount();
+  Load([&](Scene& scene) {
+    GameObject* effect = scene.CreateTemplate("effect");
+    Add(effect, "effect");
+    // A child made before its parent: the unload must not free them out of order.
+    GameObject* child = scene.CreateObject("child");
+    GameObject* parent = scene.CreateObject("late parent");
+    child->transform.SetParent(&parent->transform);
+    child->AddComponent<LeavesEffect>()->effect = effect;
+  });
+  Frames(1);
+  engine.RegisterScene("next", [](Scene&) {});
+  journal.clear();
+  ASSERT_TRUE(engine.LoadSceneNow("next"));
+  EXPECT_TRUE(journal.empty()) << "objects made while the scene goes get no hooks";
+  EXPECT_EQ(ObjectTable::LiveCount(), liveBefore);
+}
+
+}  // namespace
+}  // namespace gelbound
