@@ -278,14 +278,15 @@ void Scene::FlushDestroyed() {
     std::vector<GameObject*> tree;
     std::unordered_set<const GameObject*> gone;
     for (GameObject* root : batch) CollectNew(*root, tree, gone);
+    // A hook may add components to the object it is on: walk by index.
     for (GameObject* object : tree) {
-      for (auto& c : object->components_) {
-        if (c->enabledCalled_) DisableComponent(*c);
+      for (std::size_t k = 0; k < object->components_.size(); ++k) {
+        if (object->components_[k]->enabledCalled_) DisableComponent(*object->components_[k]);
       }
     }
     for (GameObject* object : tree) {
-      for (auto& c : object->components_) {
-        if (c->awoken_) c->OnDestroy();
+      for (std::size_t k = 0; k < object->components_.size(); ++k) {
+        if (object->components_[k]->awoken_) object->components_[k]->OnDestroy();
       }
     }
     for (GameObject* object : tree) {
