@@ -1,5 +1,6 @@
 #include "app/ProfileCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -10,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "profile/DataControll.h"
+#include "profile/PrefKeys.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 
@@ -21,19 +24,24 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr const char* kUsageText =
-    "usage: gelbound profile new NICK [--decimal-comma|--decimal-point]\n"
+    "usage: gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]\n"
     "       gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]\n";
 
 struct Command {
   std::string verb;
   std::vector<std::string> operands;
   std::optional<char> decimalSeparator;
+  std::string dataDir;  // where the head keys of `new` come from; empty: their defaults
 };
 
 std::optional<Command> Parse(const std::vector<std::string>& args) {
   Command command;
-  for (const std::string& arg : args) {
-    if (arg == "--decimal-comma" || arg == "--decimal-point") {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--data-dir") {
+      if (i + 1 >= args.size()) return std::nullopt;
+      command.dataDir = args[++i];
+    } else if (arg == "--decimal-comma" || arg == "--decimal-point") {
       const char separator = arg == "--decimal-comma" ? ',' : '.';
       if (command.decimalSeparator && *command.decimalSeparator != separator) return std::nullopt;
       command.decimalSeparator = separator;
@@ -46,7 +54,7 @@ std::optional<Command> Parse(const std::vector<std::string>& args) {
     }
   }
   const bool fits = (command.verb == "new" && command.operands.size() == 1) ||
-                    (command.verb == "roundtrip" && command.operands.size() <= 1);
+                    (command.verb == "roundtrip" && command.operands.size() <= 1 && command.dataDir.empty());
   if (!fits) return std::nullopt;
   return command;
 }
@@ -79,8 +87,26 @@ void BuildProfileScene(Scene& scene) {
   menu->AddComponent<ItemsControll>()->SetEnabled(false);
 }
 
+// The head a new profile composes comes from the current keys: those of a
+// data folder when one is named (read only; nothing there is written).
+bool CopyHeadKeys(const std::string& dataDir, PreferenceStore& into) {
+  const std::string path = dataDir + "/prefs.sqlite";
+  if (!std::filesystem::exists(path)) return true;  // a fresh folder: the defaults
+  auto opened = SqlitePreferenceStore::Open(path);
+  if (!opened.store) {
+    std::cerr << "profile: cannot read the preferences in " << dataDir << ": " << opened.error << "\n";
+    return false;
+  }
+  const PreferenceStore& from = *opened.store;
+  if (pref::NoAds.Exists(from)) pref::NoAds.Set(into, pref::NoAds.Get(from));
+  if (pref::Unlock.Exists(from)) pref::Unlock.Set(into, pref::Unlock.Get(from));
+  if (pref::Crystals.Exists(from)) pref::Crystals.Set(into, pref::Crystals.Get(from));
+  return true;
+}
+
 int Run(const Command& command) {
   MemoryPreferenceStore prefs;
+  if (!command.dataDir.empty() && !CopyHeadKeys(command.dataDir, prefs)) return kFailed;
   DesktopDevice device(command.decimalSeparator.value_or(DesktopDevice::LocaleDecimalSeparator()));
   Engine engine(prefs, device);
   engine.RegisterScene("profile", BuildProfileScene);

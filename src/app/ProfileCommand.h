@@ -12,7 +12,9 @@ namespace gelbound {
 //                         or none) as the start-up loads "DATA" and prints
 //                         what it composes
 // Both take --decimal-comma or --decimal-point for the separator of the
-// written stat values (the locale's by default). Everything runs over a
+// written stat values (the locale's by default); `new` takes --data-dir DIR
+// to compose its head from that folder's current keys (read, never written)
+// instead of their defaults. Everything runs over a
 // preference store in memory: no stored preference is read or changed.
 // Exit status 0 on success, 1 when the profile cannot be made or read (one
 // line on stderr says where and why), 2 for a malformed command line.

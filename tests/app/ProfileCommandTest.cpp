@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/RunGame.h"
+
 namespace gelbound {
 namespace {
 
@@ -19,15 +22,15 @@ struct Outcome {
 };
 
 Outcome RunCommand(const std::vector<std::string>& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   const int status = RunProfileCommand(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  std::string err = ::testing::internal::GetCapturedStderr();
   return {status, std::move(out), std::move(err)};
 }
 
-class ProfileCommand : public testing::Test {
+class ProfileCommand : public ::testing::Test {
  protected:
   std::string Stored(const std::string& text) {
     std::ofstream(path_, std::ios::binary) << text;
@@ -49,6 +52,23 @@ TEST_F(ProfileCommand, NewPrintsTheComposedNewProfile) {
             "1_0?steeq#w;#w;#w;#0020c1est05:15w;mea1lex0xexu0xuest:1_120?1_20?1_5?1_20?1_2?1_20?1_4?1_5?1_15?1_4?"
             "1_0?steeq#w;#w;#w;#0016c1est05:15w;aes1lex0xexu0xuest:1_120?1_20?1_7?1_25?1_2?1_25?1_5?1_4?1_10?1_3?"
             "1_0?steeq#w;#w;#w;#0012c1est05:15w;seinvinveresrese%\n");
+}
+
+TEST_F(ProfileCommand, NewTakesItsHeadFromADataFoldersCurrentKeys) {
+  const std::string data = testing::FreshFolder("profile-head");
+  {
+    auto opened = SqlitePreferenceStore::Open(data + "/prefs.sqlite");
+    ASSERT_TRUE(opened.store) << opened.error;
+    opened.store->SetInt("Crystals", 420);
+    opened.store->SetString("Unlock", "101000");
+  }
+  const Outcome outcome = RunCommand({"new", "Tester", "--data-dir", data});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out.substr(0, 18), "0%101000%420%Teste");
+  auto reopened = SqlitePreferenceStore::Open(data + "/prefs.sqlite");
+  EXPECT_FALSE(reopened.store->HasKey("DATA")) << "the folder is read, never written";
+  EXPECT_EQ(RunCommand({"new", "Tester", "--data-dir", data + "/none"}).out.substr(0, 12), "0%000000%0%T")
+      << "a folder with no preferences gives the defaults";
 }
 
 TEST_F(ProfileCommand, RoundTripWritesTheChosenSeparator) {
@@ -92,7 +112,7 @@ TEST_F(ProfileCommand, RefusesWhatItCannotRun) {
            {"new", "Tester", "--verbose"},
        }) {
     const Outcome outcome = RunCommand(args);
-    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.status, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(outcome.out, "");
     EXPECT_NE(outcome.err.find("usage:"), std::string::npos);
   }
