@@ -49,6 +49,10 @@ class MenuStartupTest : public testing::EngineFixture {
     ASSERT_TRUE(engine.LoadSceneNow("menu"));
   }
   void Settle() { Frames(20); }
+  // As the program does after the quit event: run on while answers are due.
+  void RunOnAfterQuit() {
+    for (int frame = 0; frame < 300 && services->HasPendingRequests(); ++frame) Frames(1);
+  }
 
   Scene& Menu() { return *engine.ActiveScene(); }
   DataControll& Keeper() { return *Menu().FindObjectOfType<DataControll>(true); }
@@ -392,8 +396,7 @@ TEST_F(MenuStartupTest, QuitDeletesTheStoredProfileOnceTheCloudHasIt) {
   Ui().Progress[0] = 77;
   engine.Quit();
   EXPECT_TRUE(pref::DATA.Exists(prefs)) << "not before the cloud has answered";
-  // As the program does after the quit event: run on while answers are due.
-  for (int frame = 0; frame < 300 && services->HasPendingRequests(); ++frame) Frames(1);
+  RunOnAfterQuit();
   EXPECT_FALSE(pref::DATA.Exists(prefs));
   EXPECT_NE(Cloud().find("deprc77cecr"), std::string::npos);
 
@@ -412,7 +415,7 @@ TEST_F(MenuStartupTest, QuitWhoseCloudWriteFailsKeepsTheStoredProfile) {
   Settle();
   Ui().Progress[0] = 77;
   engine.Quit();
-  for (int frame = 0; frame < 300 && services->HasPendingRequests(); ++frame) Frames(1);
+  RunOnAfterQuit();
   EXPECT_FALSE(services->HasPendingRequests()) << "the retries end";
   EXPECT_NE(pref::DATA.Get(prefs).find("deprc77cecr"), std::string::npos);
   EXPECT_EQ(Cloud(), "<none>");

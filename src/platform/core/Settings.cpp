@@ -42,28 +42,31 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
   return it == values_.end() ? fallback : it->second;
 }
 
-int Settings::GetInt(const std::string& key, int fallback) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  int value = 0;
-  const auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
-  if (ec != std::errc() || p != it->second.data() + it->second.size()) {
-    Debug::LogWarning("setting " + key + " is not a whole number: " + it->second);
+namespace {
+
+// The whole text as a number of type T, or the fallback with a warning.
+template <class T>
+T ReadNumber(const std::string& key, const std::string& text, T fallback, const char* what) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || p != end) {
+    Debug::LogWarning("setting " + key + " is not " + what + ": " + text);
     return fallback;
   }
   return value;
 }
 
+}  // namespace
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? fallback : ReadNumber(key, it->second, fallback, "a whole number");
+}
+
 double Settings::GetDouble(const std::string& key, double fallback) const {
   const auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  double value = 0.0;
-  const auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
-  if (ec != std::errc() || p != it->second.data() + it->second.size()) {
-    Debug::LogWarning("setting " + key + " is not a number: " + it->second);
-    return fallback;
-  }
-  return value;
+  return it == values_.end() ? fallback : ReadNumber(key, it->second, fallback, "a number");
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
