@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/FloatText.h"
+
 namespace gelbound {
 
 namespace {
@@ -12,6 +14,15 @@ bool ParseNumber(const std::string& text, T& out) {
   const auto [p, ec] = std::from_chars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && p == end;
 }
+
+template <class T>
+bool Assign(std::optional<T> value, T& out) {
+  if (value) out = *value;
+  return value.has_value();
+}
+
+bool ParseNumber(const std::string& text, float& out) { return Assign(FloatText::ReadFloat(text), out); }
+bool ParseNumber(const std::string& text, double& out) { return Assign(FloatText::ReadDouble(text), out); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "app/UiQuery.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -62,11 +62,7 @@ std::optional<char> DecimalSeparatorSetting(const Settings& settings) {
 std::string PrintablePrefValue(const PrefEntry& entry) {
   switch (entry.type) {
     case PrefType::Int: return std::to_string(entry.intValue);
-    case PrefType::Float: {
-      char buffer[64];
-      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, entry.floatValue);
-      return std::string(buffer, end);
-    }
+    case PrefType::Float: return FloatText::WriteShortest(entry.floatValue);
     case PrefType::String:
       return EscapeLine(entry.stringValue);
   }

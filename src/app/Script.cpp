@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/UiQuery.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
@@ -31,9 +32,9 @@ std::pair<std::string, std::string> SplitWord(const std::string& s) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && p == end;
+  const std::optional<float> value = FloatText::ReadFloat(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 bool ParseInt(const std::string& text, int& out) {
@@ -43,9 +44,9 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 bool ParseDouble(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && p == end;
+  const std::optional<double> value = FloatText::ReadDouble(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 std::vector<std::string> Words(const std::string& s) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/core/FloatText.h"
+
 namespace gelbound {
 
 namespace {
@@ -84,18 +86,16 @@ std::optional<double> NumberText::ReadFractional(std::string_view text) {
   }
   if (at != text.size()) return std::nullopt;
 
-  // from_chars wants a point and no sign; the grammar above is ours.
+  // The reader wants a point and no sign; the grammar above is ours, so all
+  // it may refuse is a value out of the double's range.
   std::string normal(text);
   if (whole != mantissa.size()) normal[whole] = '.';
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  std::optional<double> value = FloatText::ReadDouble(normal);
+  if (!value) {
     if (LeadingExponent(mantissa, exponent) > 0) return std::nullopt;
     value = 0.0;
-  } else if (error != std::errc() || end != normal.data() + normal.size()) {
-    return std::nullopt;
   }
-  return negative ? -value : value;
+  return negative ? -*value : *value;
 }
 
 std::string NumberText::WriteInt(int value) {
@@ -134,13 +134,12 @@ void NumberText::AppendFractional(std::string& out, double value, char decimalSe
   // reader takes; the largest 15-digit value below it is written instead.
   constexpr double kLargestWritten = 1.79769313486231e308;
   if (std::abs(value) > kLargestWritten) value = std::copysign(kLargestWritten, value);
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  for (char* c = buffer; c != end; ++c) {
-    if (*c == '.') *c = decimalSeparator == ',' ? ',' : '.';
-    if (*c == 'e') *c = 'E';
+  std::string general = FloatText::WriteGeneral(value, 15);
+  for (char& c : general) {
+    if (c == '.') c = decimalSeparator == ',' ? ',' : '.';
+    if (c == 'e') c = 'E';
   }
-  out.append(buffer, end);
+  out += general;
 }
 
 }  // namespace gelbound

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -32,8 +33,7 @@ std::optional<OperationArg> ParseLiteral(std::string_view text) {
   const char* last = text.data() + text.size();
   int i = 0;
   if (auto [p, ec] = std::from_chars(first, last, i); ec == std::errc() && p == last) return OperationArg{i};
-  float f = 0.0f;
-  if (auto [p, ec] = std::from_chars(first, last, f); ec == std::errc() && p == last) return OperationArg{f};
+  if (const std::optional<float> f = FloatText::ReadFloat(text)) return OperationArg{*f};
   for (char ch : text) {
     if (std::isspace(static_cast<unsigned char>(ch)) || ch == '"' || ch == ',' || ch == '(' || ch == ')') {
       return std::nullopt;

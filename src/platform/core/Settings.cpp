@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 
 namespace gelbound {
@@ -45,16 +46,24 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 namespace {
 
 // The whole text as a number of type T, or the fallback with a warning.
-template <class T>
-T ReadNumber(const std::string& key, const std::string& text, T fallback, const char* what) {
-  T value{};
+std::optional<int> Parse(const std::string& text, int) {
+  int value = 0;
   const char* end = text.data() + text.size();
   const auto [p, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || p != end) {
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> Parse(const std::string& text, double) { return FloatText::ReadDouble(text); }
+
+template <class T>
+T ReadNumber(const std::string& key, const std::string& text, T fallback, const char* what) {
+  const std::optional<T> value = Parse(text, fallback);
+  if (!value) {
     Debug::LogWarning("setting " + key + " is not " + what + ": " + text);
     return fallback;
   }
-  return value;
+  return *value;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/sdk/CloudPrint.h"
 
-#include <charconv>
 #include <cstdio>
 #include <ostream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/LineEscape.h"
 #include "platform/sdk/CloudFile.h"
 #include "platform/sdk/CloudSavedGames.h"
@@ -23,10 +23,7 @@ std::string SecondsText(PlayedTime played) {
   return text;
 }
 
-std::string NumberText(double value) {
-  char text[64];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string NumberText(double value) { return FloatText::WriteShortest(value); }
 
 void PrintTable(std::ostream& out, const char* kind, const std::filesystem::path& path) {
   const auto table = ReadCloudTable(path);

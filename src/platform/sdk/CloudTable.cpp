@@ -1,9 +1,9 @@
 #include "platform/sdk/CloudTable.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/CloudFile.h"
 
@@ -14,9 +14,9 @@ namespace {
 bool ParseEntry(std::string_view line, std::string* key, double* value) {
   const auto tab = line.find('\t');
   if (tab == std::string_view::npos || !IsValidCloudName(line.substr(0, tab))) return false;
-  const char* last = line.data() + line.size();
-  const auto [p, ec] = std::from_chars(line.data() + tab + 1, last, *value);
-  if (ec != std::errc() || p != last) return false;
+  const std::optional<double> number = FloatText::ReadDouble(line.substr(tab + 1));
+  if (!number) return false;
+  *value = *number;
   *key = line.substr(0, tab);
   return true;
 }
@@ -48,9 +48,7 @@ std::optional<CloudTable> ReadCloudTable(const std::filesystem::path& path) {
 bool WriteCloudTable(const std::filesystem::path& path, const CloudTable& table, std::string* error) {
   std::string text;
   for (const auto& [key, value] : table) {
-    char number[64];
-    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-    text += key + "\t" + std::string(number, end) + "\n";
+    text += key + "\t" + FloatText::WriteShortest(value) + "\n";
   }
   return WriteFileAtomically(path.string(), text, error);
 }
