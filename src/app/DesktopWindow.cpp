@@ -207,52 +207,59 @@ void DesktopWindow::Draw(bool present) {
 }
 
 void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool typing = false;
-  while (!engine_.QuitRequested()) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
-    if (engine_.QuitRequested()) break;
-
-    Vector2 move = uiInput_->WantsTextInput() ? Vector2{} : KeyboardAxes(options_.keys);
-    bool fire = !uiInput_->WantsTextInput() && AnyHeld(options_.keys.fire);
-    if (controller_) {
-      const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
-      if (pad.Magnitude() > 0.15f) move = pad;
-      const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
-      for (Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
-        if (aim.Magnitude() > 0.15f) stick->SetThumb(aim);
-      }
-      fire = fire || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000;
-    }
-    // Only changes are passed on, so a script or the bot can hold a
-    // direction or the fire button without the idle keyboard undoing it.
-    if (fire != lastFire_) Input::SetButton("Fire1", fire);
-    if (!(move == lastMove_)) {
-      Input::SetAxis("Horizontal", move.x);
-      Input::SetAxis("Vertical", move.y);
-    }
-    lastFire_ = fire;
-    lastMove_ = move;
-    if (uiInput_->WantsTextInput() != typing) {
-      typing = !typing;
-      typing ? SDL_StartTextInput() : SDL_StopTextInput();
-    }
-
-    if (!beforeFrame(engine_.SimulatedSeconds())) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    engine_.Tick(static_cast<double>(now - last) / frequency);
-    last = now;
-    if (engine_.SceneLoads() != drawnSceneLoads_) {
-      // A new scene: nothing may stay held from the old one.
-      uiInput_->ReleaseAll();
-      drawnSceneLoads_ = engine_.SceneLoads();
-    }
-    Draw(true);
-    if (seconds && engine_.SimulatedSeconds() >= *seconds) break;
+  while (Frame(beforeFrame, seconds)) {
     if (engine_.IsApplicationPaused()) SDL_Delay(50);
   }
+  Finish();
+}
+
+bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
+  if (lastCounter_ == 0) lastCounter_ = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (engine_.QuitRequested()) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  if (engine_.QuitRequested()) return false;
+
+  Vector2 move = uiInput_->WantsTextInput() ? Vector2{} : KeyboardAxes(options_.keys);
+  bool fire = !uiInput_->WantsTextInput() && AnyHeld(options_.keys.fire);
+  if (controller_) {
+    const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+    if (pad.Magnitude() > 0.15f) move = pad;
+    const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
+    for (Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
+      if (aim.Magnitude() > 0.15f) stick->SetThumb(aim);
+    }
+    fire = fire || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000;
+  }
+  // Only changes are passed on, so a script or the bot can hold a
+  // direction or the fire button without the idle keyboard undoing it.
+  if (fire != lastFire_) Input::SetButton("Fire1", fire);
+  if (!(move == lastMove_)) {
+    Input::SetAxis("Horizontal", move.x);
+    Input::SetAxis("Vertical", move.y);
+  }
+  lastFire_ = fire;
+  lastMove_ = move;
+  if (uiInput_->WantsTextInput() != typing_) {
+    typing_ = !typing_;
+    typing_ ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+
+  if (!beforeFrame(engine_.SimulatedSeconds())) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  engine_.Tick(static_cast<double>(now - lastCounter_) / frequency);
+  lastCounter_ = now;
+  if (engine_.SceneLoads() != drawnSceneLoads_) {
+    // A new scene: nothing may stay held from the old one.
+    uiInput_->ReleaseAll();
+    drawnSceneLoads_ = engine_.SceneLoads();
+  }
+  Draw(true);
+  return !(seconds && engine_.SimulatedSeconds() >= *seconds);
+}
+
+void DesktopWindow::Finish() {
   if (!options_.screenshotPath.empty()) {
     Draw(false);
     std::string error;

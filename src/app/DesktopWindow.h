@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,13 @@ class DesktopWindow {
   // Runs until the player quits (or `seconds` of game time have passed).
   // `beforeFrame` runs before each tick with the seconds so far; false stops.
   void Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds);
+  // One frame of Run: events, input, the tick and the drawing; false once
+  // the loop is to end, after which Finish takes the screenshot if asked.
+  bool Frame(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds);
+  void Finish();
+
+  UiInput& Ui() { return *uiInput_; }
+  Engine& GetEngine() { return engine_; }
 
  private:
   void Handle(const SDL_Event& event);
@@ -60,6 +68,8 @@ class DesktopWindow {
   long drawnSceneLoads_ = 0;
   Vector2 lastMove_;
   bool lastFire_ = false;
+  bool typing_ = false;
+  std::uint64_t lastCounter_ = 0;
   bool sdlStarted_ = false;
 };
 

@@ -7,6 +7,9 @@
 
 #include "app/DesktopWindow.h"
 #include "app/UiQuery.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FloatText.h"
@@ -208,15 +211,27 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-  DesktopWindow window(*engine_, WindowFromSettings());
+  window_ = std::make_unique<DesktopWindow>(*engine_, WindowFromSettings());
   std::string error;
-  if (!window.Open(&error)) {
+  if (!window_->Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"
               << "gelbound: run with --headless to play without a display\n";
     return 1;
   }
-  window.Run([this](double now) { return BeforeFrame(now); }, options_.seconds);
+  const auto beforeFrame = [this](double now) { return BeforeFrame(now); };
+#ifdef __EMSCRIPTEN__
+  WebPage::RunLoop(
+      *window_, [this, beforeFrame] { return window_->Frame(beforeFrame, options_.seconds); },
+      [this] {
+        window_->Finish();
+        window_.reset();
+        Finish(failed_ ? 1 : 0);
+      });
+#else
+  window_->Run(beforeFrame, options_.seconds);
+  window_.reset();
   return failed_ ? 1 : 0;
+#endif
 }
 
 void GameApp::FinishPendingRequests() {
@@ -241,7 +256,10 @@ void GameApp::AfterRun() {
 
 int GameApp::Run() {
   if (const int status = Setup(); status != 0) return status;
-  const int status = options_.headless ? RunHeadless() : RunWindowed();
+  return Finish(options_.headless ? RunHeadless() : RunWindowed());
+}
+
+int GameApp::Finish(int status) {
   FinishPendingRequests();
   engine_.reset();
   AfterRun();

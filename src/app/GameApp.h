@@ -35,6 +35,8 @@ class GameApp {
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
   void AfterRun();
+  // The end of every run: pending answers, the engine's last saves, the prints.
+  int Finish(int status);
   // After the quit event: a bounded wait for the game services' answers.
   void FinishPendingRequests();
   WindowOptions WindowFromSettings() const;
@@ -50,6 +52,7 @@ class GameApp {
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
+  std::unique_ptr<DesktopWindow> window_;
   bool listedUi_ = false;
   bool failed_ = false;
 };

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     std::cout << "gelbound " << GameVersion() << "\n";
     return 0;
   }
-  return GameApp(std::move(parsed.options)).Run();
+  // On the heap: in a browser the game's frames run after main has given
+  // its stack back to the page.
+  return std::make_unique<GameApp>(std::move(parsed.options))->Run();
 }

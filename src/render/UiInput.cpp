@@ -281,6 +281,10 @@ void UiInput::Submit() {
   focused_ = nullptr;
 }
 
+bool UiInput::InputFieldAt(const Scene& scene, Vector2 window) const {
+  return HitTest(scene, letterbox_.ToReference(window)).kind == TargetKind::InputField;
+}
+
 bool UiInput::WantsTextInput() const {
   const InputField* field = focused_.get();
   return field && field->focused && field->IsActiveAndEnabled();

@@ -50,6 +50,9 @@ class UiInput {
   void Submit();
   // A text input has focus: the frontend turns on the platform's text input.
   bool WantsTextInput() const;
+  // A press at `window` would land on a text input: a browser opens the
+  // phone's keyboard only while the tap itself is handled.
+  bool InputFieldAt(const Scene& scene, Vector2 window) const;
   // Lets go of everything (a scene change, the window losing focus).
   void ReleaseAll();
 

@@ -17,6 +17,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace gelbound {
@@ -183,6 +187,11 @@ bool DesktopDevice::OpenURL(const std::string& url) {
     Debug::LogError("device: refusing to open the link \"" + Printable(url) + "\"");
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // In the browser the page opens it, in a new tab that cannot reach the game's.
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+  return true;
+#else
 
   // The opener gets the link as its only argument, no shell in between; it
   // starts with default signal handling, in its own process group (a Ctrl-C
@@ -225,6 +234,7 @@ bool DesktopDevice::OpenURL(const std::string& url) {
     }
   }).detach();
   return true;
+#endif
 }
 
 }  // namespace gelbound

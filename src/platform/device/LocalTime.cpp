@@ -56,7 +56,15 @@ bool IsValidLocalDateTime(const LocalDateTime& t) {
          t.second <= 60;
 }
 
-std::strong_ordering operator<=>(const LocalDateTime& a, const LocalDateTime& b) { return Fields(a) <=> Fields(b); }
+std::strong_ordering operator<=>(const LocalDateTime& a, const LocalDateTime& b) {
+  // Field by field, the largest first (not every standard library orders tuples with <=>).
+  const int first[] = {a.year, a.month, a.day, a.hour, a.minute, a.second};
+  const int second[] = {b.year, b.month, b.day, b.hour, b.minute, b.second};
+  for (std::size_t i = 0; i < std::size(first); ++i) {
+    if (first[i] != second[i]) return first[i] <=> second[i];
+  }
+  return std::strong_ordering::equal;
+}
 
 bool operator==(const LocalDateTime& a, const LocalDateTime& b) { return Fields(a) == Fields(b); }
 

@@ -1,8 +1,8 @@
 #include "platform/prefs/PrefTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -13,7 +13,11 @@ namespace {
 bool Same(const PrefTable::Value& a, const PrefTable::Value& b) {
   if (a.index() != b.index()) return false;
   if (const float* f = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    std::uint32_t bitsA = 0;
+    std::uint32_t bitsB = 0;
+    std::memcpy(&bitsA, f, sizeof bitsA);
+    std::memcpy(&bitsB, &std::get<float>(b), sizeof bitsB);
+    return bitsA == bitsB;
   }
   return a == b;
 }

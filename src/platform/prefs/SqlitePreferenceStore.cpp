@@ -9,6 +9,16 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// A browser keeps the saves folder in its own storage, written through by
+// the page (the file system it shows the game is only memory); a rollback
+// journal leaves one file to write.
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
+
 namespace gelbound {
 
 namespace {
@@ -97,14 +107,15 @@ std::string SqlitePreferenceStore::Prepare() {
   // journal_mode answers with the mode it ended up in; a file system without
   // shared memory keeps the rollback journal, which is as safe, only slower.
   sqlite3_stmt* journal = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &journal, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), -1, &journal, nullptr) !=
+      SQLITE_OK) {
     return ErrorText(db_);
   }
   const int rc = sqlite3_step(journal);
   const std::string mode = rc == SQLITE_ROW ? ColumnText(journal, 0) : "";
   sqlite3_finalize(journal);
   if (rc != SQLITE_ROW) return ErrorText(db_);
-  if (mode != "wal") Debug::LogWarning("prefs: " + path_ + " stays in journal mode " + mode);
+  if (mode != kJournalMode) Debug::LogWarning("prefs: " + path_ + " stays in journal mode " + mode);
 
   if (!Exec(db_, "PRAGMA synchronous=NORMAL", error) || !Exec(db_, kSchema, error)) return error;
 
@@ -192,6 +203,9 @@ bool SqlitePreferenceStore::Commit() {
   if (!HasPendingChanges()) return true;
   if (WritePending()) {
     table_.MarkCommitted();
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.gelbound) Module.gelbound.storeSaves(); });
+#endif
     return true;
   }
   // Nothing of this attempt stays on disk; every change stays pending for

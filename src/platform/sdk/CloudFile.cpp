@@ -68,8 +68,15 @@ bool IsValidCloudName(std::string_view name) {
 PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view contents, std::string* error) {
   const auto temp = WriteTempFile(path, contents, error);
   if (!temp) return PublishResult::Failed;
+#ifdef __EMSCRIPTEN__
+  // A browser's file system has no hard links; its one thread, which no
+  // other process shares the folder with, may look before it renames.
+  errno = EEXIST;
+  const int linked = ::access(path.c_str(), F_OK) == 0 ? -1 : ::rename(temp->c_str(), path.c_str());
+#else
   // A hard link, unlike a rename, refuses to replace an existing name.
   const int linked = ::link(temp->c_str(), path.c_str());
+#endif
   const int linkErrno = errno;
   ::unlink(temp->c_str());
   if (linked != 0) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace gelbound {
+
+class DesktopWindow;
+
+// The game inside a browser page (the WebAssembly build only): the page's
+// loop drives the frames, the saves folder is kept in the browser's storage,
+// and the page's hidden text box brings up a phone's keyboard.
+class WebPage {
+ public:
+  // Hands the frames to the browser, paced by the display, and does not
+  // return: `frame` runs until it answers false, then `finish` runs and the
+  // page says the game has ended. Everything they use must be on the heap.
+  [[noreturn]] static void RunLoop(DesktopWindow& window, std::function<bool()> frame, std::function<void()> finish);
+};
+
+}  // namespace gelbound

@@ -1,0 +1,26 @@
+# The game as a web page (emcmake, with the libraries of
+# scripts/build-web-deps in CMAKE_PREFIX_PATH): gelbound.js, gelbound.wasm
+# and gelbound.data (the fonts) next to the page of this folder.
+set(GELBOUND_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_compile_options(-fexceptions)
+set(GELBOUND_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(GELBOUND_WEB_LINK
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL's audio calls these helpers, which emscripten's own SDL port would pull in.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GELBOUND_WEB_DIR}/sdl-library-functions.json
+  -lidbfs.js
+  "SHELL:--pre-js ${GELBOUND_WEB_DIR}/pre.js")
+foreach(font ${GELBOUND_FONTS})
+  list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${font}@${font}")
+endforeach()
+
+function(gelbound_web_page target)
+  target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})
+  set_target_properties(${target} PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS "${GELBOUND_WEB_DIR}/pre.js;${GELBOUND_FONTS}")
+  foreach(file index.html manifest.webmanifest sw.js icon.svg)
+    configure_file(${GELBOUND_WEB_DIR}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+  endforeach()
+endfunction()
