@@ -1,11 +1,22 @@
 #include "app/WebPage.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "app/DesktopWindow.h"
+#include "app/UiQuery.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "render/UiInput.h"
 
 namespace gelbound {
@@ -17,6 +28,7 @@ struct Loop {
   std::function<bool()> frame;
   std::function<void()> finish;
   bool typing = false;
+  bool drawn = false;
 };
 
 Loop* running = nullptr;
@@ -30,12 +42,28 @@ void RunFrame(void* arg) {
     EM_ASM({ Module.gelbound.ended(); });
     return;
   }
+  if (!loop.drawn) {
+    loop.drawn = true;
+    EM_ASM({ Module.gelbound.drewFirstFrame(); });
+  }
   // When the focused field stops taking text, the phone's keyboard goes.
   const bool typing = loop.window->Ui().WantsTextInput();
   if (typing != loop.typing) {
     loop.typing = typing;
     EM_ASM({ Module.gelbound.textInput($0); }, typing);
   }
+}
+
+void ListCentre(std::ostream& out, const char* kind, const std::string& name, const Component& component,
+                const Letterbox& letterbox) {
+  const auto* rect = component.GetComponent<RectTransform>();
+  if (!rect) return;
+  const Vector2 centre = letterbox.ToOutput(rect->ScreenRect().Centre());
+  std::string oneLine = name;
+  for (char& c : oneLine) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  out << kind << '\t' << oneLine << '\t' << centre.x << '\t' << centre.y << '\n';
 }
 
 }  // namespace
@@ -59,16 +87,55 @@ EMSCRIPTEN_KEEPALIVE int GelboundTextFieldAt(float x, float y) {
   return window.Ui().InputFieldAt(*window.GetEngine().ActiveScene(), {x, y}) ? 1 : 0;
 }
 
-// Text typed on the phone's keyboard, as UTF-8.
+// Text typed on the phone's keyboard, as UTF-8, and its Backspace and
+// Enter: queued as SDL's events, so they reach the game after the taps
+// that came before them.
 EMSCRIPTEN_KEEPALIVE void GelboundTypeText(const char* utf8) {
-  if (gelbound::running) gelbound::running->window->Ui().TextTyped(utf8);
+  const std::string text = utf8;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    // A piece fits the event and ends at a character's end.
+    std::size_t to = std::min(text.size(), from + sizeof event.text.text - 1);
+    while (to < text.size() && to > from && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80) --to;
+    text.copy(event.text.text, to - from, from);
+    SDL_PushEvent(&event);
+    from = to;
+  }
 }
 
-EMSCRIPTEN_KEEPALIVE void GelboundBackspace() {
-  if (gelbound::running) gelbound::running->window->Ui().Backspace();
+EMSCRIPTEN_KEEPALIVE void GelboundKey(int enter) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = enter ? SDLK_RETURN : SDLK_BACKSPACE;
+  event.key.keysym.scancode = enter ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
+  SDL_PushEvent(&event);
 }
 
-EMSCRIPTEN_KEEPALIVE void GelboundSubmit() {
-  if (gelbound::running) gelbound::running->window->Ui().Submit();
+// What a player sees to tap and read, a line each: "button", "input" or
+// "text", the button's or field's object name or the text, and its centre
+// in CSS pixels of the canvas (for the page's tests and for debugging).
+EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
+  using namespace gelbound;
+  static std::string listed;
+  std::ostringstream out;
+  if (running) {
+    DesktopWindow& window = *running->window;
+    const Scene& scene = *window.GetEngine().ActiveScene();
+    const Letterbox& letterbox = window.Ui().letterbox();
+    for (Button* button : PressableButtons(scene)) {
+      if (window.Ui().CanTap(scene, *button)) ListCentre(out, "button", button->gameObject()->name, *button, letterbox);
+    }
+    for (InputField* field : scene.FindObjectsOfType<InputField>()) {
+      if (field->IsActiveAndEnabled()) ListCentre(out, "input", field->gameObject()->name, *field, letterbox);
+    }
+    for (Text* text : scene.FindObjectsOfType<Text>()) {
+      if (text->IsActiveAndEnabled() && !text->text.empty()) ListCentre(out, "text", text->text, *text, letterbox);
+    }
+  }
+  listed = out.str();
+  return listed.c_str();
 }
 }
