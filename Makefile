@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_BUILD = cmake --build --preset
 
-.PHONY: all deps deps-test build play test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps deps-test build play test test-fast test-asan test-fuzz test-web fuzz bench clean web web-serve
 
 all: build
 
@@ -24,7 +24,7 @@ build-asan: deps
 play: build
 	@scripts/play
 
-test: test-fast test-asan test-fuzz
+test: test-fast test-asan test-fuzz test-web
 
 test-fast: deps-test build
 	ctest --preset default -j $(JOBS)
@@ -57,8 +57,32 @@ fuzz: build-fuzz
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
+# The game as a web page in build-web/: emscripten and the libraries built
+# from Debian's sources (kept in build-web/deps while their versions stay).
+WEB_PREFIX = $(CURDIR)/build-web/deps/prefix
+WEB_ENV = NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgconfig
+WEB_PORT ?= 8080
+WEB_HOST ?= 127.0.0.1
+
+web:
+	@scripts/install-deps --web
+	@scripts/build-web-deps build-web/deps $(JOBS)
+	@$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGELBOUND_TESTS=OFF -DGELBOUND_BENCH=OFF \
+	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) >/dev/null
+	@$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+web-serve: web
+	@scripts/serve-web build-web $(WEB_PORT) $(WEB_HOST)
+
+# The browser test: playwright-core from the lockfile drives Debian's chromium.
+test-web: web
+	@mkdir -p build-web/browser-test
+	@cp tests/web/package.json tests/web/package-lock.json build-web/browser-test/
+	@cd build-web/browser-test && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	NODE_PATH=build-web/browser-test/node_modules node tests/web/browser-test.js build-web
+
 bench: build
 	build/bench/gelbound_bench
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

@@ -226,6 +226,7 @@ int GameApp::RunWindowed() {
         window_->Finish();
         window_.reset();
         Finish(failed_ ? 1 : 0);
+        prefs_.reset();  // its last commit; the page then stores the folder
       });
 #else
   window_->Run(beforeFrame, options_.seconds);
