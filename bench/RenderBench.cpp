@@ -19,6 +19,7 @@
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
 #include "render/SceneRenderer.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 
@@ -214,6 +215,30 @@ void BM_RawSpriteLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RawSpriteLoop)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The mouse moving over the busy menu while `range(0)` world objects (a
+// sprite each) stand in the scene: each motion event hit-tests the UI.
+void BM_MouseHover(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
+  engine.RegisterScene("hover", [&sprites](Scene& scene) {
+    BuildSpriteWorld(scene, sprites);
+    BuildBusyMenu(scene);
+  });
+  engine.LoadSceneNow("hover");
+  Scene& scene = *engine.ActiveScene();
+  UiInput input;
+  input.SetWindowSize(1280, 720);
+  float x = 0.0f;
+  for (auto _ : state) {
+    x = x >= 1270.0f ? 0.0f : x + 7.0f;
+    input.PointerMove(scene, UiInput::kMouse, {x, 360.0f});
+  }
+}
+BENCHMARK(BM_MouseHover)->Arg(3500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gelbound
