@@ -27,10 +27,16 @@ const Picture* PictureBook::Find(const std::string& id) {
   if (auto it = painted_.find(id); it != painted_.end()) return &it->second;
   auto recipe = recipes_.find(id);
   if (recipe == recipes_.end()) return nullptr;
-  Canvas canvas(recipe->second.width, recipe->second.height);
+  auto picture = Paint(id, recipe->second.width, recipe->second.height);
+  return &painted_.emplace(id, std::move(*picture)).first->second;
+}
+
+std::optional<Picture> PictureBook::Paint(const std::string& id, int width, int height) const {
+  auto recipe = recipes_.find(id);
+  if (recipe == recipes_.end()) return std::nullopt;
+  Canvas canvas(width, height);
   recipe->second.paint(canvas);
-  Picture picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
-  return &painted_.emplace(id, std::move(picture)).first->second;
+  return Picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
 }
 
 std::vector<std::string> PictureBook::Ids() const {
