@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <memory>
 #include <system_error>
 
@@ -29,22 +31,35 @@ SurfacePtr SurfaceOf(Picture& picture) {
 }  // namespace
 
 bool WriteAppIcons(const std::string& dir, const std::string& name, std::string* error) {
-  for (int size : kAppIconSizes) {
-    const std::string side = std::to_string(size);
-    const std::filesystem::path folder = std::filesystem::path(dir) / "hicolor" / (side + "x" + side) / "apps";
+  const auto folderFor = [&](const std::string& size) -> std::optional<std::filesystem::path> {
+    const std::filesystem::path folder = std::filesystem::path(dir) / "hicolor" / size / "apps";
     std::error_code made;
     std::filesystem::create_directories(folder, made);
-    if (made) {
-      *error = "cannot make " + folder.string() + ": " + made.message();
-      return false;
-    }
+    if (!made) return folder;
+    *error = "cannot make " + folder.string() + ": " + made.message();
+    return std::nullopt;
+  };
+  for (int size : kAppIconSizes) {
+    const std::string side = std::to_string(size);
+    const auto folder = folderFor(side + "x" + side);
+    if (!folder) return false;
     auto picture = PictureBook::Shared().Paint("icon", size, size);
     SurfacePtr surface = SurfaceOf(*picture);
-    const std::string path = (folder / (name + ".png")).string();
+    const std::string path = (*folder / (name + ".png")).string();
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
       *error = "cannot write " + path + ": " + SDL_GetError();
       return false;
     }
+  }
+  const auto scalable = folderFor("scalable");
+  if (!scalable) return false;
+  const std::filesystem::path path = *scalable / (name + ".svg");
+  std::ofstream svg(path, std::ios::binary);
+  svg << *PictureBook::Shared().Svg("icon");
+  svg.close();
+  if (!svg) {
+    *error = "cannot write " + path.string();
+    return false;
   }
   return true;
 }

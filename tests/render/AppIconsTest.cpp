@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/TempFolder.h"
 #include "render/AppIcons.h"
+#include "support/RunGame.h"
 
 namespace gelbound {
 namespace {
@@ -33,6 +35,35 @@ TEST(AppIconsTest, EverySizeIsPaintedIntoTheIconThemeLayout) {
     EXPECT_EQ(AlphaAt(icon, 0, 0), 0) << "the corners stay clear at " << size;
     SDL_FreeSurface(icon);
   }
+}
+
+// The traced SVG drawn by another renderer looks like the painted icon.
+TEST(AppIconsTest, TheScalableIconLooksLikeThePaintedOne) {
+  if (testing::RunProgram({"rsvg-convert", "--version"}).status != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  TempFolder dir;
+  std::string error;
+  ASSERT_TRUE(WriteAppIcons(dir.Path(), "icon", &error)) << error;
+  const std::string drawn = dir.File("drawn.png");
+  ASSERT_EQ(testing::RunProgram({"rsvg-convert", "-w", "256", "-h", "256", "-o", drawn,
+                                 dir.Path() + "/hicolor/scalable/apps/icon.svg"})
+                .status,
+            0);
+  SDL_Surface* painted = SDL_ConvertSurfaceFormat(IMG_Load(dir.File("hicolor/256x256/apps/icon.png").c_str()),
+                                                  SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* traced = SDL_ConvertSurfaceFormat(IMG_Load(drawn.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_NE(painted, nullptr);
+  ASSERT_NE(traced, nullptr);
+  ASSERT_EQ(traced->w, 256);
+  long difference = 0;
+  for (int y = 0; y < 256; ++y) {
+    const auto* a = reinterpret_cast<const Uint8*>(painted->pixels) + y * painted->pitch;
+    const auto* b = reinterpret_cast<const Uint8*>(traced->pixels) + y * traced->pitch;
+    for (int x = 0; x < 256 * 4; ++x) difference += std::abs(a[x] - b[x]);
+  }
+  SDL_FreeSurface(painted);
+  SDL_FreeSurface(traced);
+  // Edges anti-alias a little differently; a wrong or missing shape costs far more.
+  EXPECT_LT(difference / (256.0 * 256 * 4), 0.5);
 }
 
 TEST(AppIconsTest, AFolderThatCannotBeMadeIsAnError) {

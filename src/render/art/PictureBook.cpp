@@ -2,6 +2,7 @@
 
 #include "render/art/CreatureArt.h"
 #include "render/art/ItemArt.h"
+#include "render/art/SvgPicture.h"
 #include "render/art/UiArt.h"
 #include "render/art/WorldArt.h"
 
@@ -37,6 +38,14 @@ std::optional<Picture> PictureBook::Paint(const std::string& id, int width, int 
   Canvas canvas(width, height);
   recipe->second.paint(canvas);
   return Picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
+}
+
+std::optional<std::string> PictureBook::Svg(const std::string& id) const {
+  auto recipe = recipes_.find(id);
+  if (recipe == recipes_.end()) return std::nullopt;
+  Canvas canvas(recipe->second.width, recipe->second.height, false);
+  recipe->second.paint(canvas);
+  return SvgOf(canvas, canvas.width(), canvas.height());
 }
 
 std::vector<std::string> PictureBook::Ids() const {

@@ -55,6 +55,9 @@ class PictureBook {
   // The picture painted afresh at `width` x `height` (not kept); null for an
   // id no painter knows.
   std::optional<Picture> Paint(const std::string& id, int width, int height) const;
+  // The picture as SVG, its outlines traced from the painter's shapes;
+  // nullopt for an id no painter knows.
+  std::optional<std::string> Svg(const std::string& id) const;
   bool Has(const std::string& id) const { return recipes_.contains(id); }
   std::vector<std::string> Ids() const;
 
