@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/TempFolder.h"
@@ -11,13 +12,20 @@
 namespace gelbound {
 namespace {
 
-// The alpha of the pixel at (x, y) of an ARGB picture file.
-int AlphaAt(SDL_Surface* surface, int x, int y) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The picture file's pixels as ARGB; null when it cannot be read.
+SurfacePtr LoadArgb(const std::string& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+int AlphaAt(const SDL_Surface* argb, int x, int y) {
   const auto* row = static_cast<const Uint8*>(argb->pixels) + y * argb->pitch;
-  const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
-  SDL_FreeSurface(argb);
-  return static_cast<int>(pixel >> 24);
+  return static_cast<int>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
 }
 
 TEST(AppIconsTest, EverySizeIsPaintedIntoTheIconThemeLayout) {
@@ -27,13 +35,12 @@ TEST(AppIconsTest, EverySizeIsPaintedIntoTheIconThemeLayout) {
   for (int size : kAppIconSizes) {
     const std::string side = std::to_string(size);
     const std::string path = dir.Path() + "/hicolor/" + side + "x" + side + "/apps/io.example.Game.png";
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    const SurfacePtr icon = LoadArgb(path);
     ASSERT_NE(icon, nullptr) << path << ": " << IMG_GetError();
     EXPECT_EQ(icon->w, size);
     EXPECT_EQ(icon->h, size);
-    EXPECT_EQ(AlphaAt(icon, size / 2, size / 2), 255) << "the slime fills the middle at " << size;
-    EXPECT_EQ(AlphaAt(icon, 0, 0), 0) << "the corners stay clear at " << size;
-    SDL_FreeSurface(icon);
+    EXPECT_EQ(AlphaAt(icon.get(), size / 2, size / 2), 255) << "the slime fills the middle at " << size;
+    EXPECT_EQ(AlphaAt(icon.get(), 0, 0), 0) << "the corners stay clear at " << size;
   }
 }
 
@@ -48,9 +55,8 @@ TEST(AppIconsTest, TheScalableIconLooksLikeThePaintedOne) {
                                  dir.Path() + "/hicolor/scalable/apps/icon.svg"})
                 .status,
             0);
-  SDL_Surface* painted = SDL_ConvertSurfaceFormat(IMG_Load(dir.File("hicolor/256x256/apps/icon.png").c_str()),
-                                                  SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Surface* traced = SDL_ConvertSurfaceFormat(IMG_Load(drawn.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
+  const SurfacePtr painted = LoadArgb(dir.File("hicolor/256x256/apps/icon.png"));
+  const SurfacePtr traced = LoadArgb(drawn);
   ASSERT_NE(painted, nullptr);
   ASSERT_NE(traced, nullptr);
   ASSERT_EQ(traced->w, 256);
@@ -60,8 +66,6 @@ TEST(AppIconsTest, TheScalableIconLooksLikeThePaintedOne) {
     const auto* b = reinterpret_cast<const Uint8*>(traced->pixels) + y * traced->pitch;
     for (int x = 0; x < 256 * 4; ++x) difference += std::abs(a[x] - b[x]);
   }
-  SDL_FreeSurface(painted);
-  SDL_FreeSurface(traced);
   // Edges anti-alias a little differently; a wrong or missing shape costs far more.
   EXPECT_LT(difference / (256.0 * 256 * 4), 0.5);
 }
