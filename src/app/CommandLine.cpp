@@ -238,7 +238,8 @@ const std::vector<HelpEntry>& HelpEntries() {
        "optional key = value lines for things set outside the game's screens: the window size, full screen, "
        "the keys, the decimal separator, the network and the community links"},
       {S::File, "PREFIX/share/gelbound/fonts/",
-       "the game's fonts, found from the installed executable (PREFIX/bin/gelbound)"},
+       "the game's fonts, found from where the executable is (PREFIX/bin/gelbound, or PREFIX/games/gelbound "
+       "as Debian installs games)"},
       {S::ExitStatus, "0", "a good run"},
       {S::ExitStatus, "1", "the run failed (a script action that could not be carried out, a file not written)"},
       {S::ExitStatus, "2", "a usage error (unknown option, unknown scene, bad script line)"},
