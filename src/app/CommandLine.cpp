@@ -1,10 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace gelbound {
 
 namespace {
+
+// A row may be added anywhere in the table: the help and the manual page
+// show the sections in their order, and rows within one in the table's.
+std::vector<HelpEntry> SortedBySection(std::vector<HelpEntry> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const HelpEntry& a, const HelpEntry& b) { return a.section < b.section; });
+  return entries;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -167,7 +176,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 const std::vector<HelpEntry>& HelpEntries() {
   using S = HelpEntry::Section;
-  static const std::vector<HelpEntry> entries = {
+  static const std::vector<HelpEntry> entries = SortedBySection({
       {S::Usage, "gelbound [options]", ""},
       {S::Usage, "gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]", ""},
       {S::Usage, "gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]", ""},
@@ -208,7 +217,7 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::Option, "--fullscreen", "start full screen (F11 toggles it in the window)"},
       {S::Option, "--physics-overlay", "draw colliders, layers and the flow field (F3 in the window)"},
       {S::Option, "--write-icons DIR",
-       "write the game's icons as DIR/hicolor/SIZExSIZE/apps/*.png and exit"},
+       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 256 px, and SVG) and exit"},
       {S::Option, "--help", "print this help and exit"},
       {S::Option, "--version", "print the game's version and exit"},
       {S::ScriptLine, nullptr,
@@ -245,7 +254,7 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::ExitStatus, "2", "a usage error (unknown option, unknown scene, bad script line)"},
       {S::Environment, "XDG_DATA_HOME", "the base of the default data folder"},
       {S::Environment, "HOME", "the base of the default data folder when XDG_DATA_HOME is unset or empty"},
-  };
+  });
   return entries;
 }
 

@@ -52,7 +52,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::string* error);
 
 // One row of the game's help: --help prints them and the manual page is
-// made from them, so the two always agree. A term's first word is the name
+// made from them, so the two always agree. Sections come in this order. A term's first word is the name
 // (bold in the manual) and the rest its arguments (italic).
 struct HelpEntry {
   enum class Section { Usage, Description, Option, ScriptLine, File, ExitStatus, Environment };
