@@ -16,6 +16,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/CloudPrint.h"
+#include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "render/Screenshot.h"
@@ -117,6 +118,8 @@ int GameApp::Setup() {
   gameServices_ = LocalGameServices::FromSettings(settings);
   gameServices_->SetCatalog(GPGSIds::FromSettings(settings).Catalog());
   gameServices_->AttachTo(*engine_);
+  adverts_ = LocalAdverts::FromSettings(settings);
+  adverts_->AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
