@@ -3,6 +3,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
@@ -38,6 +39,10 @@ void RegisterGameOperations(OperationRegistry& registry) {
   RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  registry.Class<AdOverlayView>("AdOverlayView")
+      .Op("Close", &AdOverlayView::Close)
+      .Op("ConfirmClose", &AdOverlayView::ConfirmClose)
+      .Op("KeepWatching", &AdOverlayView::KeepWatching);
 }
 
 }  // namespace gelbound

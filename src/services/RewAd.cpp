@@ -7,6 +7,7 @@
 #include "platform/sdk/Adverts.h"
 #include "profile/PrefKeys.h"
 #include "profile/SaturatingInt.h"
+#include "profile/StoredHead.h"
 
 namespace gelbound {
 
@@ -47,6 +48,8 @@ void RewAd::HandleUserEarnedReward(RewardedAd& /*sender*/, const Reward& /*rewar
     ContinueThePlayer();
   } else if (ID == kCrystalsReward) {
     pref::Crystals.Set(Prefs(), SaturatingAdd(pref::Crystals.Get(Prefs()), kCrystalsPaid));
+    // The menu's start loads "DATA" and its head's balance with it.
+    RefreshStoredHead(Prefs());
     SceneManager::LoadScene("menu");
   }
 }

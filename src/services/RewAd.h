@@ -15,7 +15,9 @@ struct Reward;
 // Holds one rewarded advert, loaded when the component is switched on and
 // never again after it has shown; the next load of the scene brings a new
 // one. The rewarded-advert buttons call ShowAd with what the reward is for:
-// 0 pays 100 crystals and returns to the menu, 1 continues the arena run.
+// 0 pays 100 crystals (into the stored profile's head as well, which the
+// menu's start would otherwise load over them) and returns to the menu, 1
+// continues the arena run.
 //
 // Continuing reaches the player through the operation registry rather than
 // its header: `_player` (set up with the scene, else the object tagged
