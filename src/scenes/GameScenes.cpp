@@ -39,10 +39,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
-  registry.Class<AdOverlayView>("AdOverlayView")
-      .Op("Close", &AdOverlayView::Close)
-      .Op("ConfirmClose", &AdOverlayView::ConfirmClose)
-      .Op("KeepWatching", &AdOverlayView::KeepWatching);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

@@ -59,9 +59,14 @@ void RewAd::ContinueThePlayer() {
     Debug::LogError("RewAd: no player to continue");
     return;
   }
+  const OperationRegistry& operations = GetEngine().Operations();
+  if (!operations.HasClass(kContinuePlayOnAds.className)) {
+    Debug::LogError("RewAd: no " + kContinuePlayOnAds.className + " in this game: the player cannot continue");
+    return;
+  }
   _player->SetActive(true);
   std::string error;
-  if (!GetEngine().Operations().Invoke(kContinuePlayOnAds, GetScene(), _player.get(), &error)) {
+  if (!operations.Invoke(kContinuePlayOnAds, GetScene(), _player.get(), &error)) {
     Debug::LogError("RewAd: the player cannot continue: " + error);
   }
 }

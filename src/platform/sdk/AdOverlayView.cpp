@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/OperationRegistry.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,13 @@ void AdOverlayView::Refresh() {
 
 void AdOverlayView::VisitRefs(RefVisitor& visit) {
   visit(panel, picture, title, line, status, closeButton, closeLabel, confirm);
+}
+
+void AdOverlayView::RegisterOperations(OperationRegistry& registry) {
+  registry.Class<AdOverlayView>("AdOverlayView")
+      .Op("Close", &AdOverlayView::Close)
+      .Op("ConfirmClose", &AdOverlayView::ConfirmClose)
+      .Op("KeepWatching", &AdOverlayView::KeepWatching);
 }
 
 }  // namespace gelbound

@@ -7,6 +7,7 @@ namespace gelbound {
 
 class Button;
 class Image;
+class OperationRegistry;
 class Text;
 
 // Shows the advert on screen (the platform's AdOverlay) in widgets: `panel`
@@ -34,6 +35,7 @@ class AdOverlayView : public ComponentOf<AdOverlayView> {
   void KeepWatching();
 
   void VisitRefs(RefVisitor& visit) override;
+  static void RegisterOperations(OperationRegistry& registry);
 
  private:
   void Refresh();

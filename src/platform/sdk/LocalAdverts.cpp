@@ -98,9 +98,13 @@ std::unique_ptr<LocalAdverts> LocalAdverts::FromSettings(const Settings& setting
 
 void LocalAdverts::AttachTo(Engine& engine) {
   engine.ProvideService<Adverts>(this);
-  mixer_ = &engine.Audio().Mixer();
-  mixer_->Expose(kDuckParameter, kMusicGroup, overlay_.IsOpen() ? kDuckDecibels : 0.0f);
+  DuckIn(engine.Audio().Mixer());
   engine.AddFrameStartHook([this] { Pump(); });
+}
+
+void LocalAdverts::DuckIn(AudioMixer& mixer) {
+  mixer_ = &mixer;
+  mixer_->Expose(kDuckParameter, kMusicGroup, overlay_.IsOpen() ? kDuckDecibels : 0.0f);
 }
 
 void LocalAdverts::Enqueue(double delay, std::function<void()> deliver) {

@@ -57,6 +57,8 @@ class LocalAdverts : public Adverts {
   // each frame start and ducks the engine's music under them. The adverts
   // must outlive the engine.
   void AttachTo(Engine& engine);
+  // Ducks the music group of `mixer` under the adverts from now on.
+  void DuckIn(AudioMixer& mixer);
   void Pump();
   // What happened, in order, one line each as --print-ads writes them:
   //   initialized
