@@ -284,7 +284,8 @@ TEST_F(LocalAdvertsTest, OptionsComeFromTheSettings) {
       << "no network: no adverts either";
   settings.Set("offline", "false");
   settings.Set("ads.fill", "sometimes");
-  EXPECT_EQ(LocalAdverts::OptionsFromSettings(settings).fill, LocalAdverts::Fill::Fill) << "an unknown value is ignored";
+  EXPECT_EQ(LocalAdverts::OptionsFromSettings(settings).fill, LocalAdverts::Fill::Fill)
+      << "an unknown value is ignored";
 }
 
 }  // namespace
