@@ -186,10 +186,18 @@ TEST_F(AdvertsTest, WithoutAPlayerOperationTheRewardOnlyLogs) {
   EXPECT_EQ(player->continues, 0);
 }
 
-class AdvertFaultTest : public AdvertsTest, public ::testing::WithParamInterface<LocalAdverts::Options> {};
+// No fill, no network, and both of the scene's loads failing.
+class AdvertFaultTest : public AdvertsTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  static LocalAdverts::Options Fault(const std::string& name) {
+    if (name == "NoFill") return {.fill = LocalAdverts::Fill::NoFill};
+    if (name == "Offline") return {.fill = LocalAdverts::Fill::Offline};
+    return {.failLoads = 2};
+  }
+};
 
 TEST_P(AdvertFaultTest, WhenNoAdvertLoadsTheButtonsSayNoneIsReadyAndNothingShows) {
-  Open(GetParam());
+  Open(Fault(GetParam()));
   Frames(kFramesToLoad * 2);
   EXPECT_EQ(ContinueCaption(), RewAdButton::kNoAdvertText);
   EXPECT_FALSE(ButtonNamed("ContinueByAdvert")->interactable);
@@ -201,11 +209,8 @@ TEST_P(AdvertFaultTest, WhenNoAdvertLoadsTheButtonsSayNoneIsReadyAndNothingShows
   EXPECT_EQ(rewAd->ID, RewAd::kCrystalsReward);
 }
 
-// No fill, no network, and both of the scene's loads failing.
-INSTANTIATE_TEST_SUITE_P(Faults, AdvertFaultTest,
-                         ::testing::Values(LocalAdverts::Options{.fill = LocalAdverts::Fill::NoFill},
-                                           LocalAdverts::Options{.fill = LocalAdverts::Fill::Offline},
-                                           LocalAdverts::Options{.failLoads = 2}));
+INSTANTIATE_TEST_SUITE_P(Faults, AdvertFaultTest, ::testing::Values("NoFill", "Offline", "FailedLoads"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(AdvertsTest, WithoutAnAdvertisingPlatformTheComponentsDoNothing) {
   Scene& scene = Load([](Scene& s) {
