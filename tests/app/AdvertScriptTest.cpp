@@ -38,7 +38,7 @@ TEST(AdvertScript, TheMarketsAdvertPaysOneHundredCrystalsThatTheNextStartKeeps) 
                            "rewarded\trewarded\thouse-rewarded", "closed\trewarded\thouse-rewarded"}) {
     EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
   }
-  EXPECT_LT(run.out.find("rewarded\trewarded"), run.out.find("closed\trewarded")) << run.out;
+  EXPECT_GT(run.out.find("rewarded\trewarded"), run.out.find("closed\trewarded")) << "paid once closed\n" << run.out;
 
   const auto next = testing::RunGame("--headless --data-dir " + data + " --seconds 0.5 --print-prefs");
   EXPECT_TRUE(Has(next.out, "Crystals\tint\t140")) << next.out;

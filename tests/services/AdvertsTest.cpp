@@ -134,10 +134,12 @@ TEST_F(AdvertsTest, TheCrystalsRewardAddsExactlyOneHundredIntoTheStoredProfileAn
   Frames(kFramesToLoad);
   rewAd->ShowAd(RewAd::kCrystalsReward);
   Frames(kFramesToReward);
+  EXPECT_EQ(prefs.GetInt("Crystals", 0), 250) << "paid once the advert is closed";
+  ASSERT_TRUE(Tap("ButtonCloseAdvert"));
+  Frames(1);
   EXPECT_EQ(prefs.GetInt("Crystals", 0), 350);
   EXPECT_EQ(prefs.GetString("DATA", ""), "0%000000%350%Tester/body") << "the menu's start loads this head";
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
-  EXPECT_TRUE(adverts->Overlay().IsOpen()) << "the advert stays on screen until it is closed";
 }
 
 TEST_F(AdvertsTest, ContinuingByAdvertShowsThePlayerAgainAndContinuesIt) {
@@ -150,10 +152,12 @@ TEST_F(AdvertsTest, ContinuingByAdvertShowsThePlayerAgainAndContinuesIt) {
   EXPECT_TRUE(OverlayShown());
   EXPECT_EQ(ContinueCaption(), RewAdButton::kNoAdvertText) << "the advert has shown";
   Frames(kFramesToReward);
-  EXPECT_TRUE(player->gameObject()->activeSelf());
-  EXPECT_EQ(player->continues, 1);
+  EXPECT_EQ(player->continues, 0) << "the run goes on only once the advert is gone";
   ASSERT_TRUE(Tap("ButtonCloseAdvert")) << "after the reward it closes at once";
   EXPECT_FALSE(adverts->Overlay().IsOpen());
+  Frames(1);
+  EXPECT_TRUE(player->gameObject()->activeSelf());
+  EXPECT_EQ(player->continues, 1);
   EXPECT_EQ(engine.ActiveScene()->name(), "test");
 }
 
@@ -177,11 +181,12 @@ TEST_F(AdvertsTest, ClosingTheRewardedAdvertEarlyPaysNothing) {
 }
 
 TEST_F(AdvertsTest, WithoutAPlayerOperationTheRewardOnlyLogs) {
-  Open({}, false);
+  Open({.autoClose = true}, false);
   Frames(kFramesToLoad);
   Die();
   rewAd->ShowAd(RewAd::kContinueReward);
   Frames(kFramesToReward);
+  EXPECT_EQ(adverts->History().back(), "rewarded\trewarded\t" + rewAd->RewardedUnitId);
   EXPECT_FALSE(player->gameObject()->activeSelf());
   EXPECT_EQ(player->continues, 0);
 }

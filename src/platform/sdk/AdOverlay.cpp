@@ -14,14 +14,12 @@ void AdOverlay::Open(AdvertKind kind, HouseAdvert card, double now) {
   asking_ = false;
 }
 
-bool AdOverlay::Advance(double now) {
+void AdOverlay::Advance(double now) {
   const double elapsed = std::max(0.0, now - lastNow_);
   lastNow_ = now;
-  if (!open_ || asking_) return false;
+  if (!open_ || asking_) return;
   watched_ += elapsed;
-  if (kind_ != AdvertKind::Rewarded || rewardEarned_ || watched_ < kRewardSeconds) return false;
-  rewardEarned_ = true;
-  return true;
+  if (kind_ == AdvertKind::Rewarded && watched_ >= kRewardSeconds) rewardEarned_ = true;
 }
 
 double AdOverlay::Countdown() const {

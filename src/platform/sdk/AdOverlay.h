@@ -32,9 +32,8 @@ class AdOverlay {
 
   // Puts an advert on screen at `now` (seconds of the platform's clock).
   void Open(AdvertKind kind, HouseAdvert card, double now);
-  // Lets the advert's time run to `now`. True once, when a rewarded advert
-  // has just been watched to the end.
-  bool Advance(double now);
+  // Lets the advert's time run to `now`.
+  void Advance(double now);
 
   // The close button: an interstitial closes once it may; a rewarded advert
   // closes once its reward is earned, and before that asks to confirm.

@@ -37,8 +37,8 @@ class InterstitialAd {
 };
 
 // One rewarded advert of an advert unit: loads and shows as the
-// interstitial does, and raises the user-earned-reward event once the
-// player has watched it to the end.
+// interstitial does, and raises the user-earned-reward event when an
+// advert the player watched to the end has left the screen.
 class RewardedAd {
  public:
   using RewardHandler = std::function<void(RewardedAd& sender, const Reward& reward)>;

@@ -127,16 +127,7 @@ void LocalAdverts::Pump() {
     // A callback may have queued more; the walk starts over on the rest.
     it = pending_.begin();
   }
-  if (overlay_.Advance(now)) {
-    Enqueue(0.0, [this, advert = showing_] {
-      const std::shared_ptr<Advert> shown = advert.lock();
-      if (!shown) return;
-      Record("rewarded", shown->kind, shown->unitId);
-      // A copy: a handler may subscribe another.
-      const auto handlers = shown->rewardHandlers;
-      for (const auto& handler : handlers) handler(*shown->sender, Reward{"Reward", 1.0});
-    });
-  }
+  overlay_.Advance(now);
   if (options_.autoClose && overlay_.ClosesAtOnce()) overlay_.Close();
 }
 
@@ -204,8 +195,20 @@ void LocalAdverts::Show(const std::shared_ptr<Advert>& advert) {
 
 void LocalAdverts::OnClosed() {
   Record("closed", showingKind_, showingUnit_);
+  if (overlay_.RewardEarned()) RaiseReward(showing_);
   showing_.reset();
   Duck(false);
+}
+
+void LocalAdverts::RaiseReward(std::weak_ptr<Advert> advert) {
+  Enqueue(0.0, [this, advert = std::move(advert)] {
+    const std::shared_ptr<Advert> shown = advert.lock();
+    if (!shown) return;
+    Record("rewarded", shown->kind, shown->unitId);
+    // A copy: a handler may subscribe another.
+    const auto handlers = shown->rewardHandlers;
+    for (const auto& handler : handlers) handler(*shown->sender, Reward{"Reward", 1.0});
+  });
 }
 
 void LocalAdverts::Duck(bool ducked) {

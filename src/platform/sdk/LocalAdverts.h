@@ -18,6 +18,10 @@ class Settings;
 // Adverts that run on this machine: an advert loads after a short latency
 // and is one of the game's own house adverts, shown in the AdOverlay. While
 // one is on screen the music is ducked; the game's time scale is left alone.
+// A rewarded advert watched to the end raises its reward in the frame after
+// it has left the screen: on a phone the game does not run under a
+// full-screen advert, so what the reward starts (a continued run and its
+// invulnerable seconds) must not run out beneath it.
 //
 // A load's fate (filled or failed) is settled when the load is asked for,
 // and arrives with the load's completion. Callbacks, completions and reward
@@ -100,6 +104,7 @@ class LocalAdverts : public Adverts {
   void Record(const char* what, AdvertKind kind, const std::string& unitId, const std::string& detail = "");
   void Duck(bool ducked);
   void OnClosed();
+  void RaiseReward(std::weak_ptr<Advert> advert);
 
   Options options_;
   Clock clock_;

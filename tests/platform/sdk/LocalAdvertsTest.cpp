@@ -131,21 +131,24 @@ class RewardedAdvertTest : public LocalAdvertsTest {
   int rewards = 0;
 };
 
-TEST_F(RewardedAdvertTest, WatchedToTheEndItRaisesTheRewardInALaterFrameAndThenCloses) {
+TEST_F(RewardedAdvertTest, WatchedToTheEndItPaysInTheFrameAfterItIsClosed) {
   Run(*ads, AdOverlay::kRewardSeconds - kStep);
   EXPECT_FALSE(ads->Overlay().RewardEarned());
+  EXPECT_FALSE(ads->Overlay().ClosesAtOnce()) << "closing now would ask first";
   Run(*ads, kStep);
   EXPECT_TRUE(ads->Overlay().RewardEarned());
+  Run(*ads, 5.0);
+  EXPECT_TRUE(ads->Overlay().IsOpen()) << "it stays until the player closes it";
+  EXPECT_EQ(rewards, 0) << "nothing the reward starts may run beneath the advert";
+  ads->Overlay().PressClose();
+  EXPECT_FALSE(ads->Overlay().IsOpen());
   EXPECT_EQ(rewards, 0) << "the event comes at the next frame start";
   ads->Pump();
   EXPECT_EQ(rewards, 1);
   Run(*ads, 5.0);
   EXPECT_EQ(rewards, 1) << "one reward per advert";
-  EXPECT_TRUE(ads->Overlay().IsOpen()) << "it stays until the player closes it";
-  ads->Overlay().PressClose();
-  EXPECT_FALSE(ads->Overlay().IsOpen());
   EXPECT_EQ(ads->History(), (std::vector<std::string>{"loaded\trewarded\tunit-r", "shown\trewarded\tunit-r",
-                                                      "rewarded\trewarded\tunit-r", "closed\trewarded\tunit-r"}));
+                                                      "closed\trewarded\tunit-r", "rewarded\trewarded\tunit-r"}));
 }
 
 TEST_F(RewardedAdvertTest, ClosingItEarlyAsksFirstAndThenPaysNothing) {
@@ -171,10 +174,10 @@ TEST_F(RewardedAdvertTest, ClosingItEarlyAsksFirstAndThenPaysNothing) {
 TEST_F(RewardedAdvertTest, AnAdvertDestroyedBeforeItsRewardArrivesRaisesNothing) {
   Run(*ads, AdOverlay::kRewardSeconds);
   advert.reset();
-  ads->Pump();
-  EXPECT_EQ(rewards, 0);
   EXPECT_TRUE(ads->Overlay().IsOpen()) << "the advert on screen belongs to the platform";
   ads->Overlay().PressClose();
+  ads->Pump();
+  EXPECT_EQ(rewards, 0);
   EXPECT_EQ(ads->History().back(), "closed\trewarded\tunit-r");
 }
 
