@@ -222,10 +222,10 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
 
-    const bool playHeld = uiInput_->WantsTextInput() || AdvertOnScreen();
-    Vector2 move = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
-    bool fire = !playHeld && AnyHeld(options_.keys.fire);
-    if (controller_ && !playHeld) {
+    const bool advert = AdvertOnScreen();
+    Vector2 move = uiInput_->WantsTextInput() || advert ? Vector2{} : KeyboardAxes(options_.keys);
+    bool fire = !uiInput_->WantsTextInput() && !advert && AnyHeld(options_.keys.fire);
+    if (controller_ && !advert) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > 0.15f) move = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
