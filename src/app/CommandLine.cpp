@@ -79,6 +79,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.printCloud = true;
     } else if (arg == "--print-notifications") {
       o.printNotifications = true;
+    } else if (arg == "--print-ads") {
+      o.printAds = true;
+    } else if (arg == "--ads") {
+      if (const std::string* v = value()) {
+        if (*v == "fill" || *v == "nofill" || *v == "offline") {
+          o.settings.emplace_back("ads.fill", *v);
+        } else {
+          parsed.error = "--ads expects fill, nofill or offline, not \"" + *v + "\"";
+        }
+      }
     } else if (arg == "--offline") {
       o.settings.emplace_back("offline", "true");
     } else if (arg == "--cloud-dir") {
@@ -97,11 +107,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const auto eq = v->find('=');
         int count = 0;
         const std::string op = eq == std::string::npos ? "" : v->substr(0, eq);
-        if ((op == "signin" || op == "open" || op == "read" || op == "commit") &&
+        if ((op == "signin" || op == "open" || op == "read" || op == "commit" || op == "adload") &&
             ParseNumber(v->substr(eq + 1), count) && count >= 0) {
           o.settings.emplace_back("fail." + op, v->substr(eq + 1));
         } else {
-          parsed.error = "--fail expects signin=N, open=N, read=N or commit=N, not \"" + *v + "\"";
+          parsed.error = "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"" + *v + "\"";
         }
       }
     } else if (arg == "--write-icons") {
@@ -207,8 +217,11 @@ const std::vector<HelpEntry>& HelpEntries() {
        "two devices"},
       {S::Option, "--offline", "no network"},
       {S::Option, "--fail OP=N",
-       "the next N sign-ins, saved-game opens, reads or commits fail (OP: signin, open, read, commit)"},
-      {S::Option, "--latency S", "game-services answers arrive S seconds later"},
+       "the next N sign-ins, saved-game opens, reads, commits or advert loads fail (OP: signin, open, read, "
+       "commit, adload)"},
+      {S::Option, "--latency S", "game-services and advert answers arrive S seconds later"},
+      {S::Option, "--ads fill|nofill|offline", "adverts load (default), never load, or fail as offline"},
+      {S::Option, "--print-ads", "at exit, print the adverts loaded, shown, closed and rewarded, one line each"},
       {S::Option, "--print-cloud", "at exit, print the cloud save, the achievements and the leaderboards"},
       {S::Option, "--print-notifications", "at exit, print every scheduled and displayed notification"},
       {S::Option, "--list-ui", "once the scene has started, print its buttons and inputs"},
