@@ -8,6 +8,7 @@
 
 #include "app/DesktopWindow.h"
 #include "app/UiQuery.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LineEscape.h"
@@ -92,6 +93,7 @@ int GameApp::Setup() {
     return 1;
   }
   Debug::SetLogFile(dataDir + "/gelbound.log");
+  RemoveStaleTemporaryFiles(dataDir);
 
   auto opened = SqlitePreferenceStore::Open(dataDir + "/prefs.sqlite");
   if (!opened.store) {

@@ -46,6 +46,20 @@ LocalGameServices::LocalGameServices(Options options, Clock clock)
   std::error_code ec;
   std::filesystem::create_directories(cloudDir_, ec);
   if (ec) Debug::LogError("game services: cannot make the cloud folder " + cloudDir_.string() + ": " + ec.message());
+  RemoveLeftovers();
+}
+
+// What writes cut short by a crash left, in the cloud folder and the saved
+// games' folders beneath it.
+void LocalGameServices::RemoveLeftovers() {
+  int removed = RemoveStaleTemporaryFiles(cloudDir_.string());
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(cloudDir_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code entryError;
+    if (it->is_directory(entryError) && !it->is_symlink(entryError)) removed += RemoveStaleTemporaryFiles(it->path().string());
+  }
+  if (removed > 0) Debug::Log("game services: removed " + std::to_string(removed) + " leftover temporary files");
 }
 
 LocalGameServices::Options LocalGameServices::OptionsFromSettings(const Settings& settings) {

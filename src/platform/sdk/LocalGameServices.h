@@ -91,6 +91,7 @@ class LocalGameServices : public GameServices {
     std::function<void()> deliver;
   };
 
+  void RemoveLeftovers();
   void Enqueue(std::function<void()> deliver);
   void RequestSignIn(const char* what, std::function<void(SignInStatus)> callback);
   SignInStatus SignInRefusal(const char* what);
