@@ -235,7 +235,37 @@ void DataControll::LoadStoredProfile() {
   if (std::optional<ProfileLoadError> error = LoadProfileText(pref::DATA.Get(Prefs()))) {
     Debug::LogWarning("DataControll: the profile on this device could not be read: " + error->Describe());
     Show(PanelSaveUnreadable, true);
+    return;
   }
+  if (ShouldSignInQuietly()) SignInQuietly();
+}
+
+// A player who has signed in on this device before, and not signed out
+// since, is signed in again behind the menu: otherwise a device whose quit
+// save once failed would never write the cloud again.
+bool DataControll::ShouldSignInQuietly() const {
+  return pref::ggl.Get(Prefs()) == 1 && pref::relog.Get(Prefs()) != 1 && !SignedIn() &&
+         GetEngine().GetDevice().IsNetworkReachable() && Services();
+}
+
+// No panels and no retries: the player is playing, and the sign-in button
+// stays for a failure.
+void DataControll::SignInQuietly() {
+  GameServices* services = Services();
+  services->InitializeInstance({.savedGamesEnabled = true});
+  services->Activate();
+  Ref<DataControll> self(this);
+  services->SignInAutomatically([self](SignInStatus status) {
+    DataControll* keeper = self.get();
+    if (!keeper) return;
+    if (status != SignInStatus::Success) {
+      Debug::LogWarning("DataControll: the background sign-in failed; the profile stays on this device");
+      return;
+    }
+    keeper->startDate = Time::unscaledTime;
+    keeper->ShowServicesButtons(true);
+    keeper->Open(CloudRequest::Check);
+  });
 }
 
 // Each failure tries again, and the attempt number shown counts it.
@@ -254,6 +284,7 @@ void DataControll::AfterAutomaticSignIn(SignInStatus status) {
 
 void DataControll::AfterSignIn() {
   SetStatus("Connection successful!");
+  pref::relog.Set(Prefs(), 0);
   startDate = Time::unscaledTime;
   OpenSavedGame(false);
   FirstSignIn();
@@ -309,8 +340,9 @@ void DataControll::Registration() {
     return;
   }
   RefuseNickname("");
-  OpenSavedGame(true);
+  // Loaded first: a write asked for while no profile is held is dropped.
   PublicData();
+  OpenSavedGame(true);
   MainMenuLoad();
 }
 
@@ -330,10 +362,18 @@ void DataControll::OpenRegWin() {
 
 void DataControll::OpenSavedGame(bool saving) { Open(saving ? CloudRequest::Write : CloudRequest::Read); }
 
+// A write asked for while no profile is held (before any load, or after one
+// that stopped) is dropped at once: the cloud copy stays, whatever loads
+// before the answer.
 void DataControll::Open(CloudRequest request) {
-  isSaving = request != CloudRequest::Read;
+  isSaving = request != CloudRequest::Read && request != CloudRequest::Check;
   SetStatus(WithTry("Request for data to the server..."));
   GameServices* services = Services();
+  if (isSaving && !holdsProfile_) {
+    Debug::LogWarning("DataControll: no profile is held; the cloud save is left as it is");
+    FinishWrite(request, false);
+    return;
+  }
   if (!services) {
     FinishWrite(request, false);
     return;
@@ -347,6 +387,10 @@ void DataControll::Open(CloudRequest request) {
 
 void DataControll::AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata) {
   if (status != RequestStatus::Success) {
+    if (request == CloudRequest::Check) {
+      Debug::LogWarning("DataControll: the cloud save could not be opened after the background sign-in");
+      return;
+    }
     if (countTrys < kMaxTrys) {
       ++countTrys;
       Open(request);
@@ -356,20 +400,39 @@ void DataControll::AfterOpen(CloudRequest request, RequestStatus status, const S
     FinishWrite(request, false);
     return;
   }
-  if (request != CloudRequest::Read) {
+  const bool write = request != CloudRequest::Read && request != CloudRequest::Check;
+  // Only the save this device last read or wrote may be replaced unseen.
+  if (write && (IsCloudAsLastSeen(metadata) || keepDeviceChosen_)) {
     Write(request, metadata);
     return;
   }
-  SetStatus(WithTry("Loading data..."));
+  if (request == CloudRequest::Check && IsCloudAsLastSeen(metadata)) return;
+  ReadCloud(request, metadata);
+}
+
+void DataControll::ReadCloud(CloudRequest request, const SavedGameMetadata& metadata) {
+  if (request == CloudRequest::Read) SetStatus(WithTry("Loading data..."));
   Ref<DataControll> self(this);
-  Services()->ReadBinaryData(metadata, [self](RequestStatus readStatus, const SavedGameBytes& bytes) {
-    if (DataControll* keeper = self.get()) keeper->AfterRead(readStatus, bytes);
+  Services()->ReadBinaryData(metadata, [self, request, metadata](RequestStatus status, const SavedGameBytes& bytes) {
+    if (DataControll* keeper = self.get()) keeper->AfterRead(request, metadata, status, bytes);
   });
 }
 
 // A read that keeps failing gives up like an open does, rather than asking
-// the server for ever.
-void DataControll::AfterRead(RequestStatus status, const SavedGameBytes& bytes) {
+// the server for ever. A write whose look at the cloud failed is not made
+// blind: the device keeps its profile.
+void DataControll::AfterRead(CloudRequest request, const SavedGameMetadata& metadata, RequestStatus status,
+                             const SavedGameBytes& bytes) {
+  if (request != CloudRequest::Read) {
+    if (status != RequestStatus::Success) {
+      Debug::LogWarning("DataControll: the cloud save could not be read; it is not replaced");
+      FinishWrite(request, false);
+      return;
+    }
+    const bool write = request != CloudRequest::Check;
+    CompareWithCloud(write ? std::optional(request) : std::nullopt, std::string(bytes.begin(), bytes.end()), metadata);
+    return;
+  }
   if (status != RequestStatus::Success) {
     if (countTrys >= kMaxTrys) {
       GoOffline();
@@ -381,47 +444,77 @@ void DataControll::AfterRead(RequestStatus status, const SavedGameBytes& bytes) 
   }
   if (bytes.empty()) {
     SetStatus("No data found because the player is not registered in the system!");
-    TakeCloudText("");
+    TakeCloudText("", metadata);
     return;
   }
   SetStatus("Data processing...");
-  TakeCloudText(std::string(bytes.begin(), bytes.end()));
+  TakeCloudText(std::string(bytes.begin(), bytes.end()), metadata);
 }
 
 // Into a menu that holds no profile the cloud text loads, or the
 // registration opens when there is none. A menu that holds one keeps it
 // until the player chooses: a profile is never replaced unasked.
-void DataControll::TakeCloudText(const std::string& text) {
-  const bool hasProfile = ProfileText::Split(text).size() >= 4;
+void DataControll::TakeCloudText(const std::string& text, const SavedGameMetadata& metadata) {
   if (!holdsProfile_) {
-    if (!hasProfile) {
+    if (ProfileText::Split(text).size() < 4) {
       OpenRegWin();
       return;
     }
     LoadProfileText(text);
+    RememberCloud(metadata);
     MainMenuLoad();
     return;
   }
   Show(PanelLoading, false);
-  if (!hasProfile) {
-    OpenSavedGame(true);
+  CompareWithCloud(std::nullopt, text, metadata);
+}
+
+void DataControll::CompareWithCloud(std::optional<CloudRequest> write, const std::string& text,
+                                    const SavedGameMetadata& metadata) {
+  const auto goOn = [&] {
+    if (write) {
+      Write(*write, metadata);
+    } else {
+      OpenSavedGame(true);
+    }
+  };
+  if (ProfileText::Split(text).size() < 4) {
+    goOn();
     return;
   }
   const char separator = GetEngine().GetDevice().DecimalSeparator();
   const std::optional<std::string> cloud = Recomposed(text, separator);
   if (!cloud) {
     Debug::LogWarning("DataControll: the cloud save cannot be read; the profile on this device stays");
+    if (write) FinishWrite(*write, false);
     return;
   }
-  if (*cloud != ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
-    cloudText_ = text;
-    Show(PanelChooseSave, true);
+  if (*cloud == ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
+    RememberCloud(metadata);
+    if (write) Write(*write, metadata);
+    return;
   }
+  cloudText_ = text;
+  cloudMetadata_ = metadata;
+  Show(PanelChooseSave, true);
+  if (write) FinishWrite(*write, false);
+}
+
+void DataControll::RememberCloud(const SavedGameMetadata& metadata) {
+  pref::cloudSeen.Set(Prefs(), std::to_string(metadata.version) + ":" + std::to_string(metadata.totalTimePlayed.count()));
+}
+
+// A cloud never written is as this device last saw it when it has seen none.
+bool DataControll::IsCloudAsLastSeen(const SavedGameMetadata& metadata) const {
+  const std::string seen = pref::cloudSeen.Get(Prefs());
+  if (seen.empty()) return metadata.version == 0;
+  return seen == std::to_string(metadata.version) + ":" + std::to_string(metadata.totalTimePlayed.count());
 }
 
 void DataControll::KeepDeviceSave() {
   Show(PanelChooseSave, false);
   cloudText_.clear();
+  keepDeviceChosen_ = true;
   OpenSavedGame(true);
 }
 
@@ -431,6 +524,7 @@ void DataControll::LoadCloudSave() {
   cloudText_.clear();
   if (text.empty()) return;
   LoadProfileText(text);
+  RememberCloud(cloudMetadata_);
   MainMenuLoad();
 }
 
@@ -453,16 +547,19 @@ void DataControll::Write(CloudRequest request, const SavedGameMetadata& metadata
   update.description = "Saved game at " + FormatLocalDateTime(GetEngine().GetDevice().Now());
   Ref<DataControll> self(this);
   Services()->CommitUpdate(metadata, update, SavedGameBytes(text.begin(), text.end()),
-                           [self, request, now](RequestStatus status, const SavedGameMetadata&) {
-                             if (DataControll* keeper = self.get()) keeper->AfterWrite(request, status, now);
+                           [self, request, now](RequestStatus status, const SavedGameMetadata& committed) {
+                             if (DataControll* keeper = self.get()) keeper->AfterWrite(request, status, committed, now);
                            });
 }
 
 // The played time up to `playedUntil` is in the cloud now; the next write
 // adds only what came after, so no second is counted twice.
-void DataControll::AfterWrite(CloudRequest request, RequestStatus status, double playedUntil) {
+void DataControll::AfterWrite(CloudRequest request, RequestStatus status, const SavedGameMetadata& committed,
+                              double playedUntil) {
   if (status == RequestStatus::Success) {
     Show(PanelLoading, false);
+    RememberCloud(committed);
+    keepDeviceChosen_ = false;
     if (startDate) startDate = playedUntil;
     countTrys = 1;
     FinishWrite(request, true);

@@ -130,7 +130,9 @@ class DataControll : public ComponentOf<DataControll> {
   enum class Held { Nothing, WholeText, Body };
   // What a saved-game open is for; it travels with the request, so requests
   // made close together each do what they were made for.
-  enum class CloudRequest { Read, Write, WriteBeforeQuit, WriteBeforeSignOut };
+  // A Check opens the saved game after a quiet sign-in to see whether
+  // another device wrote since this one last did.
+  enum class CloudRequest { Read, Check, Write, WriteBeforeQuit, WriteBeforeSignOut };
 
   GameServices* Services() const;
   bool SignedIn() const;
@@ -140,16 +142,27 @@ class DataControll : public ComponentOf<DataControll> {
   void ShowServicesButtons(bool signedIn);
 
   void LoadStoredProfile();
+  bool ShouldSignInQuietly() const;
+  void SignInQuietly();
   void AfterAutomaticSignIn(SignInStatus status);
   void AfterSignIn();
   void FirstSignIn();
   void GoOffline();
   void Open(CloudRequest request);
   void AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata);
-  void AfterRead(RequestStatus status, const SavedGameBytes& bytes);
-  void TakeCloudText(const std::string& text);
+  void ReadCloud(CloudRequest request, const SavedGameMetadata& metadata);
+  void AfterRead(CloudRequest request, const SavedGameMetadata& metadata, RequestStatus status,
+                 const SavedGameBytes& bytes);
+  void TakeCloudText(const std::string& text, const SavedGameMetadata& metadata);
+  // The cloud text against the profile held: the same (or no profile in the
+  // cloud) goes on with `write`; another one is the player's choice.
+  void CompareWithCloud(std::optional<CloudRequest> write, const std::string& text,
+                        const SavedGameMetadata& metadata);
+  void RememberCloud(const SavedGameMetadata& metadata);
+  bool IsCloudAsLastSeen(const SavedGameMetadata& metadata) const;
   void Write(CloudRequest request, const SavedGameMetadata& metadata);
-  void AfterWrite(CloudRequest request, RequestStatus status, double playedUntil);
+  void AfterWrite(CloudRequest request, RequestStatus status, const SavedGameMetadata& committed,
+                  double playedUntil);
   void FinishWrite(CloudRequest request, bool committed);
   void RefuseNickname(const std::string& why);
 
@@ -161,8 +174,12 @@ class DataControll : public ComponentOf<DataControll> {
 
   Held held_ = Held::Nothing;
   bool holdsProfile_ = false;
-  // The cloud text waiting for the player's choice in PanelChooseSave.
+  // The cloud save waiting for the player's choice in PanelChooseSave.
   std::string cloudText_;
+  SavedGameMetadata cloudMetadata_;
+  // The player chose this device's save over another device's: the next
+  // write replaces the cloud save even though it is not the one last seen.
+  bool keepDeviceChosen_ = false;
 };
 
 }  // namespace gelbound

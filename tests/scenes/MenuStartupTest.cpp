@@ -461,6 +461,7 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
   for (const Case c : {Case{"ButtonLoadCloudSave", "Cloudy"}, Case{"ButtonKeepDeviceSave", "Local"}}) {
     SCOPED_TRACE(c.choice);
     std::filesystem::remove_all(cloudDir);
+    prefs.DeleteAll();  // a device that has never signed in
     SeedCloud(PlayedProfile("Cloudy", 40));
     pref::DATA.Set(prefs, PlayedProfile("Local", 12));
     if (!services) Boot();
@@ -506,6 +507,72 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileWritesItToAnEmptyCloud) 
   EXPECT_FALSE(Shown("PunelRegistration"));
   EXPECT_EQ(Cloud().rfind("0%000000%7%Local/ped1deprc12cecr", 0), 0u) << Cloud();
   EXPECT_EQ(Cloud(), pref::DATA.Get(prefs));
+}
+
+// A crash (or a quit whose cloud save failed) leaves "DATA"; the sessions
+// after it must still reach the cloud, or a second device loads a stale copy.
+TEST_F(MenuStartupTest, AStartFromTheStoredProfileOfASignedInPlayerSignsInAgainQuietly) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Crasher"));
+  Settle();
+  Ui().Progress[0] = 8000;
+  Keeper().GetAllDataToString();  // the last save before the crash
+  for (int session = 0; session < 2; ++session) {
+    SCOPED_TRACE(session);
+    services->SignOut();  // a new process: nobody is signed in yet
+    engine.LoadSceneNow("menu");
+    Settle();
+    EXPECT_EQ(Ui().Progress[0], 8000);
+    EXPECT_TRUE(services->IsSignedIn());
+    for (const char* panel : {"GooglePlayeServicesPanelAccess", "PunelAboutGooglePlaySave", "PanelChooseSave",
+                              "PanelLoading"}) {
+      EXPECT_FALSE(Shown(panel)) << panel;
+    }
+    EXPECT_TRUE(On("ButtonAchievements"));
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Settle();
+    EXPECT_NE(Cloud().find("deprc8000cecr"), std::string::npos) << Cloud();
+  }
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_FALSE(pref::DATA.Exists(prefs)) << "the cloud has it now";
+}
+
+// Another device wrote since this one last read or wrote: its save is not
+// overwritten, the player chooses.
+TEST_F(MenuStartupTest, ACloudSaveAnotherDeviceWroteSinceIsNeverOverwrittenUnasked) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("TwoDevices"));
+  Settle();
+  Ui().Progress[0] = 500;
+  Keeper().GetAllDataToString();
+  SeedCloud(PlayedProfile("TwoDevices", 9200));  // the other device's quit
+  services->SignOut();
+  engine.LoadSceneNow("menu");
+  Settle();
+  EXPECT_TRUE(Shown("PanelChooseSave"));
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_EQ(Cloud(), PlayedProfile("TwoDevices", 9200));
+  EXPECT_NE(pref::DATA.Get(prefs).find("deprc500cecr"), std::string::npos) << "the device keeps its own";
+}
+
+// A player who signed out is not signed in again behind their back.
+TEST_F(MenuStartupTest, NoQuietSignInAfterASignOut) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Leaver"));
+  Settle();
+  ASSERT_TRUE(Press("ButtonLogOutGoogle"));
+  Settle();
+  Settle();
+  EXPECT_FALSE(services->IsSignedIn());
+  EXPECT_TRUE(On("ButtonLoginGoogle"));
 }
 
 TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
