@@ -69,7 +69,8 @@ void DataControll::Awake() {
 void DataControll::VisitRefs(RefVisitor& visit) {
   visit(uiControll, inventory, market, lobby, PanelLoading, loadingText, PanelMainMenu, PunelRegistration);
   visit(inputNickname, registrationMessage, PanelWithOutInternet, GooglePlayeServicesPanelAccess,
-        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, ButtonsDisGoogleNon);
+        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, PanelCloudUnreadable, ButtonPlayOnDevice,
+        ButtonsDisGoogleNon);
 }
 
 ProfileProgress* DataControll::Progress() const { return dynamic_cast<ProfileProgress*>(uiControll.get()); }
@@ -386,6 +387,10 @@ void DataControll::Open(CloudRequest request) {
 }
 
 void DataControll::AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata) {
+  if (status == RequestStatus::CorruptData) {
+    CloudUnreadable(request, "the saved game cannot be opened");
+    return;
+  }
   if (status != RequestStatus::Success) {
     if (request == CloudRequest::Check) {
       Debug::LogWarning("DataControll: the cloud save could not be opened after the background sign-in");
@@ -423,6 +428,10 @@ void DataControll::ReadCloud(CloudRequest request, const SavedGameMetadata& meta
 // blind: the device keeps its profile.
 void DataControll::AfterRead(CloudRequest request, const SavedGameMetadata& metadata, RequestStatus status,
                              const SavedGameBytes& bytes) {
+  if (status == RequestStatus::CorruptData) {
+    CloudUnreadable(request, "the saved game's bytes cannot be read");
+    return;
+  }
   if (request != CloudRequest::Read) {
     if (status != RequestStatus::Success) {
       Debug::LogWarning("DataControll: the cloud save could not be read; it is not replaced");
@@ -454,10 +463,17 @@ void DataControll::AfterRead(CloudRequest request, const SavedGameMetadata& meta
 // Into a menu that holds no profile the cloud text loads, or the
 // registration opens when there is none. A menu that holds one keeps it
 // until the player chooses: a profile is never replaced unasked.
+// Only an empty saved game means no profile: one that does not read is the
+// player's profile damaged, and a new one must not be made over it.
 void DataControll::TakeCloudText(const std::string& text, const SavedGameMetadata& metadata) {
   if (!holdsProfile_) {
-    if (ProfileText::Split(text).size() < 4) {
+    if (text.empty()) {
       OpenRegWin();
+      return;
+    }
+    // Tried on scratch holders first: a load that stops has stored the head.
+    if (!Recomposed(text, GetEngine().GetDevice().DecimalSeparator())) {
+      CloudUnreadable(CloudRequest::Read, "the profile text in it does not read");
       return;
     }
     LoadProfileText(text);
@@ -478,15 +494,14 @@ void DataControll::CompareWithCloud(std::optional<CloudRequest> write, const std
       OpenSavedGame(true);
     }
   };
-  if (ProfileText::Split(text).size() < 4) {
+  if (text.empty()) {
     goOn();
     return;
   }
   const char separator = GetEngine().GetDevice().DecimalSeparator();
   const std::optional<std::string> cloud = Recomposed(text, separator);
   if (!cloud) {
-    Debug::LogWarning("DataControll: the cloud save cannot be read; the profile on this device stays");
-    if (write) FinishWrite(*write, false);
+    CloudUnreadable(write.value_or(CloudRequest::Check), "the profile text in it does not read");
     return;
   }
   if (*cloud == ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
@@ -498,6 +513,19 @@ void DataControll::CompareWithCloud(std::optional<CloudRequest> write, const std
   cloudMetadata_ = metadata;
   Show(PanelChooseSave, true);
   if (write) FinishWrite(*write, false);
+}
+
+void DataControll::CloudUnreadable(CloudRequest request, const std::string& why) {
+  Debug::LogWarning("DataControll: the cloud save could not be read (" + why + "); it is kept as it is");
+  Show(PanelCloudUnreadable, true);
+  Show(ButtonPlayOnDevice, holdsProfile_);
+  FinishWrite(request, false);
+}
+
+void DataControll::RetryCloud() {
+  Show(PanelCloudUnreadable, false);
+  countTrys = 1;
+  Open(holdsProfile_ ? CloudRequest::Check : CloudRequest::Read);
 }
 
 void DataControll::RememberCloud(const SavedGameMetadata& metadata) {
@@ -614,7 +642,8 @@ void DataControll::RegisterOperations(OperationRegistry& registry) {
       .Op("MainMenuLoad", &DataControll::MainMenuLoad)
       .Op("OpenRegWin", &DataControll::OpenRegWin)
       .Op("KeepDeviceSave", &DataControll::KeepDeviceSave)
-      .Op("LoadCloudSave", &DataControll::LoadCloudSave);
+      .Op("LoadCloudSave", &DataControll::LoadCloudSave)
+      .Op("RetryCloud", &DataControll::RetryCloud);
 }
 
 }  // namespace gelbound

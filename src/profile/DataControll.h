@@ -60,6 +60,8 @@ class DataControll : public ComponentOf<DataControll> {
   ObjectRef PunelAboutGooglePlaySave;        // shown when the game gives up on the services
   ObjectRef PanelSaveUnreadable;             // the stored profile could not be read
   ObjectRef PanelChooseSave;                 // the cloud holds another profile than the menu
+  ObjectRef PanelCloudUnreadable;            // the cloud save exists but cannot be read
+  ObjectRef ButtonPlayOnDevice;              // on PanelCloudUnreadable, while the menu holds a profile
   // Entries 0 to 4: menu buttons that need the game services; entry 5: the sign-in button.
   std::vector<ObjectRef> ButtonsDisGoogleNon;
 
@@ -94,6 +96,8 @@ class DataControll : public ComponentOf<DataControll> {
   // The choice offered when the cloud holds another profile than the menu.
   void KeepDeviceSave();
   void LoadCloudSave();
+  // PanelCloudUnreadable's retry: reads the cloud save again.
+  void RetryCloud();
 
   // Compose: builds the whole text, holds it and stores it under "DATA".
   // Does nothing while the holders hold no completely loaded profile, so
@@ -158,6 +162,8 @@ class DataControll : public ComponentOf<DataControll> {
   // cloud) goes on with `write`; another one is the player's choice.
   void CompareWithCloud(std::optional<CloudRequest> write, const std::string& text,
                         const SavedGameMetadata& metadata);
+  // Shows PanelCloudUnreadable; whatever `request` was, nothing is written.
+  void CloudUnreadable(CloudRequest request, const std::string& why);
   void RememberCloud(const SavedGameMetadata& metadata);
   bool IsCloudAsLastSeen(const SavedGameMetadata& metadata) const;
   void Write(CloudRequest request, const SavedGameMetadata& metadata);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/UiQuery.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/CloudSavedGames.h"
 #include "platform/sdk/LocalGameServices.h"
@@ -91,6 +92,15 @@ class MenuStartupTest : public testing::EngineFixture {
   }
   std::optional<CloudSavedGames::Version> CloudVersion() {
     return CloudSavedGames(cloudDir).Inspect("PlayerData").current;
+  }
+  // Every file the cloud keeps of "PlayerData", current or not.
+  int VersionFiles() {
+    int files = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cloudDir + "/saves/PlayerData", ec)) {
+      files += e.is_regular_file() ? 1 : 0;
+    }
+    return files;
   }
   std::string Cloud() {
     const auto version = CloudVersion();
@@ -258,13 +268,67 @@ TEST_F(MenuStartupTest, CloudProfileLoadsIntoTheMenu) {
   EXPECT_EQ(pref::DATA.Get(prefs) + "%", PlayedProfile("Cloudy", 40));
 }
 
-TEST_F(MenuStartupTest, CloudTextWithFewerThanFourPiecesOpensTheRegistration) {
-  SeedCloud("0%000000%garbage");
+// A saved game that exists but cannot be read is not "no save": a new
+// profile made now could win over the real one.
+TEST_F(MenuStartupTest, AnUnreadableCloudSaveIsKeptAndNeverOpensTheRegistration) {
+  const struct {
+    const char* why;
+    const char* cloud;  // seeded as it is; nullptr: a good profile whose file is then cut short
+  } cases[] = {
+      {"fewer than four pieces", "0%000000%garbage"},
+      {"a body that does not parse", "0%000000%3%Broken/pedXdeprc"},
+      {"a damaged file", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(cloudDir);
+    prefs.DeleteAll();
+    SeedCloud(c.cloud ? c.cloud : PlayedProfile("Cloudy", 40));
+    const auto file = std::filesystem::path(cloudDir) / "saves/PlayerData/00000000000000000001.save";
+    if (!c.cloud) std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    if (!services) Boot();
+    engine.LoadSceneNow("menu");
+    services->SignOut();
+    Settle();
+    ASSERT_TRUE(Shown("PanelCloudUnreadable")) << Status();
+    EXPECT_EQ(Menu().Find("PanelCloudUnreadable")->GetComponentInChildren<Text>()->text,
+              "Your cloud save could not be read. It is kept as it is.");
+    EXPECT_FALSE(Shown("PunelRegistration"));
+    EXPECT_NE(Status(), "No data found because the player is not registered in the system!");
+    EXPECT_TRUE(Shown("ButtonRetryCloud"));
+    EXPECT_FALSE(Shown("ButtonPlayOnDevice")) << "nothing to play on this device";
+    EXPECT_EQ(VersionFiles(), 1) << "nothing written over it";
+  }
+  // Mended, the retry loads it.
+  std::filesystem::remove_all(cloudDir);
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  ASSERT_TRUE(Press("ButtonRetryCloud"));
+  Settle();
+  EXPECT_FALSE(Shown("PanelCloudUnreadable"));
+  EXPECT_EQ(Ui().Nickname, "Cloudy");
+}
+
+TEST_F(MenuStartupTest, AnUnreadableCloudSaveLetsThePlayerPlayOnThisDeviceAndIsNotWrittenOver) {
+  pref::ggl.Set(prefs, 1);
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  const auto file = std::filesystem::path(cloudDir) / "saves/PlayerData/00000000000000000001.save";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+  const std::string damaged = *ReadWholeFile(file.string(), nullptr);
   Boot();
   Settle();
-  EXPECT_TRUE(Shown("PunelRegistration"));
-  EXPECT_EQ(Status(), "Data processing...");
-  EXPECT_FALSE(Keeper().HoldsProfile());
+  ASSERT_TRUE(services->IsSignedIn());
+  EXPECT_TRUE(Shown("PanelCloudUnreadable"));
+  ASSERT_TRUE(Press("ButtonPlayOnDevice"));
+  EXPECT_FALSE(Shown("PanelCloudUnreadable"));
+  EXPECT_EQ(Ui().Nickname, "Local");
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_EQ(ReadWholeFile(file.string(), nullptr), damaged);
+  EXPECT_EQ(VersionFiles(), 1);
+  EXPECT_TRUE(pref::DATA.Exists(prefs)) << "the cloud does not have it";
 }
 
 TEST_F(MenuStartupTest, NoNetworkShowsItsPanelUntilTheRetryFindsOne) {

@@ -14,7 +14,10 @@ namespace gelbound {
 
 namespace {
 
-constexpr std::string_view kMagic = "gelbound saved game 1\n";
+// Version 1 files carry no checksum; they are still read.
+constexpr std::string_view kMagicV1 = "gelbound saved game 1\n";
+constexpr std::string_view kMagic = "gelbound saved game 2\n";
+constexpr std::string_view kChecksumKey = "checksum";
 constexpr std::string_view kExtension = ".save";
 constexpr const char* kKeptFolder = "kept";
 // Enough id clashes with other devices writing at the same moment to mean
@@ -57,6 +60,17 @@ bool ReadBlob(std::string_view& text, std::string_view key, std::string_view* bl
   return true;
 }
 
+// FNV-1a: enough to tell a damaged file from a sound one, not a guard
+// against someone who means harm (the cloud folder is the player's own).
+std::uint64_t Checksum(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
 std::string Encode(const CloudSavedGames::Version& v) {
   std::string out(kMagic);
   out += "parent " + std::to_string(v.parent) + "\n";
@@ -65,7 +79,15 @@ std::string Encode(const CloudSavedGames::Version& v) {
   out += "data " + std::to_string(v.data.size()) + "\n";
   out.append(v.data.begin(), v.data.end());
   out += "\n";
+  out += std::string(kChecksumKey) + " " + std::to_string(Checksum(out)) + "\n";
   return out;
+}
+
+// A copy tool may add a line break at the end of a text file; that is all
+// that is forgiven.
+std::string_view WithoutTrailingLineBreaks(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
 }
 
 std::optional<CloudSavedGames::Version> Decode(std::uint64_t id, std::string_view text) {
@@ -74,32 +96,57 @@ std::optional<CloudSavedGames::Version> Decode(std::uint64_t id, std::string_vie
   std::uint64_t played = 0;
   std::string_view description;
   std::string_view data;
-  if (!text.starts_with(kMagic)) return std::nullopt;
+  const std::string_view whole = text;
+  const bool checked = text.starts_with(kMagic);
+  if (!checked && !text.starts_with(kMagicV1)) return std::nullopt;
   text.remove_prefix(kMagic.size());
   if (!ReadNumberLine(text, "parent", &v.parent) || !ReadNumberLine(text, "played", &played) ||
-      !ReadBlob(text, "description", &description) || !ReadBlob(text, "data", &data) || !text.empty()) {
+      !ReadBlob(text, "description", &description) || !ReadBlob(text, "data", &data)) {
     return std::nullopt;
   }
+  if (checked) {
+    const std::string_view body = whole.substr(0, whole.size() - text.size());
+    std::uint64_t checksum = 0;
+    if (!ReadNumberLine(text, kChecksumKey, &checksum) || checksum != Checksum(body)) return std::nullopt;
+  }
+  if (!WithoutTrailingLineBreaks(text).empty()) return std::nullopt;
   v.playedTime = PlayedTime(static_cast<PlayedTime::rep>(played));
   v.description = description;
   v.data.assign(data.begin(), data.end());
   return v;
 }
 
-std::optional<CloudSavedGames::Version> LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
-  const auto text = ReadWholeFile(path.string(), nullptr);
-  if (!text) return std::nullopt;
+// A version file as found: missing, unreadable (logged with the cause), or read.
+struct Loaded {
+  bool exists = false;
+  std::optional<CloudSavedGames::Version> version;
+};
+
+Loaded LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+  std::string error;
+  const auto text = ReadWholeFile(path.string(), &error);
+  if (!text) {
+    Debug::LogWarning("game services: the saved-game version " + path.string() + " cannot be read (" +
+                      (error.empty() ? "gone" : error) + "); it is left as it is");
+    return {!error.empty(), std::nullopt};
+  }
   auto version = Decode(id, *text);
-  if (!version) Debug::LogWarning("game services: unreadable saved-game version " + path.string() + " left alone");
-  return version;
+  if (!version) {
+    Debug::LogWarning("game services: the saved-game version " + path.string() +
+                      " is damaged (its length or checksum does not match); it is left as it is");
+  }
+  return {true, std::move(version)};
 }
 
 // Version ids of the *.save files directly in `folder`.
 std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder) {
   std::vector<std::uint64_t> ids;
   std::error_code ec;
+  // Anything under a version's name counts, a folder too: it is a version
+  // that cannot be read, not one that is not there.
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
     if (const auto id = IdOfFileName(entry.path().filename().string())) ids.push_back(*id);
   }
   std::sort(ids.begin(), ids.end());
@@ -116,17 +163,23 @@ bool CloudSavedGames::Wins(const Version& a, const Version& b) {
 
 std::filesystem::path CloudSavedGames::FolderOf(const std::string& name) const { return savesDir_ / name; }
 
-std::vector<CloudSavedGames::Version> CloudSavedGames::CurrentVersions(const std::filesystem::path& folder) const {
-  std::vector<Version> versions;
+RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& folder,
+                                              std::vector<Version>* current) const {
+  std::vector<Version>& versions = *current;
+  versions.clear();
+  bool damaged = false;
   for (const std::uint64_t id : IdsIn(folder)) {
-    if (auto v = LoadVersion(folder / FileNameOf(id), id)) versions.push_back(std::move(*v));
+    Loaded loaded = LoadVersion(folder / FileNameOf(id), id);
+    if (loaded.version) versions.push_back(std::move(*loaded.version));
+    damaged = damaged || (loaded.exists && !loaded.version);
   }
   // A version whose successor was written but which was not yet removed (a
   // crash in between) is history, not a conflict.
   std::set<std::uint64_t> parents;
   for (const Version& v : versions) parents.insert(v.parent);
   std::erase_if(versions, [&](const Version& v) { return parents.contains(v.id); });
-  return versions;
+  // Which one a damaged version would have beaten cannot be known.
+  return damaged ? RequestStatus::CorruptData : RequestStatus::Success;
 }
 
 std::uint64_t CloudSavedGames::NextId(const std::filesystem::path& folder) const {
@@ -140,8 +193,11 @@ std::uint64_t CloudSavedGames::NextId(const std::filesystem::path& folder) const
 RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Version>* current) {
   if (!IsValidCloudName(name)) return RequestStatus::BadInput;
   const std::filesystem::path folder = FolderOf(name);
-  std::vector<Version> versions = CurrentVersions(folder);
+  std::vector<Version> versions;
   current->reset();
+  if (const RequestStatus status = CurrentVersions(folder, &versions); status != RequestStatus::Success) {
+    return status;
+  }
   if (versions.empty()) return RequestStatus::Success;
   const auto winner = std::max_element(versions.begin(), versions.end(),
                                        [](const Version& a, const Version& b) { return Wins(b, a); });
@@ -172,10 +228,12 @@ RequestStatus CloudSavedGames::Read(const std::string& name, std::uint64_t id, S
   }
   // A version that lost a conflict since it was opened still reads as opened.
   for (const auto& folder : {FolderOf(name), FolderOf(name) / kKeptFolder}) {
-    if (auto v = LoadVersion(folder / FileNameOf(id), id)) {
-      *data = std::move(v->data);
+    Loaded loaded = LoadVersion(folder / FileNameOf(id), id);
+    if (loaded.version) {
+      *data = std::move(loaded.version->data);
       return RequestStatus::Success;
     }
+    if (loaded.exists) return RequestStatus::CorruptData;
   }
   return RequestStatus::InternalError;
 }
@@ -218,7 +276,8 @@ CloudSavedGames::Inspection CloudSavedGames::Inspect(const std::string& name) co
   Inspection inspection;
   if (!IsValidCloudName(name)) return inspection;
   const std::filesystem::path folder = FolderOf(name);
-  std::vector<Version> versions = CurrentVersions(folder);
+  std::vector<Version> versions;
+  inspection.unreadable = CurrentVersions(folder, &versions) != RequestStatus::Success;
   inspection.kept = static_cast<int>(IdsIn(folder / kKeptFolder).size());
   if (versions.empty()) return inspection;
   inspection.conflicting = static_cast<int>(versions.size()) - 1;

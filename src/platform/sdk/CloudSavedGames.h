@@ -20,6 +20,11 @@ namespace gelbound {
 // losers move to "kept/" beside the versions and are never deleted, so a
 // profile that lost a conflict can still be recovered by hand.
 //
+// Each file carries the lengths of its parts and a checksum: a damaged
+// current version makes opens fail with CorruptData, and is never passed
+// over for an older one, nor written over. A line break added at the end
+// (what copy tools do to text files) is no damage.
+//
 // Files: saves/NAME/NNNNNNNNNNNNNNNNNNNN.save, saves/NAME/kept/....save.
 class CloudSavedGames {
  public:
@@ -36,6 +41,7 @@ class CloudSavedGames {
     std::optional<Version> current;  // what the next open resolves to
     int conflicting = 0;             // current versions beyond the one
     int kept = 0;                    // losers of earlier conflicts
+    bool unreadable = false;         // a current version cannot be read: opens fail
   };
 
   explicit CloudSavedGames(std::filesystem::path cloudDir);
@@ -54,7 +60,8 @@ class CloudSavedGames {
  private:
   std::filesystem::path FolderOf(const std::string& name) const;
   // Current versions: every version no other version was made from.
-  std::vector<Version> CurrentVersions(const std::filesystem::path& folder) const;
+  // CorruptData when one of them cannot be read.
+  RequestStatus CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current) const;
   std::uint64_t NextId(const std::filesystem::path& folder) const;
 
   std::filesystem::path savesDir_;

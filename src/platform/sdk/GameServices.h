@@ -16,7 +16,9 @@ class GameServicesOverlay;
 enum class SignInStatus { Success, NetworkError, InternalError, DeveloperError };
 
 // How a saved-game request ended. Only Success means it was done.
-enum class RequestStatus { Success, TimeOut, InternalError, AuthenticationError, BadInput };
+// CorruptData: the saved game exists but cannot be read; asking again gives
+// the same until someone mends or replaces it.
+enum class RequestStatus { Success, TimeOut, InternalError, AuthenticationError, BadInput, CorruptData };
 
 std::string_view ToString(SignInStatus status);
 std::string_view ToString(RequestStatus status);

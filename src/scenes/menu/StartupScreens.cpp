@@ -179,6 +179,13 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}}, 0);
   AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
+
+  GameObject* cloudUnreadable = AddWindow(scene, canvas, "PanelCloudUnreadable",
+                                          "Your cloud save could not be read. It is kept as it is.", &window);
+  AddFootButton(scene, window, "ButtonRetryCloud", "Try again", {{"DataControll.RetryCloud()", {}}}, 0, kConfirmColor);
+  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
+                                            {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
+  keeper.PanelCloudUnreadable = cloudUnreadable;
 }
 
 }  // namespace

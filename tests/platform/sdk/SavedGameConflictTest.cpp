@@ -137,11 +137,50 @@ TEST_F(SavedGameConflictTest, AVersionLeftBehindByACrashAfterItsSuccessorWasWrit
   EXPECT_EQ(KeptCount(), 0);
 }
 
-TEST_F(SavedGameConflictTest, AnUnreadableVersionFileIsLeftAloneAndPassedOver) {
+// A damaged current version is no reason to read an older one or none: the
+// open says the save cannot be read and the file stays as it is.
+TEST_F(SavedGameConflictTest, ADamagedVersionFileIsReportedAndLeftAlone) {
+  const struct {
+    const char* damage;
+    void (*apply)(const fs::path& file);
+  } cases[] = {
+      {"one byte short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
+      {"a byte changed", [](const fs::path& f) {
+         std::string text = *ReadWholeFile(f.string(), nullptr);
+         text[text.find("good")] = 'G';
+         ASSERT_TRUE(WriteFileAtomically(f.string(), text, nullptr));
+       }},
+      {"garbage", [](const fs::path& f) { ASSERT_TRUE(WriteFileAtomically(f.string(), "not a saved game", nullptr)); }},
+      {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+      {"a folder instead", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    fs::remove_all(cloudDir);
+    WriteBase("old", 5s);
+    WriteBase("good", 6s);
+    const fs::path file = Folder() / "00000000000000000002.save";
+    ASSERT_TRUE(fs::exists(file));
+    c.apply(file);
+    const bool wasFolder = fs::is_directory(file);
+    const std::string before = wasFolder ? "" : *ReadWholeFile(file.string(), nullptr);
+    EXPECT_EQ(OpenAndRead(*deviceA), "<corrupt data>");
+    EXPECT_EQ(wasFolder ? "" : *ReadWholeFile(file.string(), nullptr), before);
+    EXPECT_EQ(fs::is_directory(file), wasFolder);
+  }
+}
+
+// What a copy tool does to a text file is not damage.
+TEST_F(SavedGameConflictTest, AVersionFileWithATrailingNewlineStillReads) {
   WriteBase("good", 5s);
-  std::ofstream(Folder() / "00000000000000000099.save") << "not a saved game";
-  EXPECT_EQ(OpenAndRead(*deviceA), "good");
-  EXPECT_TRUE(fs::exists(Folder() / "00000000000000000099.save"));
+  const fs::path file = Folder() / "00000000000000000001.save";
+  for (const char* ending : {"\n", "\r\n"}) {
+    ASSERT_TRUE(WriteFileAtomically(file.string(), *ReadWholeFile(file.string(), nullptr) + ending, nullptr));
+    EXPECT_EQ(OpenAndRead(*deviceA), "good");
+  }
 }
 
 }  // namespace
