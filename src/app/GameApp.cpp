@@ -74,6 +74,18 @@ std::string PrintablePrefValue(const PrefEntry& entry) {
   return "";
 }
 
+bool PrintStoredPrefs(SqlitePreferenceStore& prefs, std::ostream& out, std::ostream& err) {
+  prefs.Commit();
+  for (const PrefEntry& entry : prefs.StoredEntries()) {
+    out << entry.key << '\t' << TypeName(entry.type) << '\t' << PrintablePrefValue(entry) << '\n';
+  }
+  out.flush();
+  if (!prefs.HasPendingChanges()) return true;
+  err << "gelbound: the last changes were not saved (" << prefs.CommitFailure()
+      << "); the preferences above are what the disk holds\n";
+  return false;
+}
+
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -234,15 +246,13 @@ void GameApp::FinishPendingRequests() {
   }
 }
 
-void GameApp::AfterRun() {
+bool GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
   if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
-  if (!options_.printPrefs) return;
-  prefs_->Commit();
-  for (const PrefEntry& entry : prefs_->Entries()) {
-    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << PrintablePrefValue(entry) << '\n';
-  }
-  std::cout.flush();
+  if (options_.printPrefs) return PrintStoredPrefs(*prefs_, std::cout, std::cerr);
+  if (prefs_->Commit()) return true;
+  std::cerr << "gelbound: the last changes were not saved: " << prefs_->CommitFailure() << "\n";
+  return false;
 }
 
 int GameApp::Run() {
@@ -250,8 +260,8 @@ int GameApp::Run() {
   const int status = options_.headless ? RunHeadless() : RunWindowed();
   FinishPendingRequests();
   engine_.reset();
-  AfterRun();
-  return status;
+  const bool saved = AfterRun();
+  return status != 0 ? status : (saved ? 0 : 1);
 }
 
 }  // namespace gelbound

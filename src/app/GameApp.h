@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,8 @@ class GameApp {
   int RunWindowed();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
-  void AfterRun();
+  // The prints asked for; false when the last changes could not be saved.
+  bool AfterRun();
   // After the quit event: a bounded wait for the game services' answers.
   void FinishPendingRequests();
   WindowOptions WindowFromSettings() const;
@@ -57,5 +59,10 @@ class GameApp {
 // A preference's value as --print-prefs writes it: floats shortest, strings
 // with "\", tab and line breaks escaped so each key stays on one line.
 std::string PrintablePrefValue(const PrefEntry& entry);
+
+// --print-prefs: every key as the file holds it, one a line, to `out`. When
+// changes are still unsaved (the last commit failed), says so and why on
+// `err` and returns false.
+bool PrintStoredPrefs(SqlitePreferenceStore& prefs, std::ostream& out, std::ostream& err);
 
 }  // namespace gelbound

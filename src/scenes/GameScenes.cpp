@@ -12,6 +12,7 @@
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "services/achivmentsControll.h"
 
@@ -20,6 +21,7 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {

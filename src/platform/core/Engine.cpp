@@ -68,6 +68,7 @@ void Engine::SwitchScene(const std::string& name) {
   ++sceneLoads_;
   summary_.Set("scene", name);
   builders_.at(name)(*scene_);
+  for (const SceneBuilder& hook : sceneBuiltHooks_) hook(*scene_);
   scene_->Start();
 }
 
@@ -116,7 +117,9 @@ void Engine::Tick(double realSeconds) {
   Input::EndFrame();
   ++frameCount_;
   ++Time::frameCount;
-  if (prefs_.HasPendingChanges()) CommitPreferences();
+  if (prefs_.HasPendingChanges() && (commitFailure_.empty() || simulatedSeconds_ >= nextCommitRetry_)) {
+    CommitPreferences();
+  }
   if (frameEndHook_) frameEndHook_();
 }
 
@@ -134,10 +137,22 @@ void Engine::Quit() {
   CommitPreferences();
 }
 
+// The changes stay pending through a failure; the reason is logged when it
+// first appears (or changes), and once more when a commit lands again.
 void Engine::CommitPreferences() {
-  if (prefs_.HasPendingChanges() && !prefs_.Commit()) {
-    Debug::LogError("the preferences could not be saved; they stay pending and are retried next frame");
+  if (!prefs_.HasPendingChanges()) return;
+  if (prefs_.Commit()) {
+    if (!commitFailure_.empty()) Debug::Log("prefs: the preferences are saved again");
+    commitFailure_.clear();
+    return;
   }
+  std::string reason = prefs_.CommitFailure();
+  if (reason.empty()) reason = "the preference store refused the changes";
+  if (reason != commitFailure_) {
+    Debug::LogError("prefs: the preferences could not be saved (" + reason + "); they stay pending and are retried");
+  }
+  commitFailure_ = std::move(reason);
+  nextCommitRetry_ = simulatedSeconds_ + kCommitRetrySeconds;
 }
 
 }  // namespace gelbound

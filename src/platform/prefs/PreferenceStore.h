@@ -47,6 +47,9 @@ class PreferenceStore {
   // quit. Returns false (and keeps the writes pending) when the disk refused.
   virtual bool Commit() = 0;
   virtual bool HasPendingChanges() const = 0;
+  // Why the last commit failed, in words a player can read; empty once one
+  // succeeded (or none failed).
+  virtual std::string CommitFailure() const { return {}; }
 };
 
 }  // namespace gelbound

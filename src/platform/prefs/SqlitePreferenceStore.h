@@ -35,8 +35,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::string error;                             // why, when store is null
   };
 
-  // Opens the file at `path`, creating it (not its folder) when missing.
-  static OpenResult Open(const std::string& path);
+  // Opens the file at `path`, creating it (not its folder) when missing,
+  // through the SQLite VFS named `vfs` (null: the default one).
+  static OpenResult Open(const std::string& path, const char* vfs = nullptr);
 
   // Commits what is still pending (logging if that fails) and closes.
   ~SqlitePreferenceStore() override;
@@ -60,6 +61,11 @@ class SqlitePreferenceStore : public PreferenceStore {
 
   bool Commit() override;
   bool HasPendingChanges() const override;
+  std::string CommitFailure() const override { return commitFailure_; }
+
+  // Every key as the file holds it now, sorted by key: what survives if the
+  // game stops here, pending writes left out.
+  std::vector<PrefEntry> StoredEntries();
 
   const std::string& Path() const { return path_; }
 
@@ -74,9 +80,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   static constexpr std::array<size_t, 4> kRowsPerWrite = {256, 32, 4, 1};
 
   std::string Prepare();  // empty on success, else the error
-  std::string Load();
+  // Reads every row of the file into `into`; empty on success, else the error.
+  std::string Load(PrefTable& into);
   bool WritePending();
-  bool Step(sqlite3_stmt* statement, const char* what);
+  bool Step(sqlite3_stmt* statement);
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -88,6 +95,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   sqlite3_stmt* deleteAll_ = nullptr;
 
   PrefTable table_;  // every value, and which keys changed since the last commit
+  std::string commitFailure_;
 };
 
 }  // namespace gelbound
