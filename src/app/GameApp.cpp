@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -15,12 +16,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/prefs/PreferenceFile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/CloudPrint.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
+#include "profile/PrefKeys.h"
 #include "scenes/GameScenes.h"
 #include "services/GPGSIds.h"
 
@@ -49,6 +52,15 @@ const char* TypeName(PrefType type) {
     case PrefType::String: return "string";
   }
   return "?";
+}
+
+// "20261224-063000" in local time: a file name that sorts by date.
+std::string FileStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
 }
 
 std::optional<char> DecimalSeparatorSetting(const Settings& settings) {
@@ -100,19 +112,10 @@ int GameApp::Setup() {
   if (dataDir.empty()) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "gelbound: cannot make the data folder " << dataDir << ": " << ec.message() << "\n";
-    return 1;
-  }
+  if (ec) return Fail("cannot make the data folder " + dataDir + ": " + ec.message());
   Debug::SetLogFile(dataDir + "/gelbound.log");
   RemoveStaleTemporaryFiles(dataDir);
-
-  auto opened = SqlitePreferenceStore::Open(dataDir + "/prefs.sqlite");
-  if (!opened.store) {
-    std::cerr << "gelbound: cannot open the saved preferences: " << opened.error << "\n";
-    return 1;
-  }
-  prefs_ = std::move(opened.store);
+  if (!OpenPreferences(dataDir)) return 1;
 
   Settings settings;
   std::string error;
@@ -162,6 +165,27 @@ int GameApp::Setup() {
   prefs_->Commit();
   engine_->LoadSceneNow(options_.scene);
   return 0;
+}
+
+int GameApp::Fail(const std::string& message) {
+  Debug::LogError("gelbound: " + message);
+  if (!options_.headless) ShowErrorBox("Gelbound cannot start", message);
+  return 1;
+}
+
+bool GameApp::OpenPreferences(const std::string& dataDir) {
+  PreferenceFile file = PreferenceFile::Open(dataDir + "/prefs.sqlite", FileStamp(std::time(nullptr)));
+  if (!file.setAsideAs.empty()) {
+    Debug::LogWarning("prefs: the saved preferences were damaged (" + file.damage + "); they are kept as " +
+                      file.setAsideAs + " and a fresh store is used");
+  }
+  if (!file.store) {
+    Fail("cannot open the saved preferences: " + file.error);
+    return false;
+  }
+  prefs_ = std::move(file.store);
+  if (!file.setAsideAs.empty()) pref::prefsSetAside.Set(*prefs_, std::filesystem::path(file.setAsideAs).filename());
+  return true;
 }
 
 bool GameApp::BeforeFrame(double now) {

@@ -31,6 +31,10 @@ class GameApp {
 
  private:
   int Setup();
+  bool OpenPreferences(const std::string& dataDir);
+  // An error that stops the game at start-up: logged, on stderr, and in a
+  // message box when a window was asked for. The exit status, 1.
+  int Fail(const std::string& message);
   int RunHeadless();
   int RunWindowed();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.

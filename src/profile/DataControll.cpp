@@ -69,7 +69,7 @@ void DataControll::Awake() {
 void DataControll::VisitRefs(RefVisitor& visit) {
   visit(uiControll, inventory, market, lobby, PanelLoading, loadingText, PanelMainMenu, PunelRegistration);
   visit(inputNickname, registrationMessage, PanelWithOutInternet, GooglePlayeServicesPanelAccess,
-        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, PanelCloudUnreadable, ButtonPlayOnDevice,
+        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, PanelCloudUnreadable, ButtonPlayOnDevice, PanelStoreSetAside,
         ButtonsDisGoogleNon);
 }
 
@@ -194,6 +194,10 @@ void DataControll::Start() {
   Show(PanelLoading, true);
   SetStatus("Loading...");
   if (!pref::cd.Exists(Prefs())) pref::cd.Set(Prefs(), 0);
+  if (pref::prefsSetAside.Exists(Prefs())) {
+    Show(PanelStoreSetAside, true);
+    pref::prefsSetAside.Delete(Prefs());
+  }
   LoadingGame();
 }
 

@@ -61,6 +61,7 @@ class DataControll : public ComponentOf<DataControll> {
   ObjectRef PanelSaveUnreadable;             // the stored profile could not be read
   ObjectRef PanelChooseSave;                 // the cloud holds another profile than the menu
   ObjectRef PanelCloudUnreadable;            // the cloud save exists but cannot be read
+  ObjectRef PanelStoreSetAside;              // this device's damaged store was replaced by a fresh one
   ObjectRef ButtonPlayOnDevice;              // on PanelCloudUnreadable, while the menu holds a profile
   // Entries 0 to 4: menu buttons that need the game services; entry 5: the sign-in button.
   std::vector<ObjectRef> ButtonsDisGoogleNon;

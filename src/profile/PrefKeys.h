@@ -21,7 +21,10 @@ inline const PrefKey<int> ggl{"ggl", 0};      // 1: the first sign-in on this de
 inline const PrefKey<int> cd{"cd", 0};
 // The cloud save this device last read or wrote, as "VERSION:PLAYED_MS": a
 // cloud save that is not this one was written by another device since.
-inline const PrefKey<std::string> cloudSeen{"cloudSeen", ""};        // dungeon deaths counted towards a dungeon-level drop
+inline const PrefKey<std::string> cloudSeen{"cloudSeen", ""};
+// Written into a fresh store that replaced a damaged one: the damaged file's
+// name. The menu tells the player once, then deletes it.
+inline const PrefKey<std::string> prefsSetAside{"prefsSetAside", ""};        // dungeon deaths counted towards a dungeon-level drop
 inline constexpr int kAchievementCount = 15;
 // "ach_0" to "ach_14": 0 not earned, 1 earned and not yet reported, 2 reported.
 PrefKey<int> ach(int achievementId);

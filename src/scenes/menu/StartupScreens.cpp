@@ -186,6 +186,13 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
                                             {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
   keeper.PanelCloudUnreadable = cloudUnreadable;
+
+  GameObject* setAside = AddWindow(scene, canvas, "PanelStoreSetAside",
+                                   "The save on this device was damaged. It has been set aside and kept.\n"
+                                   "Signing in loads your cloud save.",
+                                   &window);
+  AddCloseButton(scene, setAside, window, "ButtonCloseSetAside", -1);
+  keeper.PanelStoreSetAside = setAside;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class Scene;
 // panel "PanelLoading" with "loadingText", and the windows over it: no
 // network "PanelWithOutInternet", "GooglePlayeServicesPanelAccess",
 // "PunelAboutGooglePlaySave", "PanelSaveUnreadable", "PanelChooseSave" and
-// "PanelCloudUnreadable".
+// "PanelCloudUnreadable" and "PanelStoreSetAside".
 // Everything but the loading panel starts hidden.
 void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper);
 
