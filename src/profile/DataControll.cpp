@@ -1,6 +1,7 @@
 #include "profile/DataControll.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,10 +12,12 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileHead.h"
 #include "profile/ProfileInventory.h"
 #include "profile/ProfileProgress.h"
+#include "profile/ProfileSummary.h"
 #include "profile/ProfileText.h"
 
 namespace gelbound {
@@ -70,6 +73,7 @@ void DataControll::VisitRefs(RefVisitor& visit) {
   visit(uiControll, inventory, market, lobby, PanelLoading, loadingText, PanelMainMenu, PunelRegistration);
   visit(inputNickname, registrationMessage, PanelWithOutInternet, GooglePlayeServicesPanelAccess,
         PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, PanelCloudUnreadable, ButtonPlayOnDevice, PanelStoreSetAside,
+        deviceSaveDetails, cloudSaveDetails,
         ButtonsDisGoogleNon);
 }
 
@@ -88,6 +92,7 @@ void DataControll::GetAllDataToString() {
   mainData = ProfileText::Compose(ProfileHead::Read(Prefs()), *progress, *possessions, separator);
   held_ = Held::WholeText;
   pref::DATA.Set(Prefs(), mainData);
+  pref::savedAt.Set(Prefs(), FormatLocalDateTime(GetEngine().GetDevice().Now()));
 }
 
 std::optional<ProfileLoadError> DataControll::LoadDataInParams(const std::vector<std::string>& data) {
@@ -242,6 +247,7 @@ void DataControll::LoadStoredProfile() {
     Show(PanelSaveUnreadable, true);
     return;
   }
+  KeepLocalBackup("session start");
   if (ShouldSignInQuietly()) SignInQuietly();
 }
 
@@ -513,10 +519,38 @@ void DataControll::CompareWithCloud(std::optional<CloudRequest> write, const std
     if (write) Write(*write, metadata);
     return;
   }
-  cloudText_ = text;
-  cloudMetadata_ = metadata;
-  Show(PanelChooseSave, true);
+  ShowChoice(text, metadata);
   if (write) FinishWrite(*write, false);
+}
+
+void DataControll::ShowChoice(const std::string& cloudText, const SavedGameMetadata& metadata) {
+  cloudText_ = cloudText;
+  cloudMetadata_ = metadata;
+  const std::string saved = pref::savedAt.Get(Prefs());
+  if (const auto device = ProfileSummary::Of(WholeProfileText()); device && deviceSaveDetails) {
+    deviceSaveDetails->text = "This device\n" + device->Describe(PlayedTimeText(DevicePlayedMilliseconds()),
+                                                                 saved.empty() ? "unknown" : saved);
+  }
+  constexpr std::string_view kSavedAt = "Saved game at ";
+  std::string_view cloudSaved = metadata.description;
+  if (cloudSaved.starts_with(kSavedAt)) cloudSaved.remove_prefix(kSavedAt.size());
+  if (const auto cloud = ProfileSummary::Of(cloudText); cloud && cloudSaveDetails) {
+    cloudSaveDetails->text =
+        "Cloud\n" + cloud->Describe(PlayedTimeText(metadata.totalTimePlayed.count()), std::string(cloudSaved));
+  }
+  Show(PanelChooseSave, true);
+}
+
+long long DataControll::DevicePlayedMilliseconds() const {
+  const std::string seen = pref::cloudSeen.Get(Prefs());
+  const std::size_t colon = seen.find(':');
+  long long played = colon == std::string::npos ? 0 : std::atoll(seen.c_str() + colon + 1);
+  if (startDate) played += std::llround(std::max(0.0, Time::unscaledTime - *startDate) * 1000.0);
+  return played;
+}
+
+void DataControll::KeepLocalBackup(const std::string& why) {
+  LocalBackups::Keep(Prefs(), WholeProfileText(), why, FormatLocalDateTime(GetEngine().GetDevice().Now()));
 }
 
 void DataControll::CloudUnreadable(CloudRequest request, const std::string& why) {
@@ -555,6 +589,7 @@ void DataControll::LoadCloudSave() {
   const std::string text = std::move(cloudText_);
   cloudText_.clear();
   if (text.empty()) return;
+  KeepLocalBackup("before loading the cloud save");
   LoadProfileText(text);
   RememberCloud(cloudMetadata_);
   MainMenuLoad();

@@ -60,6 +60,8 @@ class DataControll : public ComponentOf<DataControll> {
   ObjectRef PunelAboutGooglePlaySave;        // shown when the game gives up on the services
   ObjectRef PanelSaveUnreadable;             // the stored profile could not be read
   ObjectRef PanelChooseSave;                 // the cloud holds another profile than the menu
+  Ref<Text> deviceSaveDetails;               // on PanelChooseSave: this device's side
+  Ref<Text> cloudSaveDetails;                // on PanelChooseSave: the cloud's side
   ObjectRef PanelCloudUnreadable;            // the cloud save exists but cannot be read
   ObjectRef PanelStoreSetAside;              // this device's damaged store was replaced by a fresh one
   ObjectRef ButtonPlayOnDevice;              // on PanelCloudUnreadable, while the menu holds a profile
@@ -165,6 +167,11 @@ class DataControll : public ComponentOf<DataControll> {
                         const SavedGameMetadata& metadata);
   // Shows PanelCloudUnreadable; whatever `request` was, nothing is written.
   void CloudUnreadable(CloudRequest request, const std::string& why);
+  void ShowChoice(const std::string& cloudText, const SavedGameMetadata& metadata);
+  // The played time of this device's profile: what the cloud held when this
+  // device last saw it, and this session's since.
+  long long DevicePlayedMilliseconds() const;
+  void KeepLocalBackup(const std::string& why);
   void RememberCloud(const SavedGameMetadata& metadata);
   bool IsCloudAsLastSeen(const SavedGameMetadata& metadata) const;
   void Write(CloudRequest request, const SavedGameMetadata& metadata);

@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
+#include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
@@ -537,12 +538,31 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
     Settle();
     EXPECT_TRUE(Shown("PanelChooseSave"));
     EXPECT_EQ(Ui().Nickname, "Local") << "nothing replaced before the player chose";
+    // Each side with what a player chooses by.
+    const std::string device = Keeper().deviceSaveDetails->text;
+    const std::string cloud = Keeper().cloudSaveDetails->text;
+    for (const char* detail : {"Local", "Coins: 12", "Crystals: 7", "Mage 1", "Archer 1", "Swordsman 1", "Dungeon: 1",
+                               "Played: ", "Saved: "}) {
+      EXPECT_NE(device.find(detail), std::string::npos) << detail << " in " << device;
+    }
+    for (const char* detail : {"Cloudy", "Coins: 40", "Played: 1 min", "Saved: seed"}) {
+      EXPECT_NE(cloud.find(detail), std::string::npos) << detail << " in " << cloud;
+    }
     ASSERT_TRUE(Press(c.choice));
     Settle();
     EXPECT_FALSE(Shown("PanelChooseSave"));
     EXPECT_EQ(Ui().Nickname, c.nickname);
     EXPECT_EQ(Items().items.size(), 1u) << "one piece, not one per load";
     EXPECT_NE(Cloud().find(std::string("%") + c.nickname + "/"), std::string::npos);
+    // The side not chosen stays, to be restored.
+    bool deviceKept = false;
+    for (const LocalBackup& backup : LocalBackups::List(prefs)) deviceKept |= backup.text.find("%Local/") != std::string::npos;
+    EXPECT_TRUE(deviceKept);
+    bool cloudKept = false;
+    for (const auto& version : CloudSavedGames(cloudDir).Versions("PlayerData")) {
+      cloudKept |= std::string(version.data.begin(), version.data.end()).find("%Cloudy/") != std::string::npos;
+    }
+    EXPECT_TRUE(cloudKept);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <tuple>
@@ -19,23 +20,27 @@ constexpr std::string_view kMagicV1 = "gelbound saved game 1\n";
 constexpr std::string_view kMagic = "gelbound saved game 2\n";
 constexpr std::string_view kChecksumKey = "checksum";
 constexpr std::string_view kExtension = ".save";
+// A version that lost a conflict, in kept/ beside the versions replaced.
+constexpr std::string_view kLostExtension = ".lost";
 constexpr const char* kKeptFolder = "kept";
+// Conflict losers younger than this stay even beyond the newest kept versions.
+constexpr std::chrono::hours kLosersKeptFor{24 * 30};
 // Enough id clashes with other devices writing at the same moment to mean
 // something else is wrong.
 constexpr int kPublishAttempts = 64;
 
-std::string FileNameOf(std::uint64_t id) {
+std::string FileNameOf(std::uint64_t id, std::string_view extension = kExtension) {
   char name[32];
   std::snprintf(name, sizeof name, "%020llu", static_cast<unsigned long long>(id));
-  return name + std::string(kExtension);
+  return name + std::string(extension);
 }
 
-std::optional<std::uint64_t> IdOfFileName(const std::string& fileName) {
-  if (fileName.size() <= kExtension.size() || !fileName.ends_with(kExtension) || fileName[0] == '.') {
+std::optional<std::uint64_t> IdOfFileName(const std::string& fileName, std::string_view extension = kExtension) {
+  if (fileName.size() <= extension.size() || !fileName.ends_with(extension) || fileName[0] == '.') {
     return std::nullopt;
   }
   std::uint64_t id = 0;
-  const char* last = fileName.data() + fileName.size() - kExtension.size();
+  const char* last = fileName.data() + fileName.size() - extension.size();
   const auto [p, ec] = std::from_chars(fileName.data(), last, id);
   if (ec != std::errc() || p != last || id == 0) return std::nullopt;
   return id;
@@ -140,14 +145,14 @@ Loaded LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
   return {true, std::move(version)};
 }
 
-// Version ids of the *.save files directly in `folder`.
-std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder) {
+// Version ids of the files directly in `folder` with `extension`.
+std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder, std::string_view extension = kExtension) {
   std::vector<std::uint64_t> ids;
   std::error_code ec;
   // Anything under a version's name counts, a folder too: it is a version
   // that cannot be read, not one that is not there.
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (const auto id = IdOfFileName(entry.path().filename().string())) ids.push_back(*id);
+    if (const auto id = IdOfFileName(entry.path().filename().string(), extension)) ids.push_back(*id);
   }
   std::sort(ids.begin(), ids.end());
   return ids;
@@ -184,7 +189,7 @@ RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& fold
 
 std::uint64_t CloudSavedGames::NextId(const std::filesystem::path& folder) const {
   std::uint64_t highest = 0;
-  for (const auto& ids : {IdsIn(folder), IdsIn(folder / kKeptFolder)}) {
+  for (const auto& ids : {IdsIn(folder), IdsIn(folder / kKeptFolder), IdsIn(folder / kKeptFolder, kLostExtension)}) {
     if (!ids.empty()) highest = std::max(highest, ids.back());
   }
   return highest + 1;
@@ -207,7 +212,7 @@ RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Versi
     if (it == winner) continue;
     const std::string file = FileNameOf(it->id);
     // Another device may have moved it already; either way it is kept.
-    std::filesystem::rename(folder / file, folder / kKeptFolder / file, ec);
+    std::filesystem::rename(folder / file, folder / kKeptFolder / FileNameOf(it->id, kLostExtension), ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
       Debug::LogWarning("game services: cannot set aside the losing version " + file + ": " + ec.message());
     }
@@ -226,9 +231,11 @@ RequestStatus CloudSavedGames::Read(const std::string& name, std::uint64_t id, S
     data->clear();
     return RequestStatus::Success;
   }
-  // A version that lost a conflict since it was opened still reads as opened.
-  for (const auto& folder : {FolderOf(name), FolderOf(name) / kKeptFolder}) {
-    Loaded loaded = LoadVersion(folder / FileNameOf(id), id);
+  // A version replaced or beaten since it was opened still reads as opened.
+  const std::filesystem::path folder = FolderOf(name);
+  for (const auto& path : {folder / FileNameOf(id), folder / kKeptFolder / FileNameOf(id),
+                           folder / kKeptFolder / FileNameOf(id, kLostExtension)}) {
+    Loaded loaded = LoadVersion(path, id);
     if (loaded.version) {
       *data = std::move(loaded.version->data);
       return RequestStatus::Success;
@@ -259,11 +266,13 @@ RequestStatus CloudSavedGames::Commit(const std::string& name, std::uint64_t bas
         Debug::LogError("game services: cannot commit " + name + ": " + error);
         return RequestStatus::InternalError;
       case PublishResult::Published:
-        // The version it was made from is history now. If another device
-        // replaced that one first, it is gone already and the two new
-        // versions stand side by side until the next open.
-        if (base != 0) std::filesystem::remove(folder / FileNameOf(base), ec);
+        // The version it was made from is history now, kept beside the
+        // others. If another device replaced that one first, it is there
+        // already and the two new versions stand side by side until the
+        // next open.
+        if (base != 0) MoveToKept(folder, base);
         SyncFolder(folder);
+        Prune(folder);
         *newId = version.id;
         return RequestStatus::Success;
     }
@@ -272,13 +281,67 @@ RequestStatus CloudSavedGames::Commit(const std::string& name, std::uint64_t bas
   return RequestStatus::InternalError;
 }
 
+void CloudSavedGames::MoveToKept(const std::filesystem::path& folder, std::uint64_t id) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder / kKeptFolder, ec);
+  std::filesystem::rename(folder / FileNameOf(id), folder / kKeptFolder / FileNameOf(id), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    Debug::LogWarning("game services: cannot keep the replaced version " + FileNameOf(id) + ": " + ec.message());
+  }
+  SyncFolder(folder / kKeptFolder);
+}
+
+void CloudSavedGames::Prune(const std::filesystem::path& folder) const {
+  struct Kept {
+    std::uint64_t id;
+    std::filesystem::path path;
+    bool lost;
+  };
+  const std::filesystem::path keptFolder = folder / kKeptFolder;
+  std::vector<Kept> kept;
+  for (const std::uint64_t id : IdsIn(keptFolder)) kept.push_back({id, keptFolder / FileNameOf(id), false});
+  for (const std::uint64_t id : IdsIn(keptFolder, kLostExtension)) {
+    kept.push_back({id, keptFolder / FileNameOf(id, kLostExtension), true});
+  }
+  if (kept.size() <= kKeptVersions) return;
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.id > b.id; });
+  const auto lostBefore = std::filesystem::file_time_type::clock::now() - kLosersKeptFor;
+  std::error_code ec;
+  for (std::size_t i = kKeptVersions; i < kept.size(); ++i) {
+    if (kept[i].lost && std::filesystem::last_write_time(kept[i].path, ec) > lostBefore && !ec) continue;
+    std::filesystem::remove_all(kept[i].path, ec);
+  }
+  SyncFolder(keptFolder);
+}
+
+std::vector<CloudSavedGames::Version> CloudSavedGames::Versions(const std::string& name) const {
+  std::vector<Version> versions;
+  if (!IsValidCloudName(name)) return versions;
+  const std::filesystem::path folder = FolderOf(name);
+  std::vector<Version> current;
+  CurrentVersions(folder, &current);
+  for (Version& v : current) versions.push_back(std::move(v));
+  const auto add = [&](const std::filesystem::path& where, std::string_view extension, Version::Place place) {
+    for (const std::uint64_t id : IdsIn(where, extension)) {
+      Loaded loaded = LoadVersion(where / FileNameOf(id, extension), id);
+      if (!loaded.version) continue;
+      loaded.version->place = place;
+      versions.push_back(std::move(*loaded.version));
+    }
+  };
+  add(folder / kKeptFolder, kExtension, Version::Place::Kept);
+  add(folder / kKeptFolder, kLostExtension, Version::Place::Lost);
+  std::sort(versions.begin(), versions.end(), [](const Version& a, const Version& b) { return a.id > b.id; });
+  return versions;
+}
+
 CloudSavedGames::Inspection CloudSavedGames::Inspect(const std::string& name) const {
   Inspection inspection;
   if (!IsValidCloudName(name)) return inspection;
   const std::filesystem::path folder = FolderOf(name);
   std::vector<Version> versions;
   inspection.unreadable = CurrentVersions(folder, &versions) != RequestStatus::Success;
-  inspection.kept = static_cast<int>(IdsIn(folder / kKeptFolder).size());
+  inspection.kept = static_cast<int>(IdsIn(folder / kKeptFolder, kLostExtension).size());
   if (versions.empty()) return inspection;
   inspection.conflicting = static_cast<int>(versions.size()) - 1;
   inspection.current = std::move(*std::max_element(versions.begin(), versions.end(),

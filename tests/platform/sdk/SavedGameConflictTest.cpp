@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,7 +53,13 @@ class SavedGameConflictTest : public testing::CloudFixture {
     }
     return names;
   }
-  int KeptCount() const { return static_cast<int>(FilesIn(Folder() / "kept").size()); }
+  // Versions that lost a conflict.
+  int KeptCount() const {
+    int lost = 0;
+    if (!fs::exists(Folder() / "kept")) return 0;
+    for (const auto& e : fs::directory_iterator(Folder() / "kept")) lost += e.path().extension() == ".lost" ? 1 : 0;
+    return lost;
+  }
   bool KeptHolds(const std::string& text) const {
     for (const std::string& contents : FilesIn(Folder() / "kept")) {
       if (contents.find(text) != std::string::npos) return true;
@@ -124,6 +131,37 @@ TEST_F(SavedGameConflictTest, WritesOneAfterAnotherLeaveOneVersionAndNothingKept
   EXPECT_EQ(OpenAndRead(*deviceA), "v3");
   EXPECT_EQ(FilesIn(Folder()).size(), 1u);
   EXPECT_EQ(KeptCount(), 0);
+  std::vector<std::string> versions;
+  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData")) versions.emplace_back(v.data.begin(), v.data.end());
+  EXPECT_EQ(versions, (std::vector<std::string>{"v3", "v2", "v1"})) << "every version replaced is kept, newest first";
+}
+
+// Long use must not fill the disk: the newest versions and the recent
+// conflict losers stay, older ones go.
+TEST_F(SavedGameConflictTest, KeptVersionsAreBoundedAndRecentConflictLosersOutliveTheBound) {
+  WriteBase("base", 1s);
+  BothWrite(true, 20s, "winner", 2s, "recent loser");
+  SavedGameMetadata m;
+  ASSERT_EQ(OpenAndRead(*deviceA, &m), "winner");
+  BothWrite(true, 30s, "winner 2", 3s, "old loser");
+  ASSERT_EQ(OpenAndRead(*deviceA, &m), "winner 2");
+  for (const auto& e : fs::directory_iterator(Folder() / "kept")) {
+    const std::string text = *ReadWholeFile(e.path().string(), nullptr);
+    if (text.find("old loser") != std::string::npos) {
+      fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    }
+  }
+  for (int i = 0; i < 70; ++i) {
+    ASSERT_EQ(Open(*deviceA, "PlayerData", &m), RequestStatus::Success);
+    ASSERT_EQ(Commit(*deviceA, m, std::chrono::seconds(100 + i), "v" + std::to_string(i)), RequestStatus::Success);
+  }
+  const auto versions = CloudSavedGames(cloudDir).Versions("PlayerData");
+  std::vector<std::string> texts;
+  for (const auto& v : versions) texts.emplace_back(v.data.begin(), v.data.end());
+  EXPECT_EQ(texts.front(), "v69");
+  EXPECT_EQ(texts.size(), 1u + CloudSavedGames::kKeptVersions + 1) << "the current, the newest kept, the recent loser";
+  EXPECT_EQ(texts.back(), "recent loser");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "old loser"), 0);
 }
 
 TEST_F(SavedGameConflictTest, AVersionLeftBehindByACrashAfterItsSuccessorWasWrittenIsNoConflict) {
