@@ -65,15 +65,23 @@ void LocalGameServices::RemoveLeftovers() {
 LocalGameServices::Options LocalGameServices::OptionsFromSettings(const Settings& settings) {
   Options o;
   const std::string dataDir = settings.GetString("dataDir", ".");
-  o.cloudDir = settings.GetString("cloudDir", dataDir + "/cloud");
+  o.cloudDir = dataDir + "/cloud";
+  if (settings.Has("cloudDir")) {
+    const std::string cloudDir = settings.GetString("cloudDir", "");
+    if (cloudDir.empty()) {
+      Debug::LogWarning("setting cloudDir is empty; the cloud stays in " + o.cloudDir);
+    } else {
+      o.cloudDir = (std::filesystem::path(dataDir) / cloudDir).string();
+    }
+  }
   o.playerName = settings.GetString("gpgs.playerName", o.playerName);
   o.offline = settings.GetBool("offline", false);
   o.failSignIns = std::max(0, settings.GetInt("fail.signin", 0));
   o.failOpens = std::max(0, settings.GetInt("fail.open", 0));
   o.failReads = std::max(0, settings.GetInt("fail.read", 0));
   o.failCommits = std::max(0, settings.GetInt("fail.commit", 0));
-  const double latency = settings.GetDouble("latency", 0.0);
-  o.latencySeconds = std::isfinite(latency) ? std::max(0.0, latency) : 0.0;
+  // A minute is longer than any real answer takes.
+  o.latencySeconds = std::max(0.0, settings.GetDouble("latency", 0.0, -1e9, 60.0));
   return o;
 }
 

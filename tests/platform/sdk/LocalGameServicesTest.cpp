@@ -270,6 +270,16 @@ TEST_F(LocalGameServicesTest, OptionsComeFromTheSettings) {
   o = LocalGameServices::OptionsFromSettings(settings);
   EXPECT_EQ(o.latencySeconds, 0.0);
   EXPECT_EQ(o.failOpens, 0);
+
+  for (const char* latency : {"nan", "1e308"}) {
+    settings.Set("latency", latency);
+    EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).latencySeconds, 0.0) << latency;
+  }
+  // An empty folder would be the current directory; a relative one is in the data folder.
+  settings.Set("cloudDir", "");
+  EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).cloudDir, "/data/dev1/cloud");
+  settings.Set("cloudDir", "shared");
+  EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).cloudDir, "/data/dev1/shared");
 }
 
 // Achievements and leaderboards.
