@@ -1,5 +1,10 @@
 #include "app/GameApp.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +110,14 @@ GameApp::~GameApp() {
   runner_.reset();
   engine_.reset();
   Debug::SetLogFile("");
+  prefs_.reset();
+  if (dataFolderLock_ >= 0) ::close(dataFolderLock_);
+}
+
+bool GameApp::LockDataFolder(const std::string& dataDir) {
+  dataFolderLock_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dataFolderLock_ < 0) return true;  // the store's own open reports an unusable folder
+  return ::flock(dataFolderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 int GameApp::Setup() {
@@ -113,6 +126,7 @@ int GameApp::Setup() {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) return Fail("cannot make the data folder " + dataDir + ": " + ec.message());
+  if (!LockDataFolder(dataDir)) return Fail("Gelbound is already running with this data folder (" + dataDir + ")");
   Debug::SetLogFile(dataDir + "/gelbound.log");
   RemoveStaleTemporaryFiles(dataDir);
   if (!OpenPreferences(dataDir)) return 1;

@@ -32,6 +32,10 @@ class GameApp {
  private:
   int Setup();
   bool OpenPreferences(const std::string& dataDir);
+  // An exclusive lock on the data folder for the whole run: a second copy
+  // on the same folder would save over this one's progress. False when
+  // another process holds it.
+  bool LockDataFolder(const std::string& dataDir);
   // An error that stops the game at start-up: logged, on stderr, and in a
   // message box when a window was asked for. The exit status, 1.
   int Fail(const std::string& message);
@@ -56,6 +60,7 @@ class GameApp {
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
+  int dataFolderLock_ = -1;
   bool listedUi_ = false;
   bool failed_ = false;
 };

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +81,21 @@ TEST(DamagedStoreRunTest, ADataFolderThatCannotBeMadeIsReportedAndTheRunFails) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(parent + "/file/data"), std::string::npos) << run.err;
   fs::remove_all(parent);
+}
+
+// Two copies on one data folder would each save over the other's progress.
+TEST(DamagedStoreRunTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {
+  const std::string device = FreshFolder("locked");
+  const int held = ::open(device.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as the first copy holds it
+  const ProcessResult second = RunGame("--headless --seconds 0.1 --data-dir " + device);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find("Gelbound is already running with this data folder"), std::string::npos) << second.err;
+  EXPECT_FALSE(fs::exists(fs::path(device) / "prefs.sqlite")) << "nothing touched";
+  ::close(held);
+  EXPECT_EQ(RunGame("--headless --seconds 0.1 --data-dir " + device).status, 0) << "free again";
+  fs::remove_all(device);
 }
 
 }  // namespace
