@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -130,6 +131,33 @@ TEST_F(PreferenceStoreFaultTest, WhileNothingCanBeSavedEverySceneShowsWhyAndTheG
     EXPECT_EQ(OnDisk("frame"), "599");
   }
   Debug::SetLogFile("");
+}
+
+// Frames commit without flushing to the disk (a crash of the game loses
+// nothing, a power cut may lose the last moments); a pause, a scene change
+// and the quit flush, so a power cut loses at most what came after them.
+TEST_F(PreferenceStoreFaultTest, PauseSceneChangeAndQuitFlushToTheDiskAndFramesDoNot) {
+  testing::TestDevice device;
+  Engine engine(*store, device);
+  engine.RegisterScene("Plain", [](Scene&) {});
+  ASSERT_TRUE(engine.LoadSceneNow("Plain"));
+  const auto syncsDuring = [&](const std::function<void()>& what) {
+    store->SetInt("moment", testing::FaultyVfs::Get().Syncs());
+    const int before = testing::FaultyVfs::Get().Syncs();
+    what();
+    return testing::FaultyVfs::Get().Syncs() - before;
+  };
+  EXPECT_LE(syncsDuring([&] {
+              for (int frame = 0; frame < 30; ++frame) {
+                store->SetInt("frame", frame);
+                engine.Tick(1.0 / 60);
+              }
+            }),
+            1)
+      << "at most the log's new header once, not a flush per frame";
+  EXPECT_GT(syncsDuring([&] { engine.SetApplicationPaused(true); }), 0) << "pause";
+  EXPECT_GT(syncsDuring([&] { engine.LoadSceneNow("Plain"); }), 0) << "scene change";
+  EXPECT_GT(syncsDuring([&] { engine.Quit(); }), 0) << "quit";
 }
 
 }  // namespace

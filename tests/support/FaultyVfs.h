@@ -19,6 +19,8 @@ class FaultyVfs {
     return vfs;
   }
   void Set(Fault fault) { fault_ = fault; }
+  // Flushes to the disk through this VFS so far: what survives a power cut.
+  int Syncs() const { return syncs_; }
 
  private:
   struct File {
@@ -75,6 +77,7 @@ class FaultyVfs {
     };
     methods_.xSync = [](sqlite3_file* f, int flags) {
       if (Get().fault_ == Fault::IoError) return SQLITE_IOERR_FSYNC;
+      ++Get().syncs_;
       return Real(f)->pMethods->xSync(Real(f), flags);
     };
     methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
@@ -118,6 +121,7 @@ class FaultyVfs {
   sqlite3_io_methods methods_{};
   bool methodsReady_ = false;
   Fault fault_ = Fault::None;
+  int syncs_ = 0;
 };
 
 }  // namespace gelbound::testing

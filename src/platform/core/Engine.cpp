@@ -30,7 +30,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
 
 Engine::~Engine() {
   scene_.reset();
-  CommitPreferences();
+  CommitPreferences(true);
   current = nullptr;
 }
 
@@ -59,7 +59,7 @@ void Engine::RequestSceneLoad(const std::string& name) {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-  CommitPreferences();
+  CommitPreferences(true);
   // The old scene goes first: its OnDestroy hooks see it whole, and the new
   // scene's objects never meet the old ones.
   scene_.reset();
@@ -127,21 +127,21 @@ void Engine::SetApplicationPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (scene_) scene_->BroadcastApplicationPause(paused);
-  CommitPreferences();
+  CommitPreferences(true);
 }
 
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
   if (scene_) scene_->BroadcastApplicationQuit();
-  CommitPreferences();
+  CommitPreferences(true);
 }
 
 // The changes stay pending through a failure; the reason is logged when it
 // first appears (or changes), and once more when a commit lands again.
-void Engine::CommitPreferences() {
-  if (!prefs_.HasPendingChanges()) return;
-  if (prefs_.Commit()) {
+void Engine::CommitPreferences(bool durably) {
+  if (!durably && !prefs_.HasPendingChanges()) return;
+  if (durably ? prefs_.CommitDurably() : prefs_.Commit()) {
     if (!commitFailure_.empty()) Debug::Log("prefs: the preferences are saved again");
     commitFailure_.clear();
     return;

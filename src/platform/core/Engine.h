@@ -96,7 +96,9 @@ class Engine {
   long SceneLoads() const { return sceneLoads_; }
 
  private:
-  void CommitPreferences();
+  // Durably: flushed to the disk as well (pause, scene load, quit), not
+  // only safe from a crash of the game (every frame).
+  void CommitPreferences(bool durably = false);
   void SwitchScene(const std::string& name);
 
   PreferenceStore& prefs_;

@@ -85,7 +85,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (db_ && HasPendingChanges()) Commit();  // a failure is logged by Commit
-  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, delete_, deleteAll_}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, delete_, deleteAll_, checkpoint_}) {
+    sqlite3_finalize(statement);
+  }
   for (sqlite3_stmt* statement : writes_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
@@ -114,6 +116,7 @@ std::string SqlitePreferenceStore::Prepare() {
       {&rollback_, "ROLLBACK"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
+      {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
   };
   for (size_t i = 0; i < kRowsPerWrite.size(); ++i) statements.emplace_back(&writes_[i], WriteSql(kRowsPerWrite[i]));
   for (const auto& [statement, sql] : statements) {
@@ -201,6 +204,19 @@ bool SqlitePreferenceStore::Commit() {
   // the next one.
   if (!sqlite3_get_autocommit(db_)) Step(rollback_);
   return false;
+}
+
+// With synchronous NORMAL a checkpoint flushes the log before it copies it
+// into the file, and the file after; a file that stayed in journal mode
+// flushes at every commit already.
+bool SqlitePreferenceStore::CommitDurably() {
+  if (!Commit()) return false;
+  const int rc = sqlite3_step(checkpoint_);
+  sqlite3_reset(checkpoint_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Debug::LogWarning("prefs: cannot flush " + path_ + " to the disk: " + ErrorText(db_));
+  }
+  return true;
 }
 
 std::vector<PrefEntry> SqlitePreferenceStore::StoredEntries() {

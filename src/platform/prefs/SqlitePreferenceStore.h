@@ -21,7 +21,8 @@ namespace gelbound {
 // at most the writes since the last successful Commit and never leaves a
 // half-written frame behind. The file runs in WAL mode with synchronous
 // NORMAL: a commit is atomic and survives the process dying, and only a
-// power cut may roll it back to an earlier, still consistent, state.
+// power cut may roll it back to an earlier, still consistent, state;
+// CommitDurably checkpoints, which flushes the log and the file to the disk.
 //
 // Not thread-safe; the engine uses it from the main thread only.
 //
@@ -60,6 +61,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::vector<PrefEntry> Entries() const override;
 
   bool Commit() override;
+  bool CommitDurably() override;
   bool HasPendingChanges() const override;
   std::string CommitFailure() const override { return commitFailure_; }
 
@@ -93,6 +95,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::array<sqlite3_stmt*, kRowsPerWrite.size()> writes_{};  // one per kRowsPerWrite entry
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* checkpoint_ = nullptr;
 
   PrefTable table_;  // every value, and which keys changed since the last commit
   std::string commitFailure_;
