@@ -1,6 +1,7 @@
 #include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace gelbound {
 
@@ -118,21 +117,32 @@ int RemoveStaleTemporaryFiles(const std::string& folder) {
   return removed;
 }
 
+// One open, so a file another process renames away in the meantime reads
+// as gone rather than as unreadable.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!fs::is_regular_file(path, ec) || !in.is_open()) {
-    if (error) *error = "cannot read " + path;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && error) *error = Reason("cannot read", path);
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = "cannot read " + path;
-    return std::nullopt;
+  std::string content;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!ok) errno = EISDIR;
+  char buffer[16384];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
   }
-  return content.str();
+  if (!ok && error) *error = Reason("cannot read", path);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return content;
 }
 
 bool SyncFolder(const std::string& folder) {

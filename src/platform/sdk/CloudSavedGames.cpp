@@ -168,8 +168,8 @@ bool CloudSavedGames::Wins(const Version& a, const Version& b) {
 
 std::filesystem::path CloudSavedGames::FolderOf(const std::string& name) const { return savesDir_ / name; }
 
-RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& folder,
-                                              std::vector<Version>* current) const {
+RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current,
+                                              std::vector<Version>* superseded) const {
   std::vector<Version>& versions = *current;
   versions.clear();
   bool damaged = false;
@@ -182,7 +182,17 @@ RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& fold
   // crash in between) is history, not a conflict.
   std::set<std::uint64_t> parents;
   for (const Version& v : versions) parents.insert(v.parent);
-  std::erase_if(versions, [&](const Version& v) { return parents.contains(v.id); });
+  for (auto it = versions.begin(); it != versions.end();) {
+    if (!parents.contains(it->id)) {
+      ++it;
+      continue;
+    }
+    if (superseded) {
+      it->place = Version::Place::Kept;
+      superseded->push_back(std::move(*it));
+    }
+    it = versions.erase(it);
+  }
   // Which one a damaged version would have beaten cannot be known.
   return damaged ? RequestStatus::CorruptData : RequestStatus::Success;
 }
@@ -199,10 +209,12 @@ RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Versi
   if (!IsValidCloudName(name)) return RequestStatus::BadInput;
   const std::filesystem::path folder = FolderOf(name);
   std::vector<Version> versions;
+  std::vector<Version> superseded;
   current->reset();
-  if (const RequestStatus status = CurrentVersions(folder, &versions); status != RequestStatus::Success) {
+  if (const RequestStatus status = CurrentVersions(folder, &versions, &superseded); status != RequestStatus::Success) {
     return status;
   }
+  for (const Version& v : superseded) MoveToKept(folder, v.id);
   if (versions.empty()) return RequestStatus::Success;
   const auto winner = std::max_element(versions.begin(), versions.end(),
                                        [](const Version& a, const Version& b) { return Wins(b, a); });
@@ -318,9 +330,9 @@ std::vector<CloudSavedGames::Version> CloudSavedGames::Versions(const std::strin
   std::vector<Version> versions;
   if (!IsValidCloudName(name)) return versions;
   const std::filesystem::path folder = FolderOf(name);
-  std::vector<Version> current;
-  CurrentVersions(folder, &current);
-  for (Version& v : current) versions.push_back(std::move(v));
+  std::vector<Version> superseded;
+  CurrentVersions(folder, &versions, &superseded);
+  for (Version& v : superseded) versions.push_back(std::move(v));
   const auto add = [&](const std::filesystem::path& where, std::string_view extension, Version::Place place) {
     for (const std::uint64_t id : IdsIn(where, extension)) {
       Loaded loaded = LoadVersion(where / FileNameOf(id, extension), id);

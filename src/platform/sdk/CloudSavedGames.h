@@ -73,7 +73,9 @@ class CloudSavedGames {
   std::filesystem::path FolderOf(const std::string& name) const;
   // Current versions: every version no other version was made from.
   // CorruptData when one of them cannot be read.
-  RequestStatus CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current) const;
+  // Versions a crash left beside their successor go to `superseded`.
+  RequestStatus CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current,
+                                std::vector<Version>* superseded = nullptr) const;
   std::uint64_t NextId(const std::filesystem::path& folder) const;
   void MoveToKept(const std::filesystem::path& folder, std::uint64_t id) const;
   // Bounds kept/: the newest kKeptVersions, and every recent conflict loser.
