@@ -9,6 +9,8 @@
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/sdk/GameServices.h"
+#include "profile/CloudSaveFlow.h"
+#include "profile/ProfileKeeper.h"
 #include "profile/ProfileLoadError.h"
 
 namespace gelbound {
@@ -33,6 +35,10 @@ struct ProfileProgress;
 // paused, resumed or quit, after a registration and before a sign-out.
 // Game-services callbacks arrive in later frames, possibly after the scene
 // has gone; they reach the controller through a handle and are dropped then.
+//
+// The work is done by its parts: the profile text's bookkeeping
+// (ProfileKeeper), the cloud save's requests (CloudSaveFlow) and what the
+// screens show (StartupPanels); the fields and operations stay here.
 class DataControll : public ComponentOf<DataControll> {
  public:
   // The held text: the whole ProfileText after a compose, the body after a
@@ -45,8 +51,9 @@ class DataControll : public ComponentOf<DataControll> {
   Ref<Component> market;
   Ref<Component> lobby;
   ObjectRef PanelLoading;  // hidden by a complete load
-  // Attempts at the current sign-in or saved-game request, shown in the
-  // status text; every load and every completed cloud write set it back to 1.
+  // The attempt shown in the status text: of the sign-in, or of the
+  // saved-game request shown last (each request counts its own); every load
+  // and every completed cloud write set it back to 1.
   int countTrys = 1;
 
   // The start-up screens, set up with the scene.
@@ -129,56 +136,27 @@ class DataControll : public ComponentOf<DataControll> {
   // current head in front of the held body; empty when nothing is held.
   std::string WholeProfileText() const;
   // A load has filled the holders completely since the last one began.
-  bool HoldsProfile() const { return holdsProfile_; }
+  bool HoldsProfile() const { return profile_.Holds(); }
+  // The profile as the holders hold it now, composed but not stored; empty
+  // when no profile is held.
+  std::string CurrentProfileText() const;
+  // Keeps the profile held among the device's backups (LocalBackups).
+  void KeepLocalBackup(const std::string& why);
+  // Where the saved-game callbacks land.
+  CloudSaveFlow& Cloud() { return cloud_; }
 
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
-  enum class Held { Nothing, WholeText, Body };
-  // What a saved-game open is for; it travels with the request, so requests
-  // made close together each do what they were made for.
-  // A Check opens the saved game after a quiet sign-in to see whether
-  // another device wrote since this one last did.
-  enum class CloudRequest { Read, Check, Write, WriteBeforeQuit, WriteBeforeSignOut };
-
   GameServices* Services() const;
   bool SignedIn() const;
-  void SetStatus(const std::string& status);
-  std::string WithTry(const char* status) const;
-  static void Show(const ObjectRef& object, bool shown);
-  void ShowServicesButtons(bool signedIn);
-
   void LoadStoredProfile();
   bool ShouldSignInQuietly() const;
   void SignInQuietly();
+  void ActivateServices(GameServices& services);
   void AfterAutomaticSignIn(SignInStatus status);
   void AfterSignIn();
   void FirstSignIn();
-  void GoOffline();
-  void Open(CloudRequest request);
-  void AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata);
-  void ReadCloud(CloudRequest request, const SavedGameMetadata& metadata);
-  void AfterRead(CloudRequest request, const SavedGameMetadata& metadata, RequestStatus status,
-                 const SavedGameBytes& bytes);
-  void TakeCloudText(const std::string& text, const SavedGameMetadata& metadata);
-  // The cloud text against the profile held: the same (or no profile in the
-  // cloud) goes on with `write`; another one is the player's choice.
-  void CompareWithCloud(std::optional<CloudRequest> write, const std::string& text,
-                        const SavedGameMetadata& metadata);
-  // Shows PanelCloudUnreadable; whatever `request` was, nothing is written.
-  void CloudUnreadable(CloudRequest request, const std::string& why);
-  void ShowChoice(const std::string& cloudText, const SavedGameMetadata& metadata);
-  // The played time of this device's profile: what the cloud held when this
-  // device last saw it, and this session's since.
-  long long DevicePlayedMilliseconds() const;
-  void KeepLocalBackup(const std::string& why);
-  void RememberCloud(const SavedGameMetadata& metadata);
-  bool IsCloudAsLastSeen(const SavedGameMetadata& metadata) const;
-  void Write(CloudRequest request, const SavedGameMetadata& metadata);
-  void AfterWrite(CloudRequest request, RequestStatus status, const SavedGameMetadata& committed,
-                  double playedUntil);
-  void FinishWrite(CloudRequest request, bool committed);
-  void RefuseNickname(const std::string& why);
 
   ProfileProgress* Progress() const;
   ProfileInventory* Inventory() const;
@@ -186,14 +164,8 @@ class DataControll : public ComponentOf<DataControll> {
   Component* FindHolder() const;
   void SwitchOnControllers();
 
-  Held held_ = Held::Nothing;
-  bool holdsProfile_ = false;
-  // The cloud save waiting for the player's choice in PanelChooseSave.
-  std::string cloudText_;
-  SavedGameMetadata cloudMetadata_;
-  // The player chose this device's save over another device's: the next
-  // write replaces the cloud save even though it is not the one last seen.
-  bool keepDeviceChosen_ = false;
+  ProfileKeeper profile_;
+  CloudSaveFlow cloud_;
 };
 
 }  // namespace gelbound

@@ -430,6 +430,22 @@ TEST_F(MenuStartupTest, AFailedCommitIsRetried) {
   EXPECT_EQ(Keeper().countTrys, 1);
 }
 
+// A read and a write in flight together each get their own three tries:
+// one's failures do not use up the other's.
+TEST_F(MenuStartupTest, RequestsInFlightTogetherCountTheirTriesApart) {
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  options.failOpens = 3;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  Frames(1);
+  ASSERT_TRUE(services->IsSignedIn());  // the read's open is on its way
+  engine.SetApplicationPaused(true);    // and the write's with it
+  Settle();
+  EXPECT_FALSE(Shown("PunelAboutGooglePlaySave")) << "neither request failed three times";
+  EXPECT_NE(Cloud().find("%Local/"), std::string::npos) << Cloud();
+}
+
 // The played time grows by the time played, however often the game saves.
 TEST_F(MenuStartupTest, PauseAndResumeWriteTheCurrentProfileAndCountPlayedTimeOnce) {
   Boot();
