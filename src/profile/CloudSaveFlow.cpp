@@ -221,6 +221,10 @@ void CloudSaveFlow::ShowChoice(DataControll& keeper, const std::string& cloudTex
 void CloudSaveFlow::KeepDevice(DataControll& keeper) {
   StartupPanels::Show(keeper.PanelChooseSave, false);
   cloudText_.clear();
+  WriteChosen(keeper);
+}
+
+void CloudSaveFlow::WriteChosen(DataControll& keeper) {
   keepDeviceChosen_ = true;
   Open(keeper, {CloudRequest::Kind::Write});
 }

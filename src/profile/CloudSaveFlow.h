@@ -35,6 +35,9 @@ class CloudSaveFlow {
   void Open(DataControll& keeper, CloudRequest request);
   // PanelChooseSave's answers, and PanelCloudUnreadable's retry.
   void KeepDevice(DataControll& keeper);
+  // Writes the profile held as the cloud's newest version whatever the
+  // cloud holds now (the player chose it: a restore); what it replaces is kept.
+  void WriteChosen(DataControll& keeper);
   void LoadCloud(DataControll& keeper);
   void Retry(DataControll& keeper);
 

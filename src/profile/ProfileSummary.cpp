@@ -41,6 +41,12 @@ std::string ProfileSummary::Describe(const std::string& played, const std::strin
          "\nDungeon: " + std::to_string(dungeon) + "\nPlayed: " + played + "\nSaved: " + saved;
 }
 
+std::string ProfileSummary::OneLine(const std::string& played, const std::string& saved) const {
+  std::string line = Describe(played, saved);
+  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) line.replace(at, 1, " | ");
+  return line;
+}
+
 std::string PlayedTimeText(long long milliseconds) {
   const long long minutes = std::max(0LL, milliseconds) / 60000;
   if (minutes < 60) return std::to_string(minutes) + " min";

@@ -25,6 +25,8 @@ struct ProfileSummary {
   // class's level, the dungeon level, then "Played: " and "Saved: " with
   // the texts given.
   std::string Describe(const std::string& played, const std::string& saved) const;
+  // The same on one line, for lists.
+  std::string OneLine(const std::string& played, const std::string& saved) const;
 };
 
 // "2 h 05 min", "1 min", "0 min": played time in whole minutes.

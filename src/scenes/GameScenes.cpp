@@ -6,6 +6,7 @@
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(Engine& engine) {
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);

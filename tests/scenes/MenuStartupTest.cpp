@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "profile/LocalBackups.h"
+#include "profile/SavesControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
@@ -688,6 +689,55 @@ TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
   engine.LoadSceneNow("menu");
   Settle();
   EXPECT_EQ(Ui().Nickname, nick);
+}
+
+// Any earlier save can come back, and coming back loses nothing.
+TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Saver"));
+  Settle();
+  for (const int coins : {100, 200}) {
+    services->SignOut();  // a new session: it keeps a backup of what it starts with
+    engine.LoadSceneNow("menu");
+    Settle();
+    Ui().Progress[0] = coins;
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Settle();
+  }
+  ASSERT_NE(Cloud().find("deprc200cecr"), std::string::npos);
+  ASSERT_TRUE(Press("ButtonSaves"));
+  Settle();
+  SavesControll& saves = *Menu().FindObjectOfType<SavesControll>(true);
+  int chosen = -1;
+  int deviceEntries = 0;
+  for (int i = 0; i < static_cast<int>(saves.Entries().size()); ++i) {
+    const SaveEntry& entry = saves.Entries()[i];
+    EXPECT_NE(entry.details.find("Saver"), std::string::npos) << entry.Line();
+    deviceEntries += entry.source == SaveEntry::Source::Device ? 1 : 0;
+    if (chosen < 0 && entry.source == SaveEntry::Source::Cloud && entry.details.find("Coins: 0 ") != std::string::npos) {
+      chosen = i;
+    }
+  }
+  EXPECT_EQ(saves.Entries().front().label, "cloud, current");
+  EXPECT_GE(deviceEntries, 2);
+  ASSERT_GE(chosen, 0) << "the registration's version is kept";
+  ASSERT_LT(chosen, SavesControll::kRowsPerPage);
+  ASSERT_TRUE(Press("SavesControll.AskRestore(" + std::to_string(chosen) + ")"));
+  EXPECT_TRUE(Shown("PanelConfirmRestore"));
+  EXPECT_EQ(Ui().Progress[0], 200) << "nothing before the player confirms";
+  ASSERT_TRUE(Press("ButtonConfirmRestore"));
+  Settle();
+  EXPECT_EQ(Ui().Progress[0], 0);
+  EXPECT_NE(Cloud().find("deprc0cecr"), std::string::npos) << "the restored save is the cloud's newest";
+  bool keptInCloud = false;
+  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData")) {
+    keptInCloud |= std::string(v.data.begin(), v.data.end()).find("deprc200cecr") != std::string::npos;
+  }
+  EXPECT_TRUE(keptInCloud);
+  EXPECT_NE(LocalBackups::List(prefs).front().text.find("deprc200cecr"), std::string::npos);
+  EXPECT_EQ(LocalBackups::List(prefs).front().why, "before a restore");
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ struct SavedGameMetadata {
   std::uint64_t version = 0;
 };
 
+// One version the services keep of a saved game: the current one, or one a
+// later commit replaced or a conflict beat.
+struct SavedGameVersion {
+  std::uint64_t version = 0;
+  PlayedTime totalTimePlayed{0};
+  std::string description;
+  SavedGameBytes data;
+  bool current = false;
+};
+
 // What a commit changes besides the bytes; an unset field keeps its value.
 struct SavedGameMetadataUpdate {
   std::optional<PlayedTime> playedTime;
@@ -90,6 +100,10 @@ class GameServices {
   virtual void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                             SavedGameBytes bytes,
                             std::function<void(RequestStatus, const SavedGameMetadata&)> callback) = 0;
+  // Every version kept of a saved game, newest first, for a player who
+  // wants an earlier one back.
+  virtual void ListVersions(const std::string& filename,
+                            std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)> callback) = 0;
 
   // Progress in percent (100: unlocked). Progress never goes back.
   virtual void ReportProgress(const std::string& achievementId, double percent,

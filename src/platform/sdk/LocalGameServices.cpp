@@ -236,6 +236,23 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
   });
 }
 
+void LocalGameServices::ListVersions(
+    const std::string& filename, std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)> callback) {
+  const auto refusal = RequestRefusal("list " + filename, options_.failOpens);
+  Enqueue([this, refusal, filename, callback = std::move(callback)] {
+    std::vector<SavedGameVersion> versions;
+    RequestStatus status = refusal.value_or(RequestStatus::Success);
+    if (!refusal && !IsValidCloudName(filename)) status = RequestStatus::BadInput;
+    if (status == RequestStatus::Success) {
+      for (CloudSavedGames::Version& v : savedGames_.Versions(filename)) {
+        versions.push_back({v.id, v.playedTime, std::move(v.description), std::move(v.data),
+                            v.place == CloudSavedGames::Version::Place::Current});
+      }
+    }
+    if (callback) callback(status, versions);
+  });
+}
+
 bool LocalGameServices::CanReport(const std::string& what, const std::string& id,
                                   const std::vector<GameServicesCatalog::Entry>& known) const {
   const char* why = nullptr;
