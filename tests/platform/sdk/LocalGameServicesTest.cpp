@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,20 @@ TEST_F(LocalGameServicesTest, AnUpdateWithoutPlayedTimeOrDescriptionKeepsThem) {
   EXPECT_EQ(OpenAndRead(*services, &m), "b");
   EXPECT_EQ(m.totalTimePlayed, 42s);
   EXPECT_EQ(m.description, "first");
+}
+
+// What a crash left half-written in the cloud folder goes when the services
+// start; what another device may be writing right now stays.
+TEST_F(LocalGameServicesTest, LeftoverTemporaryFilesAreSweptAtStart) {
+  const std::filesystem::path saves = std::filesystem::path(cloudDir) / "saves" / "PlayerData";
+  std::filesystem::create_directories(saves);
+  const auto stale = saves / ".00000000000000000001.save.tmp-99-0";
+  const auto fresh = saves / ".00000000000000000002.save.tmp-99-1";
+  for (const auto& path : {stale, fresh}) std::ofstream(path) << "half";
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(3));
+  auto services = Make();
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 TEST_F(LocalGameServicesTest, OptionsComeFromTheSettings) {
