@@ -32,22 +32,23 @@ constexpr int kUsage = 2;
 constexpr const char* kUsageText =
     "usage: gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]\n"
     "       gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]\n"
-    "       gelbound profile backups [--data-dir DIR]\n";
+    "       gelbound profile backups [--data-dir DIR] [--cloud-dir DIR]\n";
 
 struct Command {
   std::string verb;
   std::vector<std::string> operands;
   std::optional<char> decimalSeparator;
   std::string dataDir;  // where the head keys of `new` come from; empty: their defaults
+  std::string cloudDir;  // the cloud `backups` lists; empty: the data folder's
 };
 
 std::optional<Command> Parse(const std::vector<std::string>& args) {
   Command command;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--data-dir") {
-      if (i + 1 >= args.size()) return std::nullopt;
-      command.dataDir = args[++i];
+    if (arg == "--data-dir" || arg == "--cloud-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+      (arg == "--data-dir" ? command.dataDir : command.cloudDir) = args[++i];
     } else if (arg == "--decimal-comma" || arg == "--decimal-point") {
       const char separator = arg == "--decimal-comma" ? ',' : '.';
       if (command.decimalSeparator && *command.decimalSeparator != separator) return std::nullopt;
@@ -60,9 +61,10 @@ std::optional<Command> Parse(const std::vector<std::string>& args) {
       command.operands.push_back(arg);
     }
   }
-  const bool fits = (command.verb == "new" && command.operands.size() == 1) ||
+  const bool fits = (command.verb == "new" && command.operands.size() == 1 && command.cloudDir.empty()) ||
                     (command.verb == "backups" && command.operands.empty() && !command.decimalSeparator) ||
-                    (command.verb == "roundtrip" && command.operands.size() <= 1 && command.dataDir.empty());
+                    (command.verb == "roundtrip" && command.operands.size() <= 1 && command.dataDir.empty() &&
+                     command.cloudDir.empty());
   if (!fits) return std::nullopt;
   return command;
 }
@@ -132,6 +134,7 @@ int ListBackups(const Command& command) {
   std::string error;
   settings.LoadFile(dataDir + "/settings.cfg", &error);
   settings.Set("dataDir", dataDir);
+  if (!command.cloudDir.empty()) settings.Set("cloudDir", std::filesystem::absolute(command.cloudDir).string());
   std::vector<SavedGameVersion> cloud;
   for (CloudSavedGames::Version& v :
        CloudSavedGames(LocalGameServices::OptionsFromSettings(settings).cloudDir).Versions("PlayerData")) {

@@ -55,6 +55,16 @@ char Separator(const DataControll& keeper) { return keeper.GetEngine().GetDevice
 // that stopped) is dropped at once: the cloud copy stays, whatever loads
 // before the answer.
 void CloudSaveFlow::Open(DataControll& keeper, CloudRequest request) {
+  if (request.IsWrite() && writing_) {
+    // The one that ends the session (quit, sign-out) outranks a plain write.
+    if (!waitingWrite_ || waitingWrite_->kind < request.kind) waitingWrite_ = request;
+    return;
+  }
+  if (request.IsWrite()) writing_ = true;
+  Send(keeper, request);
+}
+
+void CloudSaveFlow::Send(DataControll& keeper, CloudRequest request) {
   keeper.isSaving = request.IsWrite();
   StartupPanels(keeper).StatusWithTry("Request for data to the server...", request.trys);
   GameServices* services = Services(keeper);
@@ -87,7 +97,7 @@ void CloudSaveFlow::AfterOpen(DataControll& keeper, CloudRequest request, Reques
     }
     if (request.trys < kMaxTrys) {
       ++request.trys;
-      Open(keeper, request);
+      Send(keeper, request);
       return;
     }
     StartupPanels(keeper).Offline();
@@ -137,7 +147,7 @@ void CloudSaveFlow::AfterRead(DataControll& keeper, CloudRequest request, const 
       return;
     }
     ++request.trys;
-    Open(keeper, request);
+    Send(keeper, request);
     return;
   }
   if (bytes.empty()) {
@@ -167,6 +177,7 @@ void CloudSaveFlow::TakeCloudText(DataControll& keeper, const std::string& text,
     }
     keeper.LoadProfileText(text);
     RememberCloud(keeper, metadata);
+    keeper.KeepLocalBackup("session start");
     keeper.MainMenuLoad();
     return;
   }
@@ -297,12 +308,21 @@ void CloudSaveFlow::AfterWrite(DataControll& keeper, CloudRequest request, Reque
     return;
   }
   ++request.trys;
-  Open(keeper, request);
+  Send(keeper, request);
+}
+
+void CloudSaveFlow::EndWrite(DataControll& keeper) {
+  writing_ = false;
+  if (!waitingWrite_) return;
+  const CloudRequest next = *waitingWrite_;
+  waitingWrite_.reset();
+  Open(keeper, next);
 }
 
 // "DATA" goes at quit only once the cloud holds what it held; otherwise the
 // next start loads it. A sign-out waits for its write, done or not.
 void CloudSaveFlow::FinishWrite(DataControll& keeper, CloudRequest request, bool committed) {
+  if (request.IsWrite()) EndWrite(keeper);
   if (request.kind == CloudRequest::Kind::WriteBeforeQuit && committed) pref::DATA.Delete(keeper.Prefs());
   if (request.kind != CloudRequest::Kind::WriteBeforeSignOut) return;
   if (GameServices* services = Services(keeper)) services->SignOut();

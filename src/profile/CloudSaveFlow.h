@@ -32,6 +32,10 @@ class CloudSaveFlow {
   // Tries of a request before the game gives up on it.
   static constexpr int kMaxTrys = 3;
 
+  // A write asked for while another of this device's is on its way waits
+  // for it (one waiting write stands for any number: it composes the
+  // profile when it is made), so a device never races itself into a
+  // conflict.
   void Open(DataControll& keeper, CloudRequest request);
   // PanelChooseSave's answers, and PanelCloudUnreadable's retry.
   void KeepDevice(DataControll& keeper);
@@ -42,6 +46,8 @@ class CloudSaveFlow {
   void Retry(DataControll& keeper);
 
  private:
+  // The open itself; retries come straight here.
+  void Send(DataControll& keeper, CloudRequest request);
   void AfterOpen(DataControll& keeper, CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata);
   void ReadCloud(DataControll& keeper, CloudRequest request, const SavedGameMetadata& metadata);
   void AfterRead(DataControll& keeper, CloudRequest request, const SavedGameMetadata& metadata, RequestStatus status,
@@ -59,6 +65,8 @@ class CloudSaveFlow {
                   const SavedGameMetadata& committed, double playedUntil);
   // Where a write ends, committed or given up.
   void FinishWrite(DataControll& keeper, CloudRequest request, bool committed);
+  // Sends the write that waited for this one, if any.
+  void EndWrite(DataControll& keeper);
 
   // The cloud save waiting for the player's choice in PanelChooseSave.
   std::string cloudText_;
@@ -66,6 +74,8 @@ class CloudSaveFlow {
   // The player chose this device's save over another device's: the next
   // write replaces the cloud save even though it is not the one last seen.
   bool keepDeviceChosen_ = false;
+  bool writing_ = false;
+  std::optional<CloudRequest> waitingWrite_;
 };
 
 }  // namespace gelbound

@@ -447,6 +447,26 @@ TEST_F(MenuStartupTest, RequestsInFlightTogetherCountTheirTriesApart) {
   EXPECT_NE(Cloud().find("%Local/"), std::string::npos) << Cloud();
 }
 
+// A pause and a resume close together are two writes from one device: the
+// second waits for the first instead of racing it into a conflict.
+TEST_F(MenuStartupTest, WritesOfOneDeviceNeverConflictWithEachOther) {
+  options.latencySeconds = 0.1;
+  Boot();
+  Frames(90);
+  ASSERT_TRUE(Register("Steady"));
+  Frames(30);
+  Ui().Progress[0] = 42;
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  const CloudSavedGames::Inspection cloud = CloudSavedGames(cloudDir).Inspect("PlayerData");
+  EXPECT_EQ(cloud.conflicting, 0);
+  EXPECT_EQ(cloud.kept, 0) << "no version lost to this device's own";
+  EXPECT_NE(Cloud().find("deprc42cecr"), std::string::npos);
+  EXPECT_FALSE(pref::DATA.Exists(prefs)) << "the quit's write came last and landed";
+}
+
 // The played time grows by the time played, however often the game saves.
 TEST_F(MenuStartupTest, PauseAndResumeWriteTheCurrentProfileAndCountPlayedTimeOnce) {
   Boot();
