@@ -7,12 +7,14 @@
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "services/InterAd.h"
 #include "services/RewAd.h"
@@ -23,10 +25,12 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
