@@ -3,16 +3,21 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
@@ -20,10 +25,12 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
@@ -32,8 +39,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  InterAd::RegisterOperations(registry);
+  RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

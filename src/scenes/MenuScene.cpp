@@ -9,13 +9,18 @@
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "scenes/AchievementReporter.h"
+#include "scenes/AdOverlay.h"
+#include "scenes/Advertising.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/SavesScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
+#include "services/AdInitialize.h"
+#include "services/RewAd.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -44,10 +49,13 @@ void BuildMenuScene(Scene& scene) {
 
   const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
   BuildProgressionScreens(scene, canvas, *controllers);
-  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
+  GameObject* ads = BuildAdverts(scene, false);
+  ads->AddComponent<AdInitialize>();
+  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket, *ads->GetComponent<RewAd>());
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
+  BuildSavesScreen(scene, canvas, *keeper);
   // The main menu's services buttons belong with the lobby: the screens
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);
@@ -63,6 +71,7 @@ void BuildMenuScene(Scene& scene) {
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
   BuildGameServicesOverlay(scene);
+  BuildAdOverlay(scene);
 }
 
 }  // namespace gelbound
