@@ -13,7 +13,8 @@ set(GELBOUND_WEB_LINK
   -lidbfs.js
   "SHELL:--pre-js ${GELBOUND_WEB_DIR}/pre.js")
 foreach(font ${GELBOUND_FONTS})
-  list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${font}@${font}")
+  get_filename_component(name ${font} NAME)
+  list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${font}@/gelbound/fonts/${name}")
 endforeach()
 
 function(gelbound_web_page target)

@@ -41,11 +41,16 @@ fs::path FindGameDataDir(const fs::path& executable) {
 }
 
 const fs::path& GameDataDir() {
+#ifdef __EMSCRIPTEN__
+  // Where the page's data file puts the game's files.
+  static const fs::path dir = "/gelbound";
+#else
   static const fs::path dir = [] {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : FindGameDataDir(executable);
   }();
+#endif
   return dir;
 }
 
