@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -37,8 +36,8 @@ void RunFrame(void* arg) {
   Loop& loop = *static_cast<Loop*>(arg);
   if (!loop.frame()) {
     emscripten_cancel_main_loop();
-    loop.finish();
     running = nullptr;
+    loop.finish();
     EM_ASM({ Module.gelbound.ended(); });
     return;
   }

@@ -191,12 +191,12 @@ async function main() {
     await browser.close();
     server.kill();
   }
-  console.log(`browser test: ${passed} passed, ${failed} failed`);
+  console.log(`browser: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }
 
 main().catch((error) => {
   console.log(`FAILED: ${error.stack || error}`);
-  console.log(`browser test: ${passed} passed, ${failed + 1} failed`);
+  console.log(`browser: ${passed} passed, ${failed + 1} failed`);
   process.exit(1);
 });
