@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "app/UiQuery.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -113,9 +116,11 @@ EMSCRIPTEN_KEEPALIVE void GelboundKey(int enter) {
   SDL_PushEvent(&event);
 }
 
-// What a player sees to tap and read, a line each: "button", "input" or
-// "text", the button's or field's object name or the text, and its centre
-// in CSS pixels of the canvas (for the page's tests and for debugging).
+// What a player sees, a line each: "button", "input", "text" or "stick", the
+// button's or field's object name, the text or the stick's role, and its
+// centre in CSS pixels of the canvas; "player" with its place in the world;
+// "tagged", a tag and how many live objects carry it (for the page's tests
+// and for debugging).
 EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
   using namespace gelbound;
   static std::string listed;
@@ -133,6 +138,19 @@ EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
     for (Text* text : scene.FindObjectsOfType<Text>()) {
       if (text->IsActiveAndEnabled() && !text->text.empty()) ListCentre(out, "text", text->text, *text, letterbox);
     }
+    for (int role : {0, 1}) {
+      for (Joystick* stick : ShownJoysticks(scene, role)) ListCentre(out, "stick", role == 0 ? "move" : "aim", *stick, letterbox);
+    }
+    // The player's place in the world, and how many live objects each tag has.
+    if (const GameObject* player = scene.FindWithTag("Player")) {
+      const Vector3 at = player->transform.position();
+      out << "player\t-\t" << at.x << '\t' << at.y << '\n';
+    }
+    std::map<std::string, int> tagged;
+    for (const auto& object : scene.Objects()) {
+      if (object->activeInHierarchy() && !object->IsDestroyed()) ++tagged[object->tag];
+    }
+    for (const auto& [tag, count] : tagged) out << "tagged\t" << tag << '\t' << count << "\t0\n";
   }
   listed = out.str();
   return listed.c_str();
