@@ -139,7 +139,9 @@ EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
       if (text->IsActiveAndEnabled() && !text->text.empty()) ListCentre(out, "text", text->text, *text, letterbox);
     }
     for (int role : {0, 1}) {
-      for (Joystick* stick : ShownJoysticks(scene, role)) ListCentre(out, "stick", role == 0 ? "move" : "aim", *stick, letterbox);
+      for (Joystick* stick : ShownJoysticks(scene, role)) {
+        ListCentre(out, "stick", role == 0 ? "move" : "aim", *stick, letterbox);
+      }
     }
     // The player's place in the world, and how many live objects each tag has.
     if (const GameObject* player = scene.FindWithTag("Player")) {
