@@ -1,7 +1,7 @@
 // The web build in Debian's chromium, as on a phone held sideways: the first
 // screen draws, a new player registers a nickname typed through the page's
-// keyboard path, the profile is still there after a reload, and the page
-// starts again with the network gone.
+// keyboard path, the profile is still there after a reload, the page
+// starts again with the network gone, and Exit ends the game keeping it.
 //   usage: NODE_PATH=MODULES node browser-test.js BUILD_DIR   (CHROMIUM overrides /usr/bin/chromium)
 'use strict';
 const { spawn } = require('node:child_process');
@@ -178,6 +178,20 @@ async function main() {
       null, { timeout: 60000 }).then(() => true, () => false);
     check(offline, 'the page starts again offline');
     await context.setOffline(false);
+
+    // Quitting: the class screen closed, the lobby's Exit ends the game; the
+    // page says so, and the profile is there at the next start.
+    await page.reload();
+    await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
+    await tap(page, await waitForUi(page, 'button', /^Exit$/));
+    const ended = await page.waitForFunction(() => !document.getElementById('ended').hidden, null, { timeout: 20000 })
+      .then(() => true, () => false);
+    check(ended, 'Exit ends the game and the page says it can be closed');
+    await page.evaluate(() => Module.gelbound.savesStored());
+    await page.reload();
+    await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
+    const afterExit = await shownNickname(page);
+    check(!afterExit, 'after Exit the next start has the profile', afterExit);
 
     check(errors.length === 0, 'no script errors', errors.join('; '));
 
