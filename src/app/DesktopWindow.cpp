@@ -48,7 +48,8 @@ Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui)
+    : engine_(engine), options_(std::move(options)), uiInput_(&ui) {}
 
 DesktopWindow::~DesktopWindow() {
   sceneRenderer_.reset();
@@ -83,7 +84,6 @@ bool DesktopWindow::Open(std::string* error) {
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
   sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
-  uiInput_ = std::make_unique<UiInput>();
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -98,7 +98,7 @@ void DesktopWindow::ToggleFullscreen() {
 
 void DesktopWindow::HandleController(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-    // The d-pad walks the menus' buttons, A taps the highlighted one.
+    // The d-pad walks the menus' buttons, A taps the highlighted one, B goes back.
     Scene& scene = *engine_.ActiveScene();
     switch (event.cbutton.button) {
       case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
@@ -106,6 +106,8 @@ void DesktopWindow::HandleController(const SDL_Event& event) {
       case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
       case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
       case SDL_CONTROLLER_BUTTON_A: uiInput_->ActivateHighlighted(); break;
+      case SDL_CONTROLLER_BUTTON_B:
+      case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
       default: break;
     }
   } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
@@ -114,6 +116,30 @@ void DesktopWindow::HandleController(const SDL_Event& event) {
              SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
     SDL_GameControllerClose(controller_);
     controller_ = nullptr;
+  }
+}
+
+void DesktopWindow::HandleTyping(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) uiInput_->Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) uiInput_->Submit();
+  if (key == SDLK_ESCAPE || key == SDLK_TAB) uiInput_->StopTyping();
+}
+
+// Tab and the arrows walk the buttons of the top panel, Return presses,
+// Escape goes back. While a run shows its sticks the arrows move the player.
+bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
+  Scene& scene = *engine_.ActiveScene();
+  const bool playing = !ShownJoysticks(scene, 0).empty();
+  switch (key) {
+    case SDLK_TAB: uiInput_->NavigateNext(scene, !(modifiers & KMOD_SHIFT)); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: uiInput_->ActivateHighlighted(); return true;
+    case SDLK_ESCAPE: return uiInput_->Back(scene);
+    case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
+    case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
+    case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;
+    case SDLK_RIGHT: if (!playing) uiInput_->Navigate(scene, {1, 0}); return false;
+    default: return false;
   }
 }
 
@@ -153,9 +179,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
-      if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
-      if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
-      if (uiInput_->WantsTextInput()) break;  // typing is not play
+      if (uiInput_->WantsTextInput()) {
+        HandleTyping(event.key.keysym.sym);
+        break;  // typing is not play
+      }
+      if (HandleMenuKey(event.key.keysym.sym, event.key.keysym.mod)) break;
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -244,11 +272,6 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.Tick(static_cast<double>(now - last) / frequency);
     last = now;
-    if (engine_.SceneLoads() != drawnSceneLoads_) {
-      // A new scene: nothing may stay held from the old one.
-      uiInput_->ReleaseAll();
-      drawnSceneLoads_ = engine_.SceneLoads();
-    }
     Draw(true);
     if (seconds && engine_.SimulatedSeconds() >= *seconds) break;
     if (engine_.IsApplicationPaused()) SDL_Delay(50);

@@ -34,7 +34,8 @@ struct WindowOptions {
 // back resumes it; closing the window quits.
 class DesktopWindow {
  public:
-  DesktopWindow(Engine& engine, WindowOptions options);
+  // `ui` takes the pointers, keys and controller buttons meant for the UI.
+  DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
@@ -47,6 +48,8 @@ class DesktopWindow {
  private:
   void Handle(const SDL_Event& event);
   void HandleController(const SDL_Event& event);
+  void HandleTyping(int key);
+  bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
   void Draw(bool present);
 
@@ -56,8 +59,7 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiInput> uiInput_;
-  long drawnSceneLoads_ = 0;
+  UiInput* uiInput_;
   Vector2 lastMove_;
   bool lastFire_ = false;
   bool sdlStarted_ = false;

@@ -111,6 +111,25 @@ void UiRenderer::DrawNode(const UiNode& node) {
   for (const Joystick* stick : object.GetComponents<Joystick>()) {
     if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
   }
+  if (button && button->highlighted) DrawFocusRing(node.rect);
+}
+
+// The keyboard's and controller's focus: a thick bright frame just outside
+// the button, seen from across the room.
+void UiRenderer::DrawFocusRing(const Rect& rect) {
+  constexpr float kReach = 5.0f;
+  constexpr float kThickness = 5.0f;
+  const Color ring = Color::Rgb(255, 236, 96);
+  const Rect outer{rect.x - kReach, rect.y - kReach, rect.width + 2 * kReach, rect.height + 2 * kReach};
+  const Rect sides[] = {
+      {outer.x, outer.y, outer.width, kThickness},
+      {outer.x, outer.y + outer.height - kThickness, outer.width, kThickness},
+      {outer.x, outer.y, kThickness, outer.height},
+      {outer.x + outer.width - kThickness, outer.y, kThickness, outer.height},
+  };
+  SetClip(std::nullopt);
+  for (const Rect& side : sides) FillRect(renderer_, box_.ToOutput(side), ring);
+  SetClip(nodeClip_);
 }
 
 void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {

@@ -52,6 +52,7 @@ class UiRenderer {
   void DrawText(const std::string& text, const Rect& rect, int fontSize, Color color, TextAnchor anchor, bool wrap,
                 bool bold);
   // A picture made to the exact output size of `rect`, so nothing scales per frame.
+  void DrawFocusRing(const Rect& rect);
   void DrawArt(const std::string& id, const Rect& rect, Color tint);
   void SetClip(const std::optional<Rect>& clip);
 
