@@ -34,6 +34,12 @@ const T* Shown(const GameObject& object) {
   return c && c->IsEnabled() ? c : nullptr;
 }
 
+int CharacterCount(const std::string& utf8) {
+  int count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
@@ -217,7 +223,18 @@ void UiRenderer::DrawDropdownList(const Dropdown& dropdown, const Rect& rect) {
 
 void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool framed) {
   if (framed) DrawArt("ui/field", rect, field.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200));
-  const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding, rect.height};
+  // A field with a limit says how much is left, and when the limit is met.
+  const float counterWidth = field.characterLimit > 0 ? rect.width * 0.3f : 0.0f;
+  if (counterWidth > 0.0f) {
+    const int count = CharacterCount(field.text());
+    const bool full = count >= field.characterLimit;
+    const std::string limit = std::to_string(field.characterLimit);
+    DrawText(full ? "at most " + limit : std::to_string(count) + "/" + limit,
+             Rect{rect.x + rect.width - counterWidth - kFieldPadding, rect.y, counterWidth, rect.height},
+             static_cast<int>(rect.height * 0.36f), full ? palette::kFieldWarning : palette::kPlaceholder,
+             TextAnchor::MiddleRight, false, full);
+  }
+  const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - counterWidth, rect.height};
   const bool empty = field.text().empty();
   const std::string& shown = empty ? field.placeholder : field.text();
   const int fontSize = static_cast<int>(rect.height * 0.5f);

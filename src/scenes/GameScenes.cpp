@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "platform/ui/MessagePanel.h"
+
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
@@ -19,6 +21,10 @@ namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
+  // Any refused load is told on the scene's message panel, whatever asked for it.
+  engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
+    if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
+  });
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
 }
 

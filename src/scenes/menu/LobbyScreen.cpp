@@ -12,6 +12,7 @@
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace gelbound {
@@ -155,14 +156,16 @@ void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers,
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
 }
 
-void BuildLinks(Scene& scene, GameObject* lobbyRoot, GameObject* controllers, LobbyManager& lobby) {
+std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
   const Settings& settings = scene.GetEngine().GetSettings();
+  std::vector<Button*> buttons;
   for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
     const Link& link = kLinks[id];
     lobby.*link.address = settings.GetString(link.setting, link.fallback);
-    AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48}, link.caption,
-              Call("ButtonOpenURL", id), controllers, menu_colors::Panel);
+    buttons.push_back(AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48},
+                                link.caption, "", nullptr, menu_colors::Panel));
   }
+  return buttons;
 }
 
 GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
@@ -175,6 +178,21 @@ GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
 
 }  // namespace
 
+void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& screen) {
+  GameObject* quit = AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.",
+                                "ButtonQuitYes", "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo",
+                                "Stay");
+  screen.exit->onClick.push_back(Show(quit, true));
+  const auto* lobby = controllers->GetComponent<LobbyManager>();
+  for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
+    const Link& link = kLinks[id];
+    GameObject* ask = AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), std::string("Open ") + link.caption + "?",
+                                 "This opens " + lobby->*link.address + " in your browser.", "ButtonOpenLink", "Open",
+                                 {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", "Cancel");
+    screen.links[id]->onClick.push_back(Show(ask, true));
+  }
+}
+
 LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* controllers) {
   auto* lobby = controllers->AddComponent<LobbyManager>();
   lobby->SetEnabled(false);
@@ -182,9 +200,11 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
 
   LobbyScreen screen;
   screen.root = AddFill(scene, canvas, "Lobby");
-  AddButton(scene, screen.root, "Exit", {20, 20, 140, 56}, "Exit", "LobbyManager.ExitGame()", controllers);
+  // Exit sits at the top right, where no screen's Back lies over it.
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 140, 56}, "Settings", "", nullptr);
   screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, "Market", "", nullptr);
-  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {1120, 20, 140, 56}, "Settings", "", nullptr);
+  screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, "Exit", "", nullptr);
+  screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
   GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 420, 340}, menu_colors::Panel);
   BuildDifficulty(scene, choices, controllers, *lobby);
@@ -193,7 +213,7 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 460, 340}, menu_colors::Panel),
                         controllers, *lobby);
   BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {950, 290, 300, 340}), controllers, *lobby);
-  BuildLinks(scene, screen.root, controllers, *lobby);
+  screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;
 }

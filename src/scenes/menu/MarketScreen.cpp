@@ -71,7 +71,7 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   GameObject* root = AddFill(scene, canvas, "Market");
   root->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", root});
-  AddButton(scene, root, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", root);
+  AddBackButton(scene, root, "Back", {20, 20, 140, 56}, "Back", root);
   AddLabel(scene, root, "Title", {340, 20, 600, 64}, "Crystal market", 44)->bold = true;
   AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
   market->_crystalsCountText =

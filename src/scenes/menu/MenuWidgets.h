@@ -45,6 +45,9 @@ Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Box bo
 // class in the scene). An empty binding leaves the button's calls to the caller.
 Button* AddButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
                   const std::string& binding, GameObject* target, Color color = menu_colors::ButtonFace);
+// A panel's way back: hides `closes`; Escape and the controller's B press it.
+Button* AddBackButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                      GameObject* closes, Color color = menu_colors::ButtonFace);
 // A selection marker: a frame around its parent, hidden until chosen.
 GameObject* AddMarker(Scene& scene, GameObject* parent, const std::string& name, bool shown = false);
 

@@ -34,7 +34,7 @@ GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener
   GameObject* panel = AddFill(scene, root, "Panel");
   panel->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", panel});
-  AddButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", panel);
+  AddBackButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", panel);
   AddLabel(scene, panel, "Title", {340, 20, 600, 64}, "Settings", 44)->bold = true;
   volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", "Music", 250);
   volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", "Effects", 340);

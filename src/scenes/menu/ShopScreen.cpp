@@ -81,7 +81,7 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
 GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& items = *controllers.GetComponent<ItemsControll>();
   GameObject* screen = AddScreen(scene, canvas, "ShopScreen", "Shop");
-  AddButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", "GameObject.SetActive(false)", screen);
+  AddBackButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", screen);
   controllers.GetComponent<UIdataControll>()->countCoinsMarket =
       AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
   AddCatalogue(scene, screen, items);
