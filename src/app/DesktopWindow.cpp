@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/UiInput.h"
@@ -19,6 +20,9 @@ namespace {
 
 // A controller stick's travel, in SDL's units.
 constexpr float kStickRange = 32767.0f;
+constexpr int kFallbackFps = 60;
+// A screen that shows nothing new is drawn again this often (a caret's blink).
+constexpr double kIdleRedrawSeconds = 0.25;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
@@ -44,6 +48,16 @@ Vector2 KeyboardAxes(const KeyBindings& keys) {
 Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
   // Screen-up is positive, as the on-screen sticks read.
   return {SDL_GameControllerGetAxis(controller, x) / kStickRange, -SDL_GameControllerGetAxis(controller, y) / kStickRange};
+}
+
+// Frames per second: the setting, else the display's refresh rate.
+int FrameRateCap(SDL_Window* window, int setting) {
+  if (setting > 0) return setting;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return kFallbackFps;
 }
 
 }  // namespace
@@ -81,6 +95,7 @@ bool DesktopWindow::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  frameSeconds_ = 1.0 / FrameRateCap(window_, options_.fps);
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
   sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
@@ -237,8 +252,14 @@ void DesktopWindow::Draw(bool present) {
 void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto secondsSince = [frequency](Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  };
   bool typing = false;
+  std::uint64_t drawnPrint = 0;
+  Uint64 drawnAt = 0;
   while (!engine_.QuitRequested()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
@@ -272,9 +293,17 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.Tick(static_cast<double>(now - last) / frequency);
     last = now;
-    Draw(true);
+    // An unchanged screen (an idle menu) is not drawn again every frame.
+    const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
+    if (print != drawnPrint || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
+      Draw(true);
+      drawnPrint = print;
+      drawnAt = SDL_GetPerformanceCounter();
+    }
     if (seconds && engine_.SimulatedSeconds() >= *seconds) break;
     if (engine_.IsApplicationPaused()) SDL_Delay(50);
+    const double rest = frameSeconds_ - secondsSince(frameStart);
+    if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
   if (!options_.screenshotPath.empty()) {
     Draw(false);

@@ -24,6 +24,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool physicsOverlay = false;
+  int fps = 0;  // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
   KeyBindings keys;
 };
@@ -62,6 +63,7 @@ class DesktopWindow {
   UiInput* uiInput_;
   Vector2 lastMove_;
   bool lastFire_ = false;
+  double frameSeconds_ = 1.0 / 60.0;
   bool sdlStarted_ = false;
 };
 

@@ -188,6 +188,7 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
+  window.fps = settings.GetInt("fps", 0);
   window.keys = KeyBindings::FromSettings(settings);
   return window;
 }
