@@ -495,7 +495,9 @@ void DataControll::AfterWrite(CloudRequest request, RequestStatus status, double
 // the cloud holds what it held; otherwise the next start loads it.
 void DataControll::FinishWrite(CloudRequest request, bool committed) {
   if (request == CloudRequest::WriteBeforeQuit && committed) pref::DATA.Delete(Prefs());
-  if (request == CloudRequest::Write && !committed) {
+  // Told only to a signed-in player: without an account the game already
+  // says the progress stays on this device.
+  if (request == CloudRequest::Write && !committed && SignedIn()) {
     MessagePanel::ShowIn(GetScene(), "The cloud save failed. Your progress stays on this device.");
   }
   if (request != CloudRequest::WriteBeforeSignOut) return;

@@ -21,7 +21,7 @@ constexpr Color kField = Color::Rgb(232, 230, 220);
 constexpr Color kFieldText = Color::Rgb(34, 34, 48);
 constexpr Color kPlaceholder = Color::Rgb(96, 96, 110);
 constexpr Color kFieldWarning = Color::Rgb(170, 60, 20);
-constexpr Color kTrack = Color::Rgb(20, 22, 34);
+constexpr Color kTrack = Color::Rgb(74, 80, 112);  // a slider's empty part, seen on any panel
 constexpr Color kFill = Color::Rgb(98, 206, 110);
 constexpr Color kHighlight = Color::Rgb(255, 214, 90);
 

@@ -24,8 +24,10 @@ constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynami
 constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
 constexpr int kDeveloperMap = 2;
 
-constexpr float kChoiceSize = 76.0f;
-constexpr float kChoiceStep = 84.0f;
+constexpr float kChoiceSize = 72.0f;
+constexpr float kChoiceStep = 96.0f;
+// A choice's name may reach past its picture, still clear of its neighbours' names.
+constexpr float kChoiceNameWidth = 124.0f;
 
 // A link button's address: a setting, with the maker's page as its default.
 struct Link {
@@ -60,7 +62,8 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
     AddImage(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, Color::White(), picture)
         ->GetComponent<Image>()
         ->raycastTarget = false;
-    AddLabel(scene, panel, name + "Name", {x - 4, y + kChoiceSize + 2, kChoiceSize + 8, 24}, caption, 16);
+    AddLabel(scene, panel, name + "Name", {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26},
+             caption, 16);
   }
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
@@ -144,13 +147,13 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
 }
 
 void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  Button* play = AddButton(scene, panel, "Play", {0, 0, 300, 150}, "PLAY", "LobbyManager.Play()", controllers,
+  Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, "PLAY", "LobbyManager.Play()", controllers,
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
   lobby.AdsButton =
-      AddButton(scene, panel, "RemoveAds", {0, 170, 300, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
+      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
           ->gameObject();
-  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 300, 56}, "Agree to adverts", "LobbyManager.Agree()",
+  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()",
                             controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
@@ -210,9 +213,9 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   BuildDifficulty(scene, choices, controllers, *lobby);
   BuildMaps(scene, choices, controllers, *lobby);
   BuildJoystickChoice(scene, choices, controllers, *lobby);
-  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 460, 340}, menu_colors::Panel),
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 500, 340}, menu_colors::Panel),
                         controllers, *lobby);
-  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {950, 290, 300, 340}), controllers, *lobby);
+  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;

@@ -51,7 +51,7 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
 
   AddImage(scene, cell, "Image", {kCellWidth / 2 - 44, 12, 88, 88}, Color::White(), look.picture);
   AddLabel(scene, cell, "name", {10, 104, kCellWidth - 20, 32}, look.name, 22);
-  Text* price = AddLabel(scene, cell, "price", {10, 134, kCellWidth - 20, 20},
+  Text* price = AddLabel(scene, cell, "price", {10, 130, kCellWidth - 20, 26},
                          std::to_string(kMarketPrices[item]) + " crystals", 18);
   price->color = menu_colors::Muted;
   Button* buy = AddButton(scene, cell, "Buy" + number, {20, 156, kCellWidth - 40, 44}, "Buy",

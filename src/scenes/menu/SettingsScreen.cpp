@@ -17,7 +17,7 @@ constexpr float kLoudestDecibels = 0.0f;
 
 Slider* AddVolume(Scene& scene, GameObject* panel, const std::string& name, const std::string& caption, float y) {
   AddLabel(scene, panel, name + "Label", {300, y, 220, 56}, caption, 28, TextAnchor::MiddleLeft);
-  GameObject* bar = AddImage(scene, panel, name, {530, y + 8, 420, 40}, menu_colors::ButtonFace);
+  GameObject* bar = AddImage(scene, panel, name, {530, y + 8, 420, 40}, menu_colors::Accent);
   auto* slider = bar->AddComponent<Slider>();
   slider->minValue = MenuController::kSilentBelowDecibels;
   slider->maxValue = kLoudestDecibels;

@@ -27,8 +27,8 @@ constexpr int kNicknameLimit = 20;
 
 const Color kWindowColor = Color::Rgb(36, 40, 60);
 const Color kDimColor = Color::Rgb(0, 0, 0, 170);
-const Color kButtonColor = Color::Rgb(80, 140, 220);
-const Color kConfirmColor = Color::Rgb(90, 170, 80);
+const Color kButtonColor = Color::Rgb(40, 96, 176);
+const Color kConfirmColor = menu_colors::Accent;
 
 // The box of a button at the foot of a window; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
