@@ -75,6 +75,7 @@ struct Label {
   bool bold;
   bool wrap;
   Color color;
+  TextAnchor anchor;
   std::size_t layersBelow;
 };
 
@@ -96,7 +97,7 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     const Text* text = o.GetComponent<Text>();
     if (text && text->IsEnabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
       labels.push_back({o.Path(), text->text, node.rect, text->fontSize, text->bold, text->wrap, text->color,
-                        layers.size()});
+                        text->alignment, layers.size()});
     }
     const Dropdown* list = o.GetComponent<Dropdown>();
     if (list && list->IsEnabled() && list->value() < int(list->options.size())) {
@@ -104,10 +105,16 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
       const Color ground = image ? image->color : Color::White();
       labels.push_back({o.Path() + " (choice)", list->options[std::size_t(list->value())].text, node.rect,
                         int(node.rect.height * 0.45f), false, false,
-                        image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), layers.size()});
+                        image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), TextAnchor::MiddleLeft,
+                        layers.size()});
     }
   });
   std::vector<std::string> faults;
+  struct Drawn {
+    std::string what;
+    Rect rect;
+  };
+  std::vector<Drawn> drawnTexts;
   for (const Label& label : labels) {
     const Vector2 at = label.rect.Centre();
     Color ground = Color::Black();
@@ -146,6 +153,31 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
       faults.push_back(what + ": " + std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +
                        " px does not fit its " + std::to_string(int(out.width)) + " x " + std::to_string(int(out.height)));
     }
+    std::istringstream words(label.text);
+    for (std::string word; words >> word;) {
+      if (texts.Measure(word, style.pixelSize, style.bold).first >= out.width - 1) {
+        faults.push_back(what + ": \"" + word + "\" is broken across lines");
+      }
+    }
+    // Where the glyphs go, as the renderer places them by the anchor: the
+    // widest line, or the whole width once the text wraps.
+    float widest = 0.0f;
+    std::istringstream lines(label.text);
+    for (std::string line; std::getline(lines, line);) {
+      widest = std::max(widest, float(texts.Measure(line, style.pixelSize, style.bold).first));
+    }
+    widest = std::min(widest, out.width);
+    const float column = static_cast<float>(static_cast<int>(label.anchor) % 3) / 2.0f;
+    const float row = static_cast<float>(static_cast<int>(label.anchor) / 3) / 2.0f;
+    const Rect glyphs{out.x + (out.width - widest) * column, out.y + (out.height - drawn.height) * row, widest,
+                      float(drawn.height)};
+    // Two texts need a space between them to read as two.
+    const Rect spaced{glyphs.x - 3, glyphs.y, glyphs.width + 6, glyphs.height};
+    for (const Drawn& other : drawnTexts) {
+      const Rect both = Intersect(spaced, other.rect);
+      if (both.width > 0.0f && both.height > 2.0f) faults.push_back(what + " runs into " + other.what);
+    }
+    drawnTexts.push_back({what, glyphs});
   }
   return faults;
 }

@@ -24,8 +24,8 @@ constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynami
 constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
 constexpr int kDeveloperMap = 2;
 
-constexpr float kChoiceSize = 72.0f;
-constexpr float kChoiceStep = 96.0f;
+constexpr float kChoiceSize = 76.0f;
+constexpr float kChoiceStep = 104.0f;
 // A choice's name may reach past its picture, still clear of its neighbours' names.
 constexpr float kChoiceNameWidth = 124.0f;
 
@@ -70,23 +70,23 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
 }
 
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 380, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
   AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
-  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 232, 56}, LobbyManager::ComplexityName(1), 32);
+  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
   lobby.ComplexityText->bold = true;
-  AddButton(scene, panel, "ComplexityUp", {336, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
+  AddButton(scene, panel, "ComplexityUp", {296, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
 }
 
 // The map buttons store the map and move their own marker; the lobby's start
 // chooses map 0, so its marker is the one shown at first.
 void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "MapLabel", {20, 118, 380, 32}, "Map", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "MapLabel", {20, 118, 340, 32}, "Map", 22, TextAnchor::MiddleLeft);
   std::array<Button*, 3> buttons{};
   std::array<GameObject*, 3> markers{};
   for (int map = 0; map < 3; ++map) {
     const bool developer = map == kDeveloperMap;
     buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
-                             {20.0f + 126.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
+                             {20.0f + 124.0f * map, 156, 120, 52}, developer ? "Dev" : kMapNames[map],
                              Call("ChangeMap", map), controllers);
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
   }
@@ -110,7 +110,7 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
   dropdown->onValueChanged.push_back({Call("ChangeJoystick", 1), controllers});
   lobby.DropDownUI = dropdown;
   for (int kind = 0; kind < 3; ++kind) {
-    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {280, 222, 112, 112},
+    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {252, 222, 108, 108},
                                    Color::White(), "joystick/" + std::to_string(kind));
     preview->SetActive(kind == 0);
     lobby.TestJoysticks.push_back(preview);
@@ -118,7 +118,7 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
 }
 
 void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "ElementLabel", {20, 12, 420, 32}, "Element", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, "Element", 22, TextAnchor::MiddleLeft);
   for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
     GameObject* marker = nullptr;
     Button* button = AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
@@ -128,10 +128,11 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
     // LockUI[i] follows market item i.
     if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
   }
-  AddLabel(scene, panel, "BuffLabel", {20, 166, 420, 32}, "Buff", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, "Buff", 22, TextAnchor::MiddleLeft);
   lobby.Bufs.resize(3);
   GameObject* noBuffMarker = nullptr;
-  AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  Button* none = AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  none->gameObject()->GetComponentInChildren<Text>()->bold = false;  // a phone's letters need the room
   noBuffMarker->SetActive(true);
   lobby.Bufs[2] = noBuffMarker;
   for (int buff = 0; buff < static_cast<int>(kBuffNames.size()); ++buff) {
@@ -209,11 +210,11 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, "Exit", "", nullptr);
   screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
-  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 420, 340}, menu_colors::Panel);
+  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 392, 340}, menu_colors::Panel);
   BuildDifficulty(scene, choices, controllers, *lobby);
   BuildMaps(scene, choices, controllers, *lobby);
   BuildJoystickChoice(scene, choices, controllers, *lobby);
-  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 500, 340}, menu_colors::Panel),
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {440, 290, 530, 340}, menu_colors::Panel),
                         controllers, *lobby);
   BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);

@@ -20,7 +20,7 @@ namespace {
 constexpr float kWindowWidth = 720.0f;
 constexpr float kWindowHeight = 400.0f;
 constexpr float kButtonHeight = 64.0f;
-constexpr float kServicesButtonWidth = 190.0f;
+constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
