@@ -246,9 +246,11 @@ void UiInput::PointerUp(Scene& scene, PointerId pointer, Vector2 window) {
   captures_.erase(it);
   if (Joystick* stick = capture.stick.get()) stick->Release();
   if (Button* button = capture.button.get()) {
-    const bool tapped = button->pressed && !capture.scrolling && capture.rect.Contains(p);
+    const bool over = !capture.scrolling && capture.rect.Contains(p);
+    const bool tapped = button->pressed && over;
     button->pressed = false;
     if (tapped) button->Press();
+    if (over && !button->interactable) button->Refuse();
   }
   // The pointer rests here now: whatever the tap opened or closed beneath it
   // is new to the player.
@@ -274,10 +276,18 @@ void UiInput::Hover(const Scene& scene, Vector2 p) {
   hovered_ = now;
 }
 
+bool UiInput::CanReach(const Scene& scene, const Button& button) const {
+  if (button.interactable) return CanTap(scene, button);
+  // A locked button that says why is worth a visit.
+  const auto* rect = button.GetComponent<RectTransform>();
+  return !button.refusal.empty() && rect && button.IsActiveAndEnabled() &&
+         HitTest(scene, rect->ScreenRect().Centre()).component == &button;
+}
+
 std::vector<Button*> UiInput::ReachableButtons(const Scene& scene) const {
   std::vector<Button*> reachable;
   for (Button* candidate : scene.FindObjectsOfType<Button>()) {
-    if (CanTap(scene, *candidate)) reachable.push_back(candidate);
+    if (CanReach(scene, *candidate)) reachable.push_back(candidate);
   }
   std::stable_sort(reachable.begin(), reachable.end(),
                    [](const Button* a, const Button* b) { return ReadingOrder(*a) < ReadingOrder(*b); });
@@ -298,16 +308,16 @@ void UiInput::SetHighlight(Button* button) {
 
 void UiInput::KeepHighlight(const Scene& scene) {
   Button* current = highlighted_.get();
-  if (current && CanTap(scene, *current)) return;
+  if (current && CanReach(scene, *current)) return;
   // A closed panel gives the highlight back to the button it had taken it from.
   while (!covered_.empty()) {
     Button* earlier = covered_.back().get();
-    if (earlier && CanTap(scene, *earlier)) {
+    if (earlier && CanReach(scene, *earlier)) {
       covered_.pop_back();
       SetHighlight(earlier);
       return;
     }
-    if (earlier && earlier->IsActiveAndEnabled() && earlier->interactable) break;  // still covered: keep waiting
+    if (earlier && earlier->IsActiveAndEnabled()) break;  // still covered: keep waiting
     covered_.pop_back();
   }
   const std::vector<Button*> reachable = ReachableButtons(scene);
@@ -319,7 +329,7 @@ void UiInput::KeepHighlight(const Scene& scene) {
 void UiInput::Navigate(const Scene& scene, Vector2 direction) {
   navigating_ = true;
   const Button* from = highlighted_.get();
-  const bool fromUsable = from && CanTap(scene, *from);
+  const bool fromUsable = from && CanReach(scene, *from);
   if (!fromUsable) {
     KeepHighlight(scene);
     return;
@@ -378,8 +388,12 @@ bool UiInput::CanTap(const Scene& scene, const Button& button) const {
 
 void UiInput::ActivateHighlighted() {
   navigating_ = true;
-  if (Button* button = highlighted_.get(); button && button->interactable && button->IsActiveAndEnabled()) {
+  Button* button = highlighted_.get();
+  if (!button || !button->IsActiveAndEnabled()) return;
+  if (button->interactable) {
     button->Press();
+  } else {
+    button->Refuse();
   }
 }
 

@@ -119,6 +119,8 @@ class UiInput {
   // to what lies there, which is then no surprise to the player.
   void Look(const Scene& scene, Vector2 point, bool playerMoved);
   bool Unsettled(Vector2 point, const Target& hit) const;
+  // Tappable, or locked with a word to say about it.
+  bool CanReach(const Scene& scene, const Button& button) const;
   std::vector<Button*> ReachableButtons(const Scene& scene) const;
   void SetHighlight(Button* button);
   void KeepHighlight(const Scene& scene);

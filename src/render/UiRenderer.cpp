@@ -43,6 +43,18 @@ int CharacterCount(const std::string& utf8) {
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
+// A picture on a button that cannot be used is dimmed with it: a locked
+// choice does not look like an open one.
+bool OnLockedButton(const GameObject& object) {
+  for (const Transform* t = object.transform.parent(); t; t = t->parent()) {
+    const Button* button = Shown<Button>(*t->gameObject());
+    if (button && !button->interactable) return true;
+  }
+  return false;
+}
+
+Color Dimmed(Color c) { return {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, c.a}; }
+
 }  // namespace
 
 int UiRenderer::TextPixelSize(int fontSize, float scale) {
@@ -131,7 +143,15 @@ void UiRenderer::DrawNode(const UiNode& node) {
   const Dropdown* dropdown = Shown<Dropdown>(object);
   const InputField* field = Shown<InputField>(object);
   const Image* image = Shown<Image>(object);
-  if (image && !slider) DrawImage(*image, node.rect, button ? std::optional(ButtonTint(*button, image->color)) : std::nullopt);
+  if (image && !slider) {
+    std::optional<Color> tint;
+    if (button) {
+      tint = ButtonTint(*button, image->color);
+    } else if (OnLockedButton(object)) {
+      tint = Dimmed(image->color);
+    }
+    DrawImage(*image, node.rect, tint);
+  }
   if (button && !image) DrawArt("ui/button", node.rect, ButtonTint(*button, Color::White()));
   if (slider) DrawSlider(*slider, node.rect);
   if (dropdown) DrawDropdown(*dropdown, node.rect, !image);

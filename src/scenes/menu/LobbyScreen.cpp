@@ -9,9 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LockBadge.h"
+#include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -67,6 +70,25 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
   }
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
+}
+
+// A choice the market sells: while locked it shows a lock and its price
+// over its dimmed picture, and a tap on it says where to get it.
+void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
+  const auto* rect = choice.GetComponent<RectTransform>();
+  const Vector2 at = rect->anchoredPosition;
+  GameObject* badge = AddBox(scene, panel, choice.gameObject()->name + "Lock", {at.x, at.y, kChoiceSize, kChoiceSize});
+  AddImage(scene, badge, "lock", {kChoiceSize / 2 - 16, 4, 32, 32}, Color::White(), "ui/lock")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
+  const std::string price = std::to_string(kMarketPrices[static_cast<std::size_t>(item)]);
+  Text* label = AddLabel(scene, badge, "price", {0, 38, kChoiceSize - 22, 32}, price, 20, TextAnchor::MiddleRight);
+  label->bold = true;
+  AddImage(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, Color::White(), "ui/crystal")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
+  choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
+  choice.refusal = "Unlock it in the market for " + price + " crystals";
 }
 
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
@@ -144,7 +166,10 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
     lobby.LockUI.push_back(button);
   }
   // Locked until the lobby's start has read what the market sold.
-  for (Ref<Button>& locked : lobby.LockUI) locked->interactable = false;
+  for (int item = 0; item < static_cast<int>(lobby.LockUI.size()); ++item) {
+    lobby.LockUI[item]->interactable = false;
+    AddLock(scene, panel, *lobby.LockUI[item], item);
+  }
 }
 
 void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
