@@ -245,6 +245,7 @@ TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
       {"offline", [this] { Open({"PanelLoading", "PunelAboutGooglePlaySave"}); }},
       {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
       {"choose save", [this] { Open({"PanelChooseSave"}); }},
+      {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
       {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }},
   };
   for (const Screen& screen : screens) {

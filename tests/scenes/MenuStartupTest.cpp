@@ -268,6 +268,29 @@ TEST_F(MenuStartupTest, ThreeFailedOpensGoOffline) {
   EXPECT_FALSE(Shown("PunelRegistration"));
 }
 
+TEST_F(MenuStartupTest, AnOfflineFirstStartAsksForASignInInsteadOfShowingZeros) {
+  options.failSignIns = 100;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_FALSE(Keeper().HoldsProfile());
+  const std::string offline = Menu().Find("PunelAboutGooglePlaySave/Window/text")->GetComponent<Text>()->text;
+  EXPECT_EQ(offline.find("progress"), std::string::npos) << "there is no progress to keep: " << offline;
+  ASSERT_TRUE(Press("ButtonCloseAboutSave"));
+
+  for (const char* opener : {"ButtonClassScreen", "ButtonInventory", "ButtonShop", "Play"}) {
+    EXPECT_FALSE(Shown(opener)) << opener;
+    ASSERT_TRUE(Press(std::string(opener) + "NeedsProfile")) << opener;
+    EXPECT_FALSE(Shown("ClassScreen")) << opener;
+    ASSERT_TRUE(Shown("PanelNeedProfile")) << opener;
+    EXPECT_EQ(Menu().Find("PanelNeedProfile/Panel/text")->GetComponent<Text>()->text,
+              "Sign in or register to start playing");
+    ASSERT_TRUE(Press("ButtonNeedProfileClose"));
+  }
+  ASSERT_TRUE(Press("PlayNeedsProfile"));
+  EXPECT_TRUE(Press("ButtonNeedProfileSignIn")) << "the way out is a sign-in";
+}
+
 TEST_F(MenuStartupTest, FailedReadsOpenAgainWithinTheSameLimit) {
   SeedCloud(PlayedProfile("Cloudy", 40));
   options.failReads = 2;

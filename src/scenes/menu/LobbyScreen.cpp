@@ -172,7 +172,7 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
   }
 }
 
-void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
   Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, "PLAY", "LobbyManager.Play()", controllers,
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
@@ -183,6 +183,7 @@ void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers,
                             controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
+  return play;
 }
 
 std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
@@ -241,7 +242,7 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   BuildJoystickChoice(scene, choices, controllers, *lobby);
   BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {440, 290, 530, 340}, menu_colors::Panel),
                         controllers, *lobby);
-  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
+  screen.play = BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;

@@ -162,8 +162,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.GooglePlayeServicesPanelAccess = access;
 
   GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
-                                "The game services could not be reached.\nYour progress is kept on this device "
-                                "only. Sign in to save it to the cloud.",
+                                "The game services could not be reached.\nNothing is saved to the cloud until "
+                                "you sign in.",
                                 &window);
   AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
   keeper.PunelAboutGooglePlaySave = about;
