@@ -274,7 +274,7 @@ TEST_F(MenuStartupTest, AnOfflineFirstStartAsksForASignInInsteadOfShowingZeros) 
   Settle();
   ASSERT_TRUE(Shown("PunelAboutGooglePlaySave"));
   EXPECT_FALSE(Keeper().HoldsProfile());
-  const std::string offline = Menu().Find("PunelAboutGooglePlaySave/Window/text")->GetComponent<Text>()->text;
+  const std::string offline = Menu().Find("Canvas/PunelAboutGooglePlaySave/Window/text")->GetComponent<Text>()->text;
   EXPECT_EQ(offline.find("progress"), std::string::npos) << "there is no progress to keep: " << offline;
   ASSERT_TRUE(Press("ButtonCloseAboutSave"));
 
@@ -283,7 +283,7 @@ TEST_F(MenuStartupTest, AnOfflineFirstStartAsksForASignInInsteadOfShowingZeros) 
     ASSERT_TRUE(Press(std::string(opener) + "NeedsProfile")) << opener;
     EXPECT_FALSE(Shown("ClassScreen")) << opener;
     ASSERT_TRUE(Shown("PanelNeedProfile")) << opener;
-    EXPECT_EQ(Menu().Find("PanelNeedProfile/Panel/text")->GetComponent<Text>()->text,
+    EXPECT_EQ(Menu().Find("Canvas/PanelNeedProfile/Panel/text")->GetComponent<Text>()->text,
               "Sign in or register to start playing");
     ASSERT_TRUE(Press("ButtonNeedProfileClose"));
   }
