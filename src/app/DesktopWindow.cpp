@@ -123,6 +123,8 @@ void DesktopWindow::HandleController(const SDL_Event& event) {
       case SDL_CONTROLLER_BUTTON_A: uiInput_->ActivateHighlighted(); break;
       case SDL_CONTROLLER_BUTTON_B:
       case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: uiInput_->ScrollPage(scene, -1.0f); break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: uiInput_->ScrollPage(scene, 1.0f); break;
       default: break;
     }
   } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
@@ -150,6 +152,8 @@ bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: uiInput_->ActivateHighlighted(); return true;
     case SDLK_ESCAPE: return uiInput_->Back(scene);
+    case SDLK_PAGEUP: uiInput_->ScrollPage(scene, -1.0f); return true;
+    case SDLK_PAGEDOWN: uiInput_->ScrollPage(scene, 1.0f); return true;
     case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
     case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
     case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;

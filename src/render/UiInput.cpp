@@ -276,12 +276,52 @@ void UiInput::Hover(const Scene& scene, Vector2 p) {
   hovered_ = now;
 }
 
+namespace {
+
+// The nearest grid around `object` that has rows scrolled out of sight.
+GridLayoutGroup* ScrollingGridOf(const GameObject& object) {
+  for (const Transform* t = object.transform.parent(); t; t = t->parent()) {
+    GridLayoutGroup* grid = Enabled<GridLayoutGroup>(*t->gameObject());
+    if (grid && grid->MaxScroll() > 0.0f) return grid;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool UiInput::CanReach(const Scene& scene, const Button& button) const {
-  if (button.interactable) return CanTap(scene, button);
-  // A locked button that says why is worth a visit.
   const auto* rect = button.GetComponent<RectTransform>();
-  return !button.refusal.empty() && rect && button.IsActiveAndEnabled() &&
-         HitTest(scene, rect->ScreenRect().Centre()).component == &button;
+  // A locked button that says why is worth a visit.
+  if (!rect || !button.IsActiveAndEnabled() || (!button.interactable && button.refusal.empty())) return false;
+  const Vector2 centre = rect->ScreenRect().Centre();
+  if (const GridLayoutGroup* grid = ScrollingGridOf(*button.gameObject())) {
+    const Rect view = grid->GetComponent<RectTransform>()->ScreenRect();
+    if (!view.Contains(centre)) {
+      // Scrolled out of sight: reachable where its grid is, which scrolls it in.
+      const Target inGrid = HitTest(scene, view.Centre());
+      return inGrid.component && IsWithin(*inGrid.component->gameObject(), *grid->gameObject());
+    }
+  }
+  return HitTest(scene, centre).component == &button;
+}
+
+void UiInput::ScrollIntoView(Button& button) {
+  GridLayoutGroup* grid = ScrollingGridOf(*button.gameObject());
+  if (!grid) return;
+  const Rect view = grid->GetComponent<RectTransform>()->ScreenRect();
+  const Rect cell = button.GetComponent<RectTransform>()->ScreenRect();
+  if (cell.y < view.y) grid->ScrollBy(cell.y - view.y - grid->padding);
+  if (cell.y + cell.height > view.y + view.height) {
+    grid->ScrollBy(cell.y + cell.height - (view.y + view.height) + grid->padding);
+  }
+}
+
+void UiInput::ScrollPage(const Scene& scene, float pages) {
+  GridLayoutGroup* grid = nullptr;
+  if (Button* button = highlighted_.get()) grid = ScrollingGridOf(*button->gameObject());
+  if (!grid && watch_.valid) grid = ScrollableGridAt(scene, watch_.at, HitTest(scene, watch_.at));
+  if (!grid) return;
+  grid->ScrollBy(pages * grid->GetComponent<RectTransform>()->ScreenRect().height * 0.8f);
 }
 
 std::vector<Button*> UiInput::ReachableButtons(const Scene& scene) const {
@@ -303,6 +343,7 @@ void UiInput::SetHighlight(Button* button) {
   if (button) {
     button->hovered = true;
     button->highlighted = true;
+    ScrollIntoView(*button);
   }
 }
 

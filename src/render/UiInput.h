@@ -81,6 +81,9 @@ class UiInput {
   // False when there is none.
   bool Back(const Scene& scene);
   Button* Highlighted() const;
+  // Page Up and Down, a controller's shoulder buttons: scrolls the grid of
+  // the highlighted button, or the one under the pointer, by most of its height.
+  void ScrollPage(const Scene& scene, float pages);
   // A tap on the button's middle would reach it: shown, interactable and
   // not covered by anything above it.
   bool CanTap(const Scene& scene, const Button& button) const;
@@ -123,6 +126,8 @@ class UiInput {
   bool CanReach(const Scene& scene, const Button& button) const;
   std::vector<Button*> ReachableButtons(const Scene& scene) const;
   void SetHighlight(Button* button);
+  // A highlighted button in a grid's hidden rows scrolls them into sight.
+  void ScrollIntoView(Button& button);
   void KeepHighlight(const Scene& scene);
   GridLayoutGroup* ScrollableGridAt(const Scene& scene, Vector2 point, const Target& hit) const;
   bool CloseOpenLists(Scene& scene, Vector2 point);

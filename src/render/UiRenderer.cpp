@@ -10,6 +10,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -163,6 +164,23 @@ void UiRenderer::DrawNode(const UiNode& node) {
     if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
   }
   if (button && button->highlighted) DrawFocusRing(node.rect);
+  if (const GridLayoutGroup* grid = Shown<GridLayoutGroup>(object); grid && grid->MaxScroll() > 0.0f) {
+    DrawScrollbar(*grid, node.rect);
+  }
+}
+
+// A grid whose rows do not all fit shows how far down it is, just beside
+// its right edge, where no cell lies.
+void UiRenderer::DrawScrollbar(const GridLayoutGroup& grid, const Rect& rect) {
+  constexpr float kGap = 4.0f;
+  constexpr float kWidth = 10.0f;
+  const Rect track{rect.x + rect.width + kGap, rect.y, kWidth, rect.height};
+  const float shown = rect.height / std::max(rect.height, grid.ContentHeight());
+  const float thumbHeight = std::max(24.0f, track.height * shown);
+  const float along = grid.MaxScroll() > 0.0f ? grid.scroll / grid.MaxScroll() : 0.0f;
+  const Rect thumb{track.x, track.y + (track.height - thumbHeight) * along, kWidth, thumbHeight};
+  FillRect(renderer_, box_.ToOutput(track), palette::kTrack);
+  FillRect(renderer_, box_.ToOutput(thumb), palette::kHighlight);
 }
 
 // The keyboard's and controller's focus: a thick bright frame just outside

@@ -18,6 +18,7 @@ class ArtLibrary;
 class Button;
 class Dropdown;
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class InputField;
 class Joystick;
@@ -69,6 +70,7 @@ class UiRenderer {
                 bool bold);
   // A picture made to the exact output size of `rect`, so nothing scales per frame.
   void DrawFocusRing(const Rect& rect);
+  void DrawScrollbar(const GridLayoutGroup& grid, const Rect& rect);
   void DrawArt(const std::string& id, const Rect& rect, Color tint);
   void SetClip(const std::optional<Rect>& clip);
   Rect WholeOutput() const;
