@@ -81,6 +81,11 @@ class UiInput {
   // False when there is none.
   bool Back(const Scene& scene);
   Button* Highlighted() const;
+  // Puts the highlight on `button` (a panel's default choice).
+  void HighlightButton(Button* button) {
+    navigating_ = true;
+    SetHighlight(button);
+  }
   // Page Up and Down, a controller's shoulder buttons: scrolls the grid of
   // the highlighted button, or the one under the pointer, by most of its height.
   void ScrollPage(const Scene& scene, float pages);

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 
 #include "lobby/LobbyManager.h"
@@ -38,6 +39,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  // The on-screen keyboard's keys.
+  registry.Class<InputField>("InputField")
+      .Op("Append", &InputField::Append)
+      .Op("Backspace", &InputField::Backspace)
+      .Op("Submit", &InputField::Submit);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

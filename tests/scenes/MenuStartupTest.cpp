@@ -12,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
+#include "render/UiInput.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
@@ -174,6 +175,40 @@ TEST_F(MenuStartupTest, CloudSavesAndLoadsTellTheirOutcome) {
   ASSERT_TRUE(Press("ButtonLoadFromCloud"));
   Settle();
   EXPECT_EQ(message(), "The cloud save is the same as the progress on this device.");
+}
+
+TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyboard) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  UiInput pad;
+  // The d-pad walks the buttons as Tab does; A presses the highlighted one.
+  const auto pressByPad = [&](const std::string& path) {
+    for (int step = 0; step < 200; ++step) {
+      pad.Update(Menu(), engine.SimulatedSeconds());
+      if (pad.Highlighted() && pad.Highlighted()->gameObject()->Path() == path) {
+        pad.ActivateHighlighted();
+        Frames(1);
+        return true;
+      }
+      pad.NavigateNext(Menu(), true);
+    }
+    ADD_FAILURE() << "the pad never reaches " << path;
+    return false;
+  };
+  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
+  ASSERT_TRUE(pressByPad("Canvas/PunelRegistration/Window/ButtonOnScreenKeyboard"));
+  for (const char* key : {"KeyT", "KeyE", "KeyS", "KeyT", "KeyE", "KeyR"}) {
+    ASSERT_TRUE(pressByPad(std::string("Canvas/PanelKeyboard/Upper/") + key));
+  }
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Upper/KeyCase"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/Keyx"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyDelete"));
+  EXPECT_EQ(FindInputField(Menu(), "inputNickname")->text(), "TESTER");
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyOk"));
+  EXPECT_TRUE(Keeper().HoldsProfile());
+  EXPECT_EQ(Ui().Nickname, "TESTER");
+  EXPECT_FALSE(Shown("PanelKeyboard"));
 }
 
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {

@@ -111,8 +111,7 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
-  GameObject* input =
-      AddImage(scene, window, "inputNickname", {(kWindowWidth - 480.0f) / 2, 120.0f, 480.0f, 64.0f}, Color::Rgb(240, 240, 240));
+  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
@@ -123,6 +122,9 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   field->onSubmit.push_back({"DataControll.Registration()", {}});
   AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
+  // A player with only a controller types on the screen's keyboard.
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, "Keyboard", "", nullptr,
+            kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
@@ -197,6 +199,10 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
   BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
+  GameObject* field = keeper.inputNickname->gameObject();
+  GameObject* keyboard = AddOnScreenKeyboard(scene, canvas, "PanelKeyboard", field);
+  field->transform.parent()->Find("ButtonOnScreenKeyboard")->gameObject()->GetComponent<Button>()->onClick = {
+      Show(keyboard, true)};
 }
 
 }  // namespace gelbound

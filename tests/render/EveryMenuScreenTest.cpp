@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "progression/ItemsControll.h"
 #include "render/Letterbox.h"
 #include "render/TextCache.h"
+#include "render/UiInput.h"
 #include "render/UiRenderer.h"
 #include "render/UiWalk.h"
 
@@ -134,6 +137,10 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     }
     if (hidden) continue;
     const std::string what = label.path + " \"" + label.text + "\"";
+    if (label.rect.x < 0 || label.rect.y < 0 || label.rect.x + label.rect.width > RectTransform::kReferenceWidth ||
+        label.rect.y + label.rect.height > RectTransform::kReferenceHeight) {
+      faults.push_back(what + ": off the screen");
+    }
     const double contrast = Contrast(ink, ground);
     if (contrast < kMinContrast) {
       std::ostringstream fault;
@@ -182,16 +189,15 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
   return faults;
 }
 
-// Every screen and window of the menu, opened as a player opens them, at
-// the desktop's size and a phone's.
-class MenuReadabilityTest : public testing::MenuFixture {
+// Every screen and window of the menu, opened as a player opens them.
+class EveryMenuScreenTest : public testing::MenuFixture {
  protected:
-  MenuReadabilityTest() {
+  EveryMenuScreenTest() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     texts_ = std::make_unique<TextCache>(renderer_);
   }
-  ~MenuReadabilityTest() override {
+  ~EveryMenuScreenTest() override {
     texts_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -212,17 +218,13 @@ class MenuReadabilityTest : public testing::MenuFixture {
     for (int i = 0; i < 12; ++i) items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> texts_;
-};
-
-TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
   struct Screen {
     const char* name;
     std::function<void()> open;
+    bool hasWayBack = true;  // Escape and B leave it
   };
-  const Screen screens[] = {
+  std::vector<Screen> Screens() {
+    return {
       {"lobby", [] {}},
       {"classes", [this] { Tap("ButtonClassScreen"); }},
       {"no weapon", [this] { Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
@@ -241,18 +243,31 @@ TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
        [this] {
          Open({"PanelLoading", "PunelRegistration"});
          keeper->registrationMessage->text = "A nickname needs at least 5 characters.";
-       }},
+       },
+       false},
+      {"on-screen keyboard", [this] { Open({"PanelLoading", "PunelRegistration"}), Tap("ButtonOnScreenKeyboard"); }},
       {"offline", [this] { Open({"PanelLoading", "PunelAboutGooglePlaySave"}); }},
       {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
-      {"choose save", [this] { Open({"PanelChooseSave"}); }},
+      {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
       {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
-      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }},
-  };
-  for (const Screen& screen : screens) {
+      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }, false},
+    };
+  }
+  void OpenScreen(const Screen& screen) {
     OpenMenu();
     keeper->MainMenuLoad();
     screen.open();
     Frames(1);
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+};
+
+TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
+  for (const Screen& screen : Screens()) {
+    OpenScreen(screen);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
       const std::vector<std::string> faults =
           ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
@@ -260,6 +275,53 @@ TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
       for (const std::string& fault : faults) all += "\n  " + fault;
       EXPECT_TRUE(faults.empty()) << screen.name << " at " << width << "x" << height << ":" << all;
     }
+  }
+}
+
+// Tab, the arrows and the d-pad reach every button of the top panel, and
+// no other; Escape and B leave every screen that has a way back.
+TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {
+  const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const Screen& screen : Screens()) {
+    OpenScreen(screen);
+    Scene& scene = *engine.ActiveScene();
+    UiInput keys;
+    std::set<std::string> tappable;
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
+    }
+    ASSERT_FALSE(tappable.empty()) << screen.name;
+    const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
+
+    std::set<std::string> tabbed;
+    std::map<std::string, Button*> byPath;
+    for (std::size_t i = 0; i < 3 * tappable.size(); ++i) {
+      keys.NavigateNext(scene, true);
+      tabbed.insert(highlighted());
+      byPath[highlighted()] = keys.Highlighted();
+    }
+    for (const std::string& path : tappable) EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
+
+    // The arrows, from the first button, over every move from every button reached.
+    keys.NavigateNext(scene, true);
+    std::set<std::string> reached{highlighted()};
+    std::vector<std::string> frontier{highlighted()};
+    while (!frontier.empty()) {
+      const std::string from = frontier.back();
+      frontier.pop_back();
+      for (const Vector2 direction : directions) {
+        keys.HighlightButton(byPath[from]);
+        keys.Navigate(scene, direction);
+        if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+      }
+    }
+    for (const std::string& path : tappable) {
+      EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
+    }
+    for (const std::string& path : reached) {
+      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size()) << screen.name << ": " << path << " is covered";
+    }
+    EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
   }
 }
 
