@@ -70,6 +70,9 @@ std::optional<Color> Paints(const GameObject& o) {
   return button && button->IsEnabled() ? UiRenderer::ButtonTint(*button, image->color) : image->color;
 }
 
+// The loading screen's status stays readable under the windows of the start-up.
+bool ReadThroughVeil(const std::string& path) { return path == "Canvas/PanelLoading/loadingText"; }
+
 struct Label {
   std::string path;
   std::string text;
@@ -129,8 +132,8 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     for (std::size_t i = label.layersBelow; i < layers.size() && !hidden; ++i) {
       if (!layers[i].Covers(at)) continue;
       // Under an opaque panel it is not seen; behind a dialog's veil it is
-      // not meant to be read.
-      hidden = layers[i].color.a >= 0.999f || layers[i].dims;
+      // not meant to be read, save the start-up's status line, which is.
+      hidden = layers[i].color.a >= 0.999f || (layers[i].dims && !ReadThroughVeil(label.path));
 
       ground = Over(layers[i].color, ground);
       ink = Over(layers[i].color, ink);

@@ -26,7 +26,9 @@ constexpr float kServicesButtonHeight = 56.0f;
 constexpr int kNicknameLimit = 20;
 
 const Color kWindowColor = Color::Rgb(36, 40, 60);
-const Color kDimColor = Color::Rgb(0, 0, 0, 170);
+// Lighter than the menu's dimming: the loading screen's status line beneath
+// the start-up's windows must still read.
+const Color kDimColor = Color::Rgb(0, 0, 0, 110);
 const Color kButtonColor = Color::Rgb(40, 96, 176);
 const Color kConfirmColor = menu_colors::Accent;
 
