@@ -48,6 +48,8 @@ class DesktopWindow {
 
  private:
   void Handle(const SDL_Event& event);
+  // An advert covers the game: play input is held back, taps go to the advert.
+  bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
   void HandleTyping(int key);
   bool HandleMenuKey(int key, unsigned short modifiers);

@@ -1,13 +1,13 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/ui/InputField.h"
-#include "platform/ui/MessagePanel.h"
-
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
@@ -16,6 +16,8 @@
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
@@ -39,6 +41,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  InterAd::RegisterOperations(registry);
+  RewAd::RegisterOperations(registry);
   // The on-screen keyboard's keys.
   registry.Class<InputField>("InputField")
       .Op("Append", &InputField::Append)
@@ -46,6 +50,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
       .Op("Submit", &InputField::Submit);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound
