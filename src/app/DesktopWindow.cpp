@@ -28,6 +28,10 @@ constexpr float kStickRange = 32767.0f;
 constexpr int kFallbackFps = 60;
 // A screen that shows nothing new is drawn again this often (a caret's blink).
 constexpr double kIdleRedrawSeconds = 0.25;
+// After this many frames in a row that changed, the scene is busy: its
+// fingerprint is taken only every kBusyLookEvery frames.
+constexpr long kBusyFrames = 30;
+constexpr long kBusyLookEvery = 10;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
@@ -276,8 +280,9 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
   };
   bool typing = false;
-  std::uint64_t drawnPrint = 0;
+  std::uint64_t lookedPrint = 0;
   Uint64 drawnAt = 0;
+  long changingFrames = 0;
   while (!engine_.QuitRequested()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
@@ -314,11 +319,18 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.Tick(static_cast<double>(now - last) / frequency);
     last = now;
-    // An unchanged screen (an idle menu) is not drawn again every frame.
-    const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
-    if (print != drawnPrint || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
+    // An unchanged screen (an idle menu) is not drawn again every frame. A
+    // scene that changes all the time (a run) is only looked at now and then
+    // for a standstill, and drawn every frame.
+    bool changed = true;
+    if (changingFrames < kBusyFrames || changingFrames % kBusyLookEvery == 0) {
+      const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
+      changed = print != lookedPrint;
+      lookedPrint = print;
+    }
+    changingFrames = changed ? changingFrames + 1 : 0;
+    if (changed || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
       Draw(true);
-      drawnPrint = print;
       drawnAt = SDL_GetPerformanceCounter();
     }
     if (seconds && engine_.SimulatedSeconds() >= *seconds) break;
