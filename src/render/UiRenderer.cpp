@@ -58,6 +58,13 @@ Color Dimmed(Color c) { return {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, c.a}; }
 
 }  // namespace
 
+std::string UiRenderer::LimitNote(const InputField& field) {
+  if (field.characterLimit <= 0) return "";
+  const int count = CharacterCount(field.text());
+  const std::string limit = std::to_string(field.characterLimit);
+  return count >= field.characterLimit ? "at most " + limit : std::to_string(count) + "/" + limit;
+}
+
 int UiRenderer::TextPixelSize(int fontSize, float scale) {
   return std::max(kMinTextPixels, static_cast<int>(std::lround(fontSize * scale)));
 }
@@ -291,10 +298,8 @@ void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool 
   // A field with a limit says how much is left, and when the limit is met.
   const float counterWidth = field.characterLimit > 0 ? rect.width * 0.3f : 0.0f;
   if (counterWidth > 0.0f) {
-    const int count = CharacterCount(field.text());
-    const bool full = count >= field.characterLimit;
-    const std::string limit = std::to_string(field.characterLimit);
-    DrawText(full ? "at most " + limit : std::to_string(count) + "/" + limit,
+    const bool full = CharacterCount(field.text()) >= field.characterLimit;
+    DrawText(LimitNote(field),
              Rect{rect.x + rect.width - counterWidth - kFieldPadding, rect.y, counterWidth, rect.height},
              static_cast<int>(rect.height * 0.36f), full ? palette::kFieldWarning : palette::kPlaceholder,
              TextAnchor::MiddleRight, false, full);

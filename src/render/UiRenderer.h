@@ -45,6 +45,9 @@ class UiRenderer {
 
   // How a button's state changes its background colour.
   static Color ButtonTint(const Button& button, Color base);
+  // What a field with a character limit shows beside the typing: "3/20",
+  // and "at most 20" once the limit is met; empty without a limit.
+  static std::string LimitNote(const InputField& field);
   // The output pixel size of a text of `fontSize` reference pixels.
   static int TextPixelSize(int fontSize, float scale);
   // The text as drawn in a rect `height` output pixels tall: a text whose

@@ -328,5 +328,34 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
   }
 }
 
+// What a second click on a way back would land on once its window is gone:
+// never a button that leaves the game or destroys something.
+TEST_F(EveryMenuScreenTest, NoWayBackLiesOverAButtonThatLeavesOrDestroys) {
+  const char* const leaving[] = {"Exit", "Link", "Quit", "Discard", "LogOut", "Play", "Dungeon", "TestRoom"};
+  for (const Screen& screen : Screens()) {
+    if (!screen.hasWayBack) continue;
+    OpenScreen(screen);
+    Scene& scene = *engine.ActiveScene();
+    UiInput pointer;
+    Button* back = nullptr;
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      if (button->cancel && pointer.CanTap(scene, *button)) back = button;
+    }
+    ASSERT_NE(back, nullptr) << screen.name;
+    const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
+    const std::string backPath = back->gameObject()->Path();
+    ASSERT_TRUE(back->Press());
+    Frames(1);
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      const auto* rect = button->GetComponent<RectTransform>();
+      if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
+      for (const char* word : leaving) {
+        EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
+            << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gelbound
