@@ -162,7 +162,10 @@ bool UiInput::Unsettled(Vector2 p, const Target& hit) const {
 
 void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  // A pointer takes over from the keys: their highlight goes.
   navigating_ = false;
+  SetHighlight(nullptr);
+  covered_.clear();
   if (CloseOpenLists(scene, p)) return;
   Target hit = HitTest(scene, p);
   // What came under a resting pointer a moment ago takes the press as a
