@@ -33,6 +33,9 @@ class MockGameServices : public GameServices {
               (const SavedGameMetadata&, const SavedGameMetadataUpdate&, SavedGameBytes,
                (std::function<void(RequestStatus, const SavedGameMetadata&)>)),
               (override));
+  MOCK_METHOD(void, ListVersions,
+              (const std::string&, (std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)>)),
+              (override));
   MOCK_METHOD(void, ReportProgress, (const std::string&, double, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ReportScore, (long long, const std::string&, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ShowAchievementsUI, (), (override));
@@ -81,6 +84,9 @@ TEST_F(MenuTest, DungeonResultsFoldIntoTheSelectedClass) {
   EXPECT_EQ(ui->ProgressClass[0][1], 0);
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(ui->Dungeon, 7);
+  // The keys go in the frame of the fold-in, so "DATA" must hold the rewards
+  // by the end of it: a crash before the next save would lose them.
+  EXPECT_NE(Data().find("deprc300cecr"), std::string::npos) << Data();
   for (const PrefKey<int>* key : {&pref::newEXPC, &pref::newEXPU, &pref::newCOINS, &pref::newDungeon}) {
     EXPECT_FALSE(key->Exists(prefs)) << key->name;
     EXPECT_FALSE(pref::ForDie(*key).Exists(prefs)) << key->name;
