@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/WorldWidget.h"
 #include "render/ArtLibrary.h"
 #include "render/RenderPrimitives.h"
 
@@ -32,7 +33,18 @@ void WorldRenderer::Draw(const Scene& scene, int width, int height) {
   });
   const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
   const float ppu = camera->PixelsPerUnit(screen);
+  const std::vector<const WorldWidget*> widgets = WorldWidgetRenderer::Collect(scene);
+  std::size_t nextWidget = 0;
+  // Widgets go in before the first sprite that sorts after them.
+  const auto widgetsBefore = [&](int layer, int order) {
+    for (; nextWidget < widgets.size(); ++nextWidget) {
+      const WorldWidget& w = *widgets[nextWidget];
+      if (w.sortingLayer > layer || (w.sortingLayer == layer && w.sortingOrder > order)) return;
+      widgets_.Draw(w, *camera, screen);
+    }
+  };
   for (const SpriteRenderer* sprite : sprites) {
+    widgetsBefore(sprite->sortingLayer, sprite->sortingOrder - 1);
     const Transform& t = sprite->transform();
     const Vector3 scale = t.lossyScale();
     const float w = sprite->size.x * std::abs(scale.x) * ppu;
@@ -54,6 +66,7 @@ void WorldRenderer::Draw(const Scene& scene, int width, int height) {
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, art.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
+  for (; nextWidget < widgets.size(); ++nextWidget) widgets_.Draw(*widgets[nextWidget], *camera, screen);
 }
 
 }  // namespace gelbound

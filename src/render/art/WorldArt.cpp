@@ -163,6 +163,59 @@ void AddProjectiles(PictureBook& book) {
   });
 }
 
+// Enemy acid: the hottest colour on screen, a thick dark rim and a white
+// core, so it reads over stone and meadow and past the player's own shots.
+constexpr Color kAcid = Color::Rgb(255, 36, 150);
+
+void AcidBall(Canvas& c, Color core) {
+  c.Fill(Shape::Circle({50, 50}, 46), kInk);
+  c.Fill(Shape::Circle({50, 50}, 38), kAcid);
+  c.Fill(Shape::Circle({50, 50}, 20), core);
+  c.Fill(Shape::Circle({42, 40}, 7), kWhite);
+}
+
+void BossAcid(Canvas& c, int boss) {
+  const int points[4] = {4, 5, 6, 8};
+  const Shape star = Shape::Star({50, 50}, 47, 26, points[boss], boss * 15.0f);
+  c.Fill(star.Grown(4), kInk);
+  c.Fill(star, kAcid);
+  c.Fill(Shape::Circle({50, 50}, 14), kHighlight);
+  c.Fill(Shape::Circle({46, 46}, 5), kWhite);
+}
+
+void AddAcid(PictureBook& book) {
+  book.Add("acid/0", 64, [](Canvas& c) { AcidBall(c, kWhite); });
+  book.Add("acid/1", 64, [](Canvas& c) { AcidBall(c, Color::Rgb(90, 170, 255)); });
+  book.Add("acid/2", 64, [](Canvas& c) { AcidBall(c, Color::Rgb(120, 255, 90)); });
+  for (int b = 0; b < 4; ++b) book.Add("acid/boss/" + std::to_string(b), 96, [b](Canvas& c) { BossAcid(c, b); });
+  book.Add("acid/spawn", 64, [](Canvas& c) {
+    c.Draw(Shape::Ellipse({50, 52}, 34, 28), Color::Rgb(190, 120, 230), kInk, 6);
+    c.Fill(Shape::Circle({40, 46}, 6), kWhite);
+    c.Fill(Shape::Circle({60, 46}, 6), kWhite);
+  });
+  book.Add("effect/acidpop", 64, [](Canvas& c) {
+    for (int i = 0; i < 6; ++i) c.Draw(Shape::Circle(Polar({50, 50}, 30, i * 60.0f), 9), kAcid, kInk, 3);
+  });
+  book.Add("effect/splat", 96, [](Canvas& c) {
+    for (int i = 0; i < 5; ++i) c.Fill(Shape::Circle(Polar({50, 50}, 26 + (i % 2) * 12, i * 72.0f + 10), 7), WithAlpha(kWhite, 0.7f));
+    c.Fill(Shape::Ring({50, 50}, 24, 5), WithAlpha(kWhite, 0.6f));
+  });
+}
+
+// The player's shots: a bright translucent comet, lighter than any acid.
+void PlayerShot(Canvas& c, int element) {
+  const Color colour = kElement[element];
+  c.Fill(Shape::Segment({10, 50}, {70, 50}, 16), WithAlpha(Lighten(colour, 0.4f), 0.3f));
+  c.Fill(Shape::Segment({36, 50}, {72, 50}, 11), WithAlpha(Lighten(colour, 0.5f), 0.55f));
+  switch (element) {
+    case 1: c.Fill(Shape::Star({72, 50}, 20, 8, 6), WithAlpha(Lighten(colour, 0.5f), 0.9f)); break;
+    case 2: c.Fill(Shape::Ellipse({72, 50}, 20, 11), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
+    case 4: c.Fill(Shape::Star({72, 50}, 22, 6, 4), WithAlpha(Lighten(colour, 0.5f), 0.95f)); break;
+    default: c.Fill(Shape::Circle({72, 50}, 16), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
+  }
+  c.Fill(Shape::Circle({74, 49}, 7), WithAlpha(kWhite, 0.9f));
+}
+
 void AddEffects(PictureBook& book) {
   book.Add("effect/hit", 64, [](Canvas& c) { Burst(c, WithAlpha(kHighlight, 0.85f), kWhite, 6); });
   book.Add("effect/explosion", 128, [](Canvas& c) {
@@ -200,6 +253,8 @@ void AddWorldArt(PictureBook& book) {
     });
   }
   AddProjectiles(book);
+  AddAcid(book);
+  for (int e = 0; e < 5; ++e) book.Add("shot/" + std::to_string(e), 64, [e](Canvas& c) { PlayerShot(c, e); });
   AddEffects(book);
   book.Add("wall/stone", 64, [](Canvas& c) { Wall(c, false); });
   book.Add("wall/brick", 64, [](Canvas& c) { Wall(c, true); });
