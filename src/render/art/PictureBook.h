@@ -36,7 +36,8 @@ struct Picture {
 //   shot/0..4         the arena player's shots by element (translucent comets)
 //   pickup/exp, pickup/coin, pickup/crystal; potion/0..2 (health, energy,
 //   experience)
-//   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door
+//   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door,
+//   floor/arena, floor/meadow (the arena's tiles)
 //   effect/hit, explosion, splash, death, levelup, spawn, acidpop, splat; effect/0..4 (the
 //   special attack of each element)
 //   joystick/base, joystick/handle; joystick/0..2 (fixed, floating, dynamic

@@ -102,6 +102,33 @@ void Floor(Canvas& c, Color base, Color speck) {
   for (Vector2 p : specks) c.Fill(Shape::Ellipse(p, 4, 2.5f), speck);
 }
 
+// The arena's floors, painted large enough to tile at a few units a tile:
+// flagstones in cool grey and a meadow, both dark and calm enough that the
+// acid and the slimes stand out on them.
+void Flagstones(Canvas& c) {
+  c.Fill(Shape::Box({50, 50}, {50, 50}), Color::Rgb(52, 54, 66));
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const float shift = row % 2 ? 12.5f : 0.0f;
+      const Vector2 at{col * 25.0f + 12.5f + shift - (shift > 0 && col == 3 ? 100.0f : 0.0f), row * 25.0f + 12.5f};
+      const float tone = 0.92f + 0.06f * static_cast<float>((row * 7 + col * 3) % 4);
+      c.Fill(Shape::Box(at, {11.4f, 11.4f}, 2), Shade(Color::Rgb(72, 75, 90), tone));
+      c.Fill(Shape::Box(at + Vector2{-4, -6}, {4, 1.2f}, 0.6f), Color::Rgb(86, 89, 106));
+    }
+  }
+  for (Vector2 p : {Vector2{20, 60}, Vector2{70, 30}, Vector2{44, 88}}) c.Fill(Shape::Segment(p, p + Vector2{6, 3}, 0.7f), Color::Rgb(40, 42, 52));
+}
+
+void Meadow(Canvas& c) {
+  c.Fill(Shape::Box({50, 50}, {50, 50}), Color::Rgb(46, 92, 52));
+  for (int i = 0; i < 40; ++i) {
+    const Vector2 p{static_cast<float>((i * 37) % 100), static_cast<float>((i * 61 + 13) % 100)};
+    const Color blade = i % 3 ? Color::Rgb(60, 112, 60) : Color::Rgb(38, 78, 44);
+    c.Fill(Shape::Segment(p, p + Vector2{1.5f, -5}, 0.8f), blade);
+  }
+  for (Vector2 p : {Vector2{18, 30}, Vector2{74, 72}}) c.Fill(Shape::Ellipse(p, 9, 5), Color::Rgb(54, 100, 56));
+}
+
 void Burst(Canvas& c, Color outer, Color inner, int points) {
   c.Fill(Shape::Star({50, 50}, 46, 24, points), outer);
   c.Fill(Shape::Star({50, 50}, 30, 14, points, -70), inner);
@@ -259,6 +286,8 @@ void AddWorldArt(PictureBook& book) {
   book.Add("wall/stone", 64, [](Canvas& c) { Wall(c, false); });
   book.Add("wall/brick", 64, [](Canvas& c) { Wall(c, true); });
   book.Add("floor/stone", 64, [](Canvas& c) { Floor(c, Color::Rgb(70, 72, 88), Color::Rgb(84, 86, 104)); });
+  book.Add("floor/arena", 256, Flagstones);
+  book.Add("floor/meadow", 256, Meadow);
   book.Add("floor/grass", 64, [](Canvas& c) { Floor(c, kGrass, Shade(kGrass, 1.2f)); });
   book.Add("floor/dungeon", 64, [](Canvas& c) {
     Floor(c, Color::Rgb(52, 46, 62), Color::Rgb(62, 56, 74));
