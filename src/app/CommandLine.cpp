@@ -109,6 +109,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value()) o.scriptPath = *v;
     } else if (arg == "--screenshot") {
       if (const std::string* v = value()) o.screenshotPath = *v;
+    } else if (arg == "--events") {
+      if (const std::string* v = value()) o.eventsPath = *v;
     } else if (arg == "--physics-overlay") {
       o.physicsOverlay = true;
     } else if (arg == "--fullscreen") {
@@ -191,6 +193,8 @@ Opens the game window on the menu. Options:
   --print-notifications at exit, print every scheduled and displayed notification
   --list-ui             once the scene has started, print its buttons and inputs
   --screenshot FILE.png at exit, save the last frame (also headless)
+  --events FILE         write the run's events (waves, kills, hits, pickups,
+                        upgrades, deaths) to FILE, one JSON object a line
   --window WxH          the window's (or headless screenshot's) size (default 1280x720)
   --fullscreen          start full screen (F11 toggles it in the window)
   --physics-overlay     draw colliders, layers and the flow field (F3 in the window)

@@ -121,6 +121,10 @@ int GameApp::Setup() {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
   }
+  if (!options_.eventsPath.empty() && !engine_->Events().Open(options_.eventsPath, &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {

@@ -1,5 +1,9 @@
 #include "scenes/GameScenes.h"
 
+#include "arena/GameManager.h"
+#include "arena/MoveMob.h"
+#include "arena/MovePlayer.h"
+#include "arena/UpgradeControll.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
@@ -32,6 +36,10 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  MovePlayer::RegisterOperations(registry);
+  MoveMob::RegisterOperations(registry);
+  GameManager::RegisterOperations(registry);
+  UpgradeControll::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
 }

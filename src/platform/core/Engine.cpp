@@ -26,6 +26,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
   current = this;
   Time::Reset();
   Input::Reset();
+  events_.SetClock([this] { return simulatedSeconds_; });
 }
 
 Engine::~Engine() {
