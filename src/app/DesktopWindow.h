@@ -7,6 +7,7 @@
 
 #include "app/KeyBindings.h"
 #include "platform/core/Vector.h"
+#include "render/ArenaControls.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -31,7 +32,9 @@ struct WindowOptions {
 // The game in a desktop window: SDL events in (keyboard, mouse, touch, game
 // controller), the measured frame time to the engine, the scene drawn each
 // frame. Losing focus or being minimised pauses the application; coming
-// back resumes it; closing the window quits.
+// back resumes it; closing the window quits. In a run, the mouse aims and
+// its left button fires, and the controller's face buttons use the special
+// attack and the potions (see ArenaControls).
 class DesktopWindow {
  public:
   DesktopWindow(Engine& engine, WindowOptions options);
@@ -47,6 +50,10 @@ class DesktopWindow {
  private:
   void Handle(const SDL_Event& event);
   void HandleController(const SDL_Event& event);
+  void HandleControllerButton(int button, bool down);
+  // Taps the shown, reachable button bound to `label`; false when there is none.
+  bool PressBound(const std::string& label);
+  void HandleMouseButton(const SDL_Event& event, bool down);
   void ToggleFullscreen();
   void Draw(bool present);
 
@@ -57,6 +64,8 @@ class DesktopWindow {
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<UiInput> uiInput_;
+  ArenaControls arena_;
+  bool mouseFiring_ = false;  // the left button went down on the arena, not on a widget
   long drawnSceneLoads_ = 0;
   Vector2 lastMove_;
   bool lastFire_ = false;

@@ -59,6 +59,12 @@ class UiInput {
   void Navigate(const Scene& scene, Vector2 direction);
   // Taps the highlighted button.
   void ActivateHighlighted();
+  // A controller has highlighted a button that can still be tapped.
+  bool HasHighlight() const;
+  // A press at `window` would land on a widget that takes it (a button, a
+  // slider, a list, a text input, a panel), not on a stick or on nothing:
+  // the arena's mouse fires where the UI does not want the press.
+  bool TakesPress(const Scene& scene, Vector2 window) const;
   // A tap on the button's middle would reach it: shown, interactable and
   // not covered by anything above it.
   bool CanTap(const Scene& scene, const Button& button) const;

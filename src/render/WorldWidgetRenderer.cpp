@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/DestroyWithTimer.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,15 @@ const T* Shown(const GameObject& object) {
   return c && c->IsEnabled() ? c : nullptr;
 }
 
-bool IsPopup(const WorldWidget& widget) { return widget.lifetime > 0.0f; }
+bool IsPopup(const WorldWidget& widget) { return widget.popup; }
+
+// How far through its life a pop-up is: its own timed removal or its nearest ancestor's.
+float LifeProgress(const GameObject& object) {
+  for (const Transform* t = &object.transform; t; t = t->parent()) {
+    if (const auto* timer = t->gameObject()->GetComponent<DestroyWithTimer>()) return timer->Progress();
+  }
+  return 0.0f;
+}
 
 }  // namespace
 
@@ -49,13 +58,14 @@ std::vector<const WorldWidget*> WorldWidgetRenderer::Collect(const Scene& scene)
 void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, Vector2 screen) {
   const GameObject& object = *widget.gameObject();
   const float ppu = camera.PixelsPerUnit(screen);
-  const Vector2 at = object.transform.position().xy() + widget.offset + Vector2{0.0f, widget.rise * widget.Progress()};
+  const float progress = widget.popup ? LifeProgress(object) : 0.0f;
+  const Vector2 at = object.transform.position().xy() + widget.offset + Vector2{0.0f, widget.rise * progress};
   const Vector2 centre = camera.WorldToScreen(at, screen);
   const float w = widget.size.x * ppu;
   const float h = widget.size.y * ppu;
   if (centre.x + w < 0 || centre.y + h < 0 || centre.x - w > screen.x || centre.y - h > screen.y) return;
   const Rect box{centre.x - w / 2, centre.y - h / 2, w, h};
-  const float opacity = widget.Opacity();
+  const float opacity = widget.popup ? WorldWidget::Opacity(progress) : 1.0f;
   if (const Slider* bar = Shown<Slider>(object)) {
     const Image* image = Shown<Image>(object);
     const float edge = std::max(1.0f, h * 0.2f);

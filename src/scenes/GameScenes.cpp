@@ -17,12 +17,14 @@
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "scenes/game/GameScene.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
+  engine.RegisterScene("Game", BuildGameScene);
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
 }
 

@@ -51,15 +51,15 @@ struct Kind {
 
 // Kind 0 is the crowd; each later kind joins five waves after the one before.
 const Kind kKinds[] = {
-    {"Slime", "slime/green/small", "", 0.8f, 2.4f, 1, Attack::Melee, 0.85f, 10, 0, "", false, {1, 2}, 1.0f, Color::Rgb(107, 214, 107, 220)},
-    {"Spitter", "enemy/spitter", "", 1.0f, 1.8f, 1, Attack::Acid, 0.9f, 8, 0, "acid/0", false, {1, 3}, 1.0f, Color::Rgb(240, 150, 60, 220)},
-    {"Biter", "enemy/biter", "enemy/biter/attack", 1.0f, 2.8f, 1, Attack::Melee, 0.95f, 10, 0, "", false, {2, 3}, 1.2f, Color::Rgb(90, 160, 240, 220)},
-    {"Puddle", "enemy/puddle", "", 1.1f, 3.0f, 1, Attack::Melee, 0.95f, 10, 0, "", true, {1, 3}, 0.8f, Color::Rgb(150, 230, 200, 220)},
-    {"Frostling", "enemy/frost", "", 1.0f, 1.7f, 1, Attack::Acid, 0.9f, 9, 1, "acid/1", false, {2, 3}, 1.2f, Color::Rgb(110, 190, 255, 220)},
-    {"Brood", "enemy/brood", "", 1.1f, 1.4f, 1, Attack::Spawner, 0.9f, 9, 0, "acid/spawn", false, {2, 4}, 1.5f, Color::Rgb(170, 110, 200, 220)},
-    {"Octopus", "enemy/octopus", "", 1.0f, 2.2f, 1, Attack::Octopus, 1.8f, 10, 0, "acid/0", false, {2, 4}, 1.2f, Color::Rgb(230, 110, 140, 220)},
-    {"Toadstool", "enemy/toxic", "", 1.0f, 1.6f, 1, Attack::Acid, 0.9f, 9, 2, "acid/2", false, {2, 3}, 1.2f, Color::Rgb(200, 60, 160, 220)},
-    {"Brute", "slime/red/large", "", 1.5f, 1.3f, 3, Attack::Melee, 1.15f, 10, 0, "", false, {4, 6}, 4.0f, Color::Rgb(255, 96, 96, 220)},
+    {"Slime", "slime/green/small", "", 0.8f, 3.0f, 1, Attack::Melee, 0.85f, 10, 0, "", false, {1, 2}, 1.0f, Color::Rgb(107, 214, 107, 220)},
+    {"Spitter", "enemy/spitter", "", 1.0f, 2.2f, 1, Attack::Acid, 0.9f, 8, 0, "acid/0", false, {1, 3}, 1.0f, Color::Rgb(240, 150, 60, 220)},
+    {"Biter", "enemy/biter", "enemy/biter/attack", 1.0f, 3.3f, 1, Attack::Melee, 0.95f, 10, 0, "", false, {2, 3}, 1.2f, Color::Rgb(90, 160, 240, 220)},
+    {"Puddle", "enemy/puddle", "", 1.1f, 3.6f, 1, Attack::Melee, 0.95f, 10, 0, "", true, {1, 3}, 0.8f, Color::Rgb(150, 230, 200, 220)},
+    {"Frostling", "enemy/frost", "", 1.0f, 2.0f, 1, Attack::Acid, 0.9f, 9, 1, "acid/1", false, {2, 3}, 1.2f, Color::Rgb(110, 190, 255, 220)},
+    {"Brood", "enemy/brood", "", 1.1f, 1.6f, 1, Attack::Spawner, 0.9f, 9, 0, "acid/spawn", false, {2, 4}, 1.5f, Color::Rgb(170, 110, 200, 220)},
+    {"Octopus", "enemy/octopus", "", 1.0f, 2.6f, 1, Attack::Octopus, 1.8f, 10, 0, "acid/0", false, {2, 4}, 1.2f, Color::Rgb(230, 110, 140, 220)},
+    {"Toadstool", "enemy/toxic", "", 1.0f, 2.0f, 1, Attack::Acid, 0.9f, 9, 2, "acid/2", false, {2, 3}, 1.2f, Color::Rgb(200, 60, 160, 220)},
+    {"Brute", "slime/red/large", "", 1.5f, 1.6f, 3, Attack::Melee, 1.15f, 10, 0, "", false, {4, 6}, 4.0f, Color::Rgb(255, 96, 96, 220)},
 };
 
 struct Boss {
@@ -185,7 +185,7 @@ MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, G
     case Attack::Melee: break;
     case Attack::Acid: {
       mob->isShooting = true;
-      const tpl::AcidLook look{kind.acidSprite, 0.42f, 5.5f, kind.debuf, 10};
+      const tpl::AcidLook look{kind.acidSprite, 0.42f, 6.5f, kind.debuf, 10};
       mob->Bullet = tpl::Acid(scene, std::string(kind.name) + " acid", look, commons.acidSound, commons.acidSplash);
       mob->MainBullet = mob->Bullet;
       AimMarker(scene, *mob, kind.acidSprite, kind.size);

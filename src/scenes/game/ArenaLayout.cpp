@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "arena/ArenaLayers.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -16,29 +17,6 @@ namespace {
 
 constexpr float kFloorTile = 4.0f;
 constexpr float kWallThickness = 1.0f;
-
-// Which layers meet. Acid reaches the player on layer 8 and never on 15;
-// the player's shots meet enemies and walls; the special attacks meet
-// enemies and acid; pickups meet only the player (and walls, potions).
-void SetUpLayers(PhysicsWorld2D& physics) {
-  using L = PhysicsLayer;
-  for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
-    for (int b = 0; b < LayerMatrix::kLayerCount; ++b) physics.SetLayerCollision(a, b, false);
-  }
-  const auto meet = [&physics](int a, int b) { physics.SetLayerCollision(a, b, true); };
-  for (int body : {L::Player, L::InvulnerablePlayer, L::Enemy}) {
-    meet(body, L::Wall);
-    meet(body, L::Enemy);
-  }
-  meet(L::Player, L::EnemyProjectile);
-  meet(L::PlayerProjectile, L::Enemy);
-  meet(L::PlayerProjectile, L::Wall);
-  meet(L::EnemyProjectile, L::Wall);
-  meet(L::SpecialAttack, L::Enemy);
-  meet(L::SpecialAttack, L::EnemyProjectile);
-  for (int player : {L::Player, L::InvulnerablePlayer}) meet(player, L::Pickup);
-  meet(L::Pickup, L::Wall);
-}
 
 void Tile(Scene& scene, GameObject* parent, const std::string& sprite, Vector2 at, Vector2 size, int layer, int order) {
   GameObject* tile = scene.CreateObject("Tile", parent);
@@ -83,7 +61,7 @@ void AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size
 }  // namespace
 
 ArenaLayout BuildArenaLayout(Scene& scene) {
-  SetUpLayers(scene.Service<PhysicsWorld2D>());
+  ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
   const Vector2 min = arena::kSpawnMin - Vector2{0.5f, 0.5f};
   const Vector2 max = arena::kSpawnMax + Vector2{0.5f, 1.0f};
   ArenaLayout layout;
@@ -101,8 +79,8 @@ ArenaLayout BuildArenaLayout(Scene& scene) {
   // A few blocks to dodge round, clear of the middle where the bosses land.
   const Vector2 pillars[] = {{-9, 7}, {9, 7}, {-9, -7}, {9, -7}};
   for (const Vector2 at : pillars) AddWall(scene, "Pillar", at, {2, 2}, "wall/brick");
-  AddWall(scene, "LowWallLeft", {-15, 0}, {1, 5}, "wall/brick");
-  AddWall(scene, "LowWallRight", {15, 0}, {1, 5}, "wall/brick");
+  AddWall(scene, "LowWallLeft", {-12, 0}, {1, 5}, "wall/brick");
+  AddWall(scene, "LowWallRight", {12, 0}, {1, 5}, "wall/brick");
 
   auto& navigation = scene.Service<NavigationWorld>();
   navigation.SetArea(min - Vector2{t, t}, max + Vector2{t, t});

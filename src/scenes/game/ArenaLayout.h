@@ -27,8 +27,8 @@ struct ArenaLayout {
   GameObject* greenGround = nullptr;  // the meadow floor, hidden until "Map" 1 shows it
 };
 
-// The floors, the walls and obstacles (tagged "Ground"), and the physics
-// layers: who touches whom in the arena.
+// The floors, the walls and obstacles (tagged "Ground"), the navigation
+// area, and who touches whom in the arena.
 ArenaLayout BuildArenaLayout(Scene& scene);
 
 }  // namespace gelbound

@@ -78,7 +78,7 @@ GameObject* Popup(Scene& scene, const std::string& name, Color colour, float hei
   widget->size = {1.6f, height};
   widget->offset = {0.0f, 0.5f};
   widget->rise = kPopupRise;
-  widget->lifetime = kPopupSeconds;
+  widget->popup = true;
   widget->sortingLayer = arena::kWidgetLayer;
   return popup;
 }
