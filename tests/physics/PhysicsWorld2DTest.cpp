@@ -242,3 +242,134 @@ TEST_F(PhysicsWorld2DTest, OverlayDataListsEveryColliderWithItsLayer) {
 
 }  // namespace
 }  // namespace gelbound::testing
+
+namespace gelbound::testing {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class ContactEndTest : public PhysicsWorld2DTest {
+ protected:
+  // A bodiless trigger box of acid and its log.
+  GameObject* Acid(Vector2 at, Vector2 size = {2, 2}) {
+    GameObject* a = s.Make("Acid", at, PhysicsLayer::Area);
+    auto* box = s.Add<BoxCollider2D>(a);
+    box->size = size;
+    box->isTrigger = true;
+    acidLog = s.Add<ContactLog>(a);
+    return a;
+  }
+  ContactLog* acidLog = nullptr;
+};
+
+TEST_F(ContactEndTest, ATriggerStaysEachStepWhileOverlappingAndExitsWhenLeft) {
+  Acid({0, 0});
+  GameObject* player = Player({-3, 0}, {5, 0});  // 0.1 m a step, inside from x = -1.5 to 1.5
+  s.Step(60);
+  EXPECT_GT(player->transform.position().x, 2.0f);
+  for (ContactLog* log : {playerLog, acidLog}) {
+    const std::string other = log == playerLog ? "Acid" : "Player";
+    EXPECT_EQ(log->Changes(), (Events{"enter " + other, "exit " + other}));
+    EXPECT_NEAR(log->Count("stay " + other), 31, 1) << "one a step while inside, the first step included";
+    EXPECT_EQ(log->events[1], "stay " + other) << "the first stay follows the enter";
+  }
+}
+
+TEST_F(ContactEndTest, ASolidContactEndsOnceWhenTheBodiesPart) {
+  GameObject* player = Player({0, 0}, {3, 0});
+  Wall({2, 0}, {1, 4});
+  s.Step(40);
+  player->GetComponent<Rigidbody2D>()->velocity = {-3, 0};
+  s.Step(20);
+  EXPECT_EQ(playerLog->events, (Events{"hit Ground", "left Ground"}));
+  EXPECT_EQ(wallLog->events, (Events{"hit Player", "left Player"}));
+}
+
+TEST_F(ContactEndTest, SwitchingOffEitherSideEndsTheContactAtOnce) {
+  GameObject* acid = Acid({0, 0});
+  GameObject* player = Player({0, 0}, {});
+  s.Step();
+  ASSERT_EQ(playerLog->Changes(), Events{"enter Acid"});
+
+  acid->SetActive(false);  // the acid dries up: the player heard it leave, the acid hears nothing
+  EXPECT_EQ(playerLog->Changes(), (Events{"enter Acid", "exit Acid"}));
+  EXPECT_EQ(acidLog->Changes(), Events{"enter Player"});
+  acid->SetActive(true);
+  s.Step();
+  EXPECT_EQ(playerLog->Changes(), (Events{"enter Acid", "exit Acid", "enter Acid"}));
+
+  // Only the collider switched off: its own object hears the exit too.
+  player->GetComponent<Collider2D>()->SetEnabled(false);
+  EXPECT_EQ(acidLog->Changes(), (Events{"enter Player", "enter Player", "exit Player"}));
+  EXPECT_EQ(playerLog->Changes().back(), "exit Acid");
+  s.Step(3);
+  EXPECT_EQ(playerLog->Count("exit Acid"), 2);
+}
+
+TEST_F(ContactEndTest, ADestroyedSideIsHeardLeavingWhileItIsStillWhole) {
+  for (bool destroyAcid : {true, false}) {
+    SCOPED_TRACE(destroyAcid ? "the acid goes" : "the player goes");
+    GameObject* acid = Acid({destroyAcid ? 0.0f : 20.0f, 0});
+    GameObject* player = Player({destroyAcid ? 0.0f : 20.0f, 0}, {});
+    ContactLog* survivor = destroyAcid ? playerLog : acidLog;
+    ContactLog* dying = destroyAcid ? acidLog : playerLog;
+    std::string heardTag;
+    survivor->onTriggerExit = [&](Collider2D& other) { heardTag = other.gameObject()->tag; };
+    s.Step();
+    s.scene().Destroy(destroyAcid ? acid : player);
+    EXPECT_EQ(survivor->Count(destroyAcid ? "exit Acid" : "exit Player"), 0) << "the object stays to the frame's end";
+    s.Step(3);
+    EXPECT_EQ(heardTag, destroyAcid ? "Acid" : "Player");
+    EXPECT_EQ(survivor->Changes().size(), 2u) << "one enter, one exit";
+    (void)dying;
+  }
+}
+
+TEST_F(ContactEndTest, AnObjectDestroyedBetweenTwoStepsOfAFrameEndsItsContactsOnce) {
+  GameObject* acid = Acid({0, 0});
+  Player({0, 0}, {});
+  s.Step();
+  // Destroyed in a FixedUpdate of a frame of three steps: two more steps run before the end of the frame.
+  struct DestroyIn : ComponentOf<DestroyIn> {
+    GameObject* target = nullptr;
+    void FixedUpdate() override {
+      if (target) GetScene().Destroy(target);
+      target = nullptr;
+    }
+  };
+  s.Make("Killer", {50, 50})->AddComponent<DestroyIn>()->target = acid;
+  for (int i = 0; i < 3; ++i) {
+    s.scene().RunPendingStarts();
+    s.scene().FixedUpdate(Time::fixedDeltaTime);
+  }
+  s.scene().FlushDestroyed();
+  s.Step(2);
+  EXPECT_EQ(playerLog->Changes(), (Events{"enter Acid", "exit Acid"}));
+}
+
+TEST_F(ContactEndTest, ASideThatLeavesInItsOwnEnterIsHeardEnteringThenLeaving) {
+  GameObject* acid = Acid({0, 0});
+  acidLog->onTrigger = [&](Collider2D&) { acid->GetComponent<Collider2D>()->SetEnabled(false); };
+  Player({0, 0}, {});
+  s.Step(3);
+  EXPECT_EQ(playerLog->Changes(), (Events{"enter Acid", "exit Acid"}));
+  EXPECT_EQ(playerLog->Count("stay Acid"), 0);
+}
+
+TEST_F(ContactEndTest, RebuildingAColliderNeitherEndsNorBeginsItsContact) {
+  GameObject* attack = s.Make("MA_death", {0, 0});
+  s.Add<Rigidbody2D>(attack)->bodyType = RigidbodyType2D::Kinematic;
+  s.Add<CircleCollider2D>(attack)->radius = 1.0f;
+  ContactLog* attackLog = s.Add<ContactLog>(attack);
+  GameObject* enemy = s.Make("Enemy", {1.2f, 0});
+  s.Add<Rigidbody2D>(enemy)->mass = 1000.0f;
+  s.Add<CircleCollider2D>(enemy)->radius = 0.5f;
+  for (int i = 0; i < 10; ++i) {
+    attack->transform.localScale = attack->transform.localScale + Vector3{0.01f, 0.01f, 0};
+    s.Step();
+  }
+  EXPECT_EQ(attackLog->events, Events{"hit Enemy"});
+}
+
+}  // namespace
+}  // namespace gelbound::testing

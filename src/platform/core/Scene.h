@@ -110,6 +110,8 @@ class Scene {
 
   // Hooks run once the scene has started; before that it is being built.
   bool IsLive() const { return live_started_; }
+  // The scene is going: its hooks run for the last time.
+  bool IsUnloading() const { return unloading_; }
 
  private:
   friend class GameObject;
