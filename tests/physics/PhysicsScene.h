@@ -78,6 +78,8 @@ class PhysicsScene {
   void Step(int steps = 1) {
     for (int i = 0; i < steps; ++i) engine_.Tick(Time::fixedDeltaTime);
   }
+  // One frame of as many steps as `seconds` holds.
+  void Frame(double seconds) { engine_.Tick(seconds); }
 
   GameObject* Make(const std::string& tag, Vector2 at, int layer = 0) {
     GameObject* o = scene().CreateObject(tag);

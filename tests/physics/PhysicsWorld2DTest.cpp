@@ -338,11 +338,7 @@ TEST_F(ContactEndTest, AnObjectDestroyedBetweenTwoStepsOfAFrameEndsItsContactsOn
     }
   };
   s.Make("Killer", {50, 50})->AddComponent<DestroyIn>()->target = acid;
-  for (int i = 0; i < 3; ++i) {
-    s.scene().RunPendingStarts();
-    s.scene().FixedUpdate(Time::fixedDeltaTime);
-  }
-  s.scene().FlushDestroyed();
+  s.Frame(3 * Time::fixedDeltaTime);
   s.Step(2);
   EXPECT_EQ(playerLog->Changes(), (Events{"enter Acid", "exit Acid"}));
 }
@@ -369,6 +365,66 @@ TEST_F(ContactEndTest, RebuildingAColliderNeitherEndsNorBeginsItsContact) {
     s.Step();
   }
   EXPECT_EQ(attackLog->events, Events{"hit Enemy"});
+}
+
+}  // namespace
+}  // namespace gelbound::testing
+
+namespace gelbound::testing {
+namespace {
+
+TEST_F(PhysicsWorld2DTest, CollidersOnChildrenOfABodyAreThatBodysShape) {
+  Wall({4, 0}, {1, 4});
+  GameObject* enemy = s.Make("Enemy", {0, 0}, PhysicsLayer::Enemy);
+  auto* body = s.Add<Rigidbody2D>(enemy);
+  body->velocity = {2, 0};
+  GameObject* pivot = s.scene().CreateObject("Rotation", enemy);
+  GameObject* hitbox = s.scene().CreateObject("hitbox", pivot);
+  hitbox->tag = "Hitbox";
+  hitbox->layer = PhysicsLayer::Enemy;
+  hitbox->transform.localPosition = {1, 0};
+  auto* box = s.Add<BoxCollider2D>(hitbox);
+  box->size = {0.5f, 0.5f};
+  ContactLog* hitboxLog = s.Add<ContactLog>(hitbox);
+  s.Step();
+  const std::uint64_t walls = s.world().staticVersion();
+
+  s.Step(60);
+  EXPECT_EQ(box->attachedRigidbody(), body);
+  EXPECT_EQ(s.world().staticVersion(), walls) << "a hitbox carried by a body is no wall";
+  EXPECT_EQ(s.world().StaticSolidShapes().size(), 1u);
+  // The hitbox, a metre ahead of the body, meets the wall's face at 3.5 and stops it.
+  EXPECT_NEAR(enemy->transform.position().x, 3.5f - 1.25f, 0.05f);
+  EXPECT_EQ(wallLog->collisions, std::vector<std::string>{"Hitbox"});
+  EXPECT_EQ(hitboxLog->collisions, std::vector<std::string>{"Ground"});
+
+  // Turning the pivot turns the hitbox about the body: now it guards the body's top.
+  pivot->transform.localRotation = Rotation{90.0f};
+  body->velocity = {};
+  body->bodyType = RigidbodyType2D::Kinematic;  // holds its ground
+  GameObject* player = Player({2.25f, 3}, {0, -2});
+  s.Step(60);
+  EXPECT_NEAR(player->transform.position().y, 1.0f + 0.25f + 0.5f, 0.05f);
+  EXPECT_EQ(playerLog->collisions, std::vector<std::string>{"Hitbox"});
+
+  // Without the body the hitbox stands alone: a wall where it is.
+  body->SetEnabled(false);
+  s.Step();
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(s.world().StaticSolidShapes().size(), 2u);
+}
+
+TEST_F(PhysicsWorld2DTest, ATriggerOnABodyIgnoresThatBodysOtherColliders) {
+  GameObject* enemy = s.Make("Enemy", {0, 0}, PhysicsLayer::Enemy);
+  s.Add<Rigidbody2D>(enemy);
+  s.Add<CircleCollider2D>(enemy)->radius = 0.5f;
+  GameObject* reach = s.scene().CreateObject("reach", enemy);
+  auto* area = s.Add<CircleCollider2D>(reach);
+  area->radius = 2.0f;
+  area->isTrigger = true;
+  ContactLog* reachLog = s.Add<ContactLog>(reach);
+  s.Step(3);
+  EXPECT_TRUE(reachLog->events.empty());
 }
 
 }  // namespace

@@ -33,9 +33,29 @@ float BodyAngleDegrees(const Rotation& r) { return r.mirrored ? -r.angle : r.ang
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-ColliderShape BodyFrameShape(const Collider2D& collider) {
-  const ColliderShape local = collider.LocalShape();
-  return TurnOf(collider.transform()).mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
+// A collider's outline in its body's frame. On the body's own object that
+// is its own frame, exactly; on a child it is found from the world, and
+// rounding makes it wobble as the body moves, so it counts as changed only
+// beyond kChildShapeSlack.
+constexpr float kChildShapeSlack = 1e-4f;
+
+ColliderShape BodyFrameShape(const Collider2D& collider, const b2Body* body, bool onBodyObject) {
+  if (onBodyObject || !body) {
+    const ColliderShape local = collider.LocalShape();
+    return TurnOf(collider.transform()).mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
+  }
+  const b2Vec2 p = body->GetPosition();
+  const float degrees = body->GetAngle() * 180.0f / std::numbers::pi_v<float>;
+  return collider.WorldShape().Placed({-p.x, -p.y}, Rotation{}).Placed({}, Rotation{-degrees});
+}
+
+bool Near(Vector2 u, Vector2 v) {
+  return std::abs(u.x - v.x) <= kChildShapeSlack && std::abs(u.y - v.y) <= kChildShapeSlack;
+}
+
+bool NearlySame(const ColliderShape& s, const ColliderShape& t) {
+  return s.kind() == t.kind() && Near(s.a(), t.a()) && Near(s.b(), t.b()) && Near(s.halfExtents(), t.halfExtents()) &&
+         Near(s.axis(), t.axis()) && std::abs(s.radius() - t.radius()) <= kChildShapeSlack;
 }
 
 b2BodyType ToB2(RigidbodyType2D type) {
@@ -124,25 +144,51 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   rb.index_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
   ApplyMass(rb);
-  // Colliders already standing on this object move onto the body next step.
-  for (Collider2D* c : rb.gameObject()->GetComponents<Collider2D>()) {
-    if (c->slot_ < 0 || c->rigidbody_) continue;
-    DestroyFixtures(*c);
-    c->rigidbody_ = &rb;
+  // Colliders already standing on this object or below it, with no nearer
+  // body, move onto it next step.
+  AdoptColliders(*rb.gameObject());
+}
+
+void PhysicsWorld2D::AdoptColliders(GameObject& object) {
+  for (Collider2D* c : object.GetComponents<Collider2D>()) {
+    if (c->slot_ >= 0) Reattach(*c);
   }
+  for (Transform* child : object.transform.children()) AdoptColliders(*child->gameObject());
+}
+
+// The body a collider belongs to: the nearest one in the world on its
+// object or above it. None makes it a wall.
+Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>()) {
+      if (rb->body_) return rb;
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld2D::Reattach(Collider2D& c) {
+  Rigidbody2D* rb = NearestBody(c);
+  if (rb == c.rigidbody_) return;
+  DestroyFixtures(c);
+  c.rigidbody_ = rb;
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   if (rb.index_ < 0) return;
-  for (Collider2D* c : rb.gameObject()->GetComponents<Collider2D>()) {
-    if (c->rigidbody_ != &rb) continue;
-    // The body takes the fixtures with it; the collider stands alone from the next step.
+  // The body takes the fixtures with it; its colliders (wherever they have
+  // moved since) go to the next body up, or stand alone, from the next step.
+  std::vector<Collider2D*> carried;
+  for (Collider2D* c : slots_) {
+    if (!c || c->rigidbody_ != &rb) continue;
     c->fixtureCount_ = 0;
     c->body_ = nullptr;
     c->rigidbody_ = nullptr;
+    carried.push_back(c);
   }
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
+  for (Collider2D* c : carried) c->rigidbody_ = NearestBody(*c);
   rb.moveTarget_.reset();
   rb.movedThisStep_ = false;
   Rigidbody2D* last = bodies_.back();
@@ -164,8 +210,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
   // Never reused, so a collider that comes back begins its contacts anew.
   c.id_ = nextId_++;
   c.layer_ = c.gameObject()->layer;
-  Rigidbody2D* rb = c.GetComponent<Rigidbody2D>();
-  c.rigidbody_ = rb && rb->body_ ? rb : nullptr;
+  c.rigidbody_ = NearestBody(c);
   c.staticSolid_ = IsStaticSolid(c);
   if (c.staticSolid_) ++staticVersion_;
 }
@@ -307,6 +352,13 @@ void PhysicsWorld2D::MoveBody(Rigidbody2D& rb, Vector2 target, float stepSeconds
 }
 
 void PhysicsWorld2D::PushColliders() {
+  // Objects moved between parents may have changed whose body a collider is.
+  if (scene_.HierarchyVersion() != hierarchyVersion_) {
+    hierarchyVersion_ = scene_.HierarchyVersion();
+    for (Collider2D* c : slots_) {
+      if (c) Reattach(*c);
+    }
+  }
   for (Collider2D* c : slots_) {
     if (!c) continue;
     GameObject& object = *c->gameObject();
@@ -326,8 +378,10 @@ void PhysicsWorld2D::PushColliders() {
       if (c->fixtureCount_ > 0) DestroyFixtures(*c);
       continue;
     }
-    const ColliderShape shape = BodyFrameShape(*c);
-    if (c->fixtureCount_ == 0 || shape != c->fixtureShape_) {
+    const bool onBodyObject = !c->rigidbody_ || c->rigidbody_->gameObject() == &object;
+    const ColliderShape shape = BodyFrameShape(*c, c->rigidbody_ ? c->rigidbody_->body_ : nullptr, onBodyObject);
+    const bool same = onBodyObject ? shape == c->fixtureShape_ : NearlySame(shape, c->fixtureShape_);
+    if (c->fixtureCount_ == 0 || !same) {
       if (c->staticSolid_ && c->fixtureCount_ > 0) ++staticVersion_;  // a wall changed its outline
       DestroyFixtures(*c);
       BuildFixtures(*c, shape);
@@ -413,7 +467,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
 
 // --- The step -------------------------------------------------------------------
 
-void PhysicsWorld2D::AfterFixedUpdate(float stepSeconds) {
+void PhysicsWorld2D::Step(float stepSeconds) {
   PushToBodies(stepSeconds);
   PushColliders();
   world_->Step(stepSeconds, kVelocityIterations, kPositionIterations);
@@ -482,7 +536,8 @@ void PhysicsWorld2D::FindTriggerContacts() {
   for (const OverlapPair& o : overlaps_) {
     const Collider2D& a = *slots_[static_cast<std::size_t>(o.trigger)];
     const Collider2D& b = *slots_[static_cast<std::size_t>(o.other)];
-    if (a.gameObject() == b.gameObject()) continue;  // one object never touches itself
+    // One object never touches itself, nor one body.
+    if (a.gameObject() == b.gameObject() || (a.rigidbody_ && a.rigidbody_ == b.rigidbody_)) continue;
     triggerPairs_.push_back(PairOf(a, b));
   }
   std::sort(triggerPairs_.begin(), triggerPairs_.end(),

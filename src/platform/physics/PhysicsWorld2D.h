@@ -50,7 +50,8 @@ class PhysicsWorld2D : public SceneService {
   // The trigger grid's cell, in metres: about twice a typical trigger.
   void SetTriggerCellSize(float metres) { grid_.SetCellSize(metres); }
 
-  void AfterFixedUpdate(float stepSeconds) override;
+  // One physics step (Engine::FixedStep says when).
+  void Step(float stepSeconds);
 
   // The colliders in the world by slot, null where a slot is free: what
   // the queries walk.
@@ -96,6 +97,9 @@ class PhysicsWorld2D : public SceneService {
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
   void AddCollider(Collider2D& collider);
+  void AdoptColliders(GameObject& object);
+  Rigidbody2D* NearestBody(const Collider2D& collider) const;
+  void Reattach(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
 
   void PushToBodies(float stepSeconds);
@@ -141,6 +145,7 @@ class PhysicsWorld2D : public SceneService {
   bool delivering_ = false;
   std::vector<Departure> departures_;
   std::uint64_t staticVersion_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace gelbound
