@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Adverts.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/UiInput.h"
@@ -155,7 +157,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
       if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
       if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
-      if (uiInput_->WantsTextInput()) break;  // typing is not play
+      if (uiInput_->WantsTextInput() || AdvertOnScreen()) break;  // typing is not play, nor is an advert
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -201,6 +203,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
   }
 }
 
+bool DesktopWindow::AdvertOnScreen() const {
+  Adverts* adverts = engine_.FindService<Adverts>();
+  return adverts && adverts->Overlay().IsOpen();
+}
+
 void DesktopWindow::Draw(bool present) {
   sceneRenderer_->Draw(*engine_.ActiveScene());
   if (present) SDL_RenderPresent(renderer_);
@@ -215,9 +222,10 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
 
-    Vector2 move = uiInput_->WantsTextInput() ? Vector2{} : KeyboardAxes(options_.keys);
-    bool fire = !uiInput_->WantsTextInput() && AnyHeld(options_.keys.fire);
-    if (controller_) {
+    const bool playHeld = uiInput_->WantsTextInput() || AdvertOnScreen();
+    Vector2 move = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
+    bool fire = !playHeld && AnyHeld(options_.keys.fire);
+    if (controller_ && !playHeld) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > 0.15f) move = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);

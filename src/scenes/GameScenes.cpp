@@ -7,6 +7,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
@@ -17,6 +18,8 @@
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
@@ -40,8 +43,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   MoveMob::RegisterOperations(registry);
   GameManager::RegisterOperations(registry);
   UpgradeControll::RegisterOperations(registry);
+  InterAd::RegisterOperations(registry);
+  RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

@@ -23,20 +23,15 @@
 #include "platform/physics/PhysicsLayer.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/sdk/LocalAdverts.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "services/InterAd.h"
 #include "support/EngineFixture.h"
 #include "support/MockGameServices.h"
 
 namespace gelbound::testing {
-
-// Stands in for the interstitial advert: counts the times it is shown.
-class FakeInterAd : public ComponentOf<FakeInterAd> {
- public:
-  int shown = 0;
-  void ShowAd() { ++shown; }
-};
 
 // A small arena: a player with its HUD in layout 1, sticks, projectile
 // templates and special attacks; a wave director with enemy, boss and
@@ -46,12 +41,16 @@ class ArenaFixture : public EngineFixture {
  protected:
   ArenaFixture() {
     RegisterGameOperations(engine.Operations());
-    engine.Operations().Class<FakeInterAd>("InterAd").Op("ShowAd", &FakeInterAd::ShowAd);
+    adverts = std::make_unique<LocalAdverts>(LocalAdverts::Options{}, [this] { return engine.SimulatedSeconds(); });
+    adverts->AttachTo(engine);
     engine.ProvideService<GameServices>(&services);
     engine.Events().KeepLines(true);
     Time::timeScale = 1.0f;
   }
   ~ArenaFixture() override {
+    // The adverts go before the engine: nothing of the scene may hold them then.
+    engine.RegisterScene("after", [](Scene&) {});
+    engine.LoadSceneNow("after");
     Input::Reset();
     Time::timeScale = 1.0f;
   }
@@ -156,8 +155,7 @@ class ArenaFixture : public EngineFixture {
       player->textsCountPotions.push_back(Child(button, "count")->AddComponent<Text>());
     }
     for (int i = 0; i < 2; ++i) player->DebufImg.push_back(Child(ui, "Debuff" + std::to_string(i + 1), false));
-    interAd = scene.CreateObject("Ads")->AddComponent<FakeInterAd>();
-    player->interAd = interAd->gameObject();
+    player->interAd = scene.CreateObject("Ads")->AddComponent<InterAd>();
 
     if (withUpgrades) {
       upgrades = playerObject->AddComponent<UpgradeControll>();
@@ -202,6 +200,13 @@ class ArenaFixture : public EngineFixture {
     return found;
   }
 
+  // How many interstitials have been on screen.
+  int InterstitialsShown() const {
+    int shown = 0;
+    for (const std::string& line : adverts->History()) shown += line.starts_with("shown\tinterstitial") ? 1 : 0;
+    return shown;
+  }
+
   // Options read by Build.
   bool dungeon = false;
   bool withUpgrades = false;
@@ -222,7 +227,7 @@ class ArenaFixture : public EngineFixture {
   Slider* energyBar = nullptr;
   GameObject* deathPanel = nullptr;
   Text* statistics = nullptr;
-  FakeInterAd* interAd = nullptr;
+  std::unique_ptr<LocalAdverts> adverts;
 };
 
 }  // namespace gelbound::testing
