@@ -70,6 +70,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.printCloud = true;
     } else if (arg == "--print-notifications") {
       o.printNotifications = true;
+    } else if (arg == "--print-ads") {
+      o.printAds = true;
+    } else if (arg == "--ads") {
+      if (const std::string* v = value()) {
+        if (*v == "fill" || *v == "nofill" || *v == "offline") {
+          o.settings.emplace_back("ads.fill", *v);
+        } else {
+          parsed.error = "--ads expects fill, nofill or offline, not \"" + *v + "\"";
+        }
+      }
     } else if (arg == "--offline") {
       o.settings.emplace_back("offline", "true");
     } else if (arg == "--cloud-dir") {
@@ -88,11 +98,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const auto eq = v->find('=');
         int count = 0;
         const std::string op = eq == std::string::npos ? "" : v->substr(0, eq);
-        if ((op == "signin" || op == "open" || op == "read" || op == "commit") &&
+        if ((op == "signin" || op == "open" || op == "read" || op == "commit" || op == "adload") &&
             ParseNumber(v->substr(eq + 1), count) && count >= 0) {
           o.settings.emplace_back("fail." + op, v->substr(eq + 1));
         } else {
-          parsed.error = "--fail expects signin=N, open=N, read=N or commit=N, not \"" + *v + "\"";
+          parsed.error = "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"" + *v + "\"";
         }
       }
     } else if (arg == "--list-ui") {
@@ -186,9 +196,12 @@ Opens the game window on the menu. Options:
   --cloud-dir DIR       the game services' cloud folder (default: DATA_DIR/cloud);
                         two data folders sharing one cloud are two devices
   --offline             no network
-  --fail OP=N           the next N sign-ins, opens, reads or commits fail
-                        (OP: signin, open, read, commit)
-  --latency S           game-services callbacks arrive S seconds later
+  --fail OP=N           the next N sign-ins, opens, reads, commits or advert
+                        loads fail (OP: signin, open, read, commit, adload)
+  --latency S           game-services and advert answers arrive S seconds later
+  --ads fill|nofill|offline
+                        adverts load (default), never load, or fail as offline
+  --print-ads           at exit, print the adverts loaded, shown, closed, rewarded
   --print-cloud         at exit, print the cloud save, achievements, leaderboards
   --print-notifications at exit, print every scheduled and displayed notification
   --list-ui             once the scene has started, print its buttons and inputs

@@ -26,6 +26,7 @@ struct Options {
   bool version = false;
   bool printCloud = false;
   bool printNotifications = false;
+  bool printAds = false;
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "menu";
   std::optional<double> seconds;
@@ -39,7 +40,7 @@ struct Options {
   std::vector<PrefAssignment> setPrefs;
   // --setting KEY=VALUE, and the options that are settings by another name:
   // --cloud-dir DIR (cloudDir), --offline (offline=true), --fail OP=N
-  // (fail.OP=N), --latency S (latency=S).
+  // (fail.OP=N), --latency S (latency=S), --ads FILL (ads.fill=FILL).
   std::vector<std::pair<std::string, std::string>> settings;
 };
 

@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Adverts.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/UiInput.h"
@@ -208,7 +210,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
       if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
       if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
-      if (uiInput_->WantsTextInput()) break;  // typing is not play
+      if (uiInput_->WantsTextInput() || AdvertOnScreen()) break;  // typing is not play, nor is an advert
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -251,6 +253,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
   }
 }
 
+bool DesktopWindow::AdvertOnScreen() const {
+  Adverts* adverts = engine_.FindService<Adverts>();
+  return adverts && adverts->Overlay().IsOpen();
+}
+
 void DesktopWindow::Draw(bool present) {
   sceneRenderer_->Draw(*engine_.ActiveScene());
   if (present) SDL_RenderPresent(renderer_);
@@ -266,10 +273,11 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     if (engine_.QuitRequested()) break;
 
     const bool typing = uiInput_->WantsTextInput();
+    const bool playHeld = typing || AdvertOnScreen();
     ArenaControls::Frame input;
-    input.keyboardMove = typing ? Vector2{} : KeyboardAxes(options_.keys);
-    input.fireKeys = !typing && AnyHeld(options_.keys.fire);
-    if (controller_) {
+    input.keyboardMove = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
+    input.fireKeys = !playHeld && AnyHeld(options_.keys.fire);
+    if (controller_ && !playHeld) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
@@ -280,7 +288,7 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     input.windowSize = {float(w), float(h)};
-    const bool fire = arena_.Apply(*engine_.ActiveScene(), input);
+    const bool fire = arena_.Apply(*engine_.ActiveScene(), input) && !playHeld;
     const Vector2 move = input.padMove.Magnitude() > 0.0f ? input.padMove : input.keyboardMove;
     // Only changes are passed on, so a script or the bot can hold a
     // direction or the fire button without the idle keyboard undoing it.

@@ -49,6 +49,8 @@ class DesktopWindow {
 
  private:
   void Handle(const SDL_Event& event);
+  // An advert covers the game: play input is held back, taps go to the advert.
+  bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
   void HandleControllerButton(int button, bool down);
   // Taps the shown, reachable button bound to `label`; false when there is none.

@@ -10,7 +10,6 @@
 #include "arena/PotionScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -28,6 +27,7 @@
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
 #include "services/GPGSIds.h"
+#include "services/InterAd.h"
 
 namespace gelbound {
 
@@ -429,13 +429,8 @@ void MovePlayer::Die() {
 }
 
 void MovePlayer::ShowInterstitial() {
-  // The advert component is reached through its registered operation, so
-  // the player needs nothing of the advertising SDK; none ready, none shown.
-  OperationCall call{"InterAd", "ShowAd", {}};
-  std::string error;
-  if (!GetEngine().Operations().Invoke(call, GetScene(), interAd.get(), &error)) {
-    Debug::Log("no interstitial advert: " + error);
-  }
+  // None loaded, none shown: the death goes on as it would.
+  if (interAd) interAd->ShowAd();
 }
 
 void MovePlayer::ContinuePlayOnAds() {

@@ -17,6 +17,7 @@ class AudioSource;
 class Collider2D;
 class Collision2D;
 class GameManager;
+class InterAd;
 class Image;
 class Joystick;
 class Slider;
@@ -41,8 +42,8 @@ class Text;
 //   children), HitRegenerationText and hitDamageText (templates with a child
 //   "text"), swordAnim (dungeon), damage and step clips, audioSource;
 //   ButtonsPotionsUI, textsCountPotions, audioSourceBottle, SoundBottlePickup,
-//   SoundBottleDrink, DeahtPanel, StatisticText, interAd (the object with the
-//   interstitial advert).
+//   SoundBottleDrink, DeahtPanel, StatisticText, interAd (the interstitial
+//   advert).
 // The object is tagged "Player", on PhysicsLayer::Player, with a dynamic
 // Rigidbody2D; it meets acid ("Kislota") and potions ("potion").
 class MovePlayer : public ComponentOf<MovePlayer> {
@@ -112,7 +113,7 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   AudioClip SoundBottleDrink;
   std::vector<ObjectRef> DeahtPanel;
   std::vector<Ref<Text>> StatisticText;
-  ObjectRef interAd;
+  Ref<InterAd> interAd;
 
   void VisitRefs(RefVisitor& visit) override;
   void Start() override;

@@ -7,6 +7,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
@@ -18,6 +19,8 @@
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "scenes/game/GameScene.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
@@ -42,8 +45,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   MoveMob::RegisterOperations(registry);
   GameManager::RegisterOperations(registry);
   UpgradeControll::RegisterOperations(registry);
+  InterAd::RegisterOperations(registry);
+  RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

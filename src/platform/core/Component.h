@@ -42,6 +42,13 @@ class Component {
   // Delivered after the physics step that began the contact.
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  // After every physics step in which a trigger overlaps, the first one
+  // included (after its OnTriggerEnter2D).
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  // After the physics step that ended the contact, or at once when the other
+  // side is switched off or destroyed.
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
   // At the end of the frame in which the object was destroyed, or when the scene goes.
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace gelbound {
@@ -21,7 +23,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
     : prefs_(prefs),
       device_(device),
       audio_(std::make_unique<AudioSystem>()),
-      fixedTimer_(Time::fixedDeltaTime, kMaxStepsPerFrame) {
+      fixedTimer_(kMaxStepsPerFrame) {
   assert(!current && "one engine at a time");
   current = this;
   Time::Reset();
@@ -30,7 +32,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
 }
 
 Engine::~Engine() {
-  scene_.reset();
+  UnloadScene();
   CommitPreferences();
   current = nullptr;
 }
@@ -63,13 +65,36 @@ void Engine::SwitchScene(const std::string& name) {
   CommitPreferences();
   // The old scene goes first: its OnDestroy hooks see it whole, and the new
   // scene's objects never meet the old ones.
-  scene_.reset();
+  UnloadScene();
   fixedTimer_.Reset();
   scene_ = std::make_unique<Scene>(name, *this);
   ++sceneLoads_;
   summary_.Set("scene", name);
   builders_.at(name)(*scene_);
   scene_->Start();
+}
+
+// The unload hooks run while the scene is still the active one, so that
+// SceneManager::GetActiveScene() is the scene they belong to.
+void Engine::UnloadScene() {
+  if (!scene_) return;
+  scene_->Unload();
+  scene_.reset();
+}
+
+// One physics step, in order:
+// 1. every FixedUpdate (what they set, the step simulates);
+// 2. physics: transforms pushed to bodies, Box2D's step, bodies pulled back
+//    to transforms, the trigger pass, then the contacts delivered;
+// 3. navigation forgets the flow fields nobody used in this step.
+// A world made during the step (a first collider or agent) takes part from
+// the part after the one that made it.
+void Engine::FixedStep(Scene& scene, float stepSeconds) {
+  Time::deltaTime = stepSeconds;
+  scene.RunPendingStarts();
+  scene.FixedUpdate();
+  if (auto* physics = scene.FindService<PhysicsWorld2D>()) physics->Step(stepSeconds);
+  if (auto* navigation = scene.FindService<NavigationWorld>()) navigation->Step(stepSeconds);
 }
 
 // The frame. Order matters:
@@ -87,16 +112,18 @@ void Engine::Tick(double realSeconds) {
   Time::unscaledDeltaTime = static_cast<float>(capped);
   Time::unscaledTime += capped;
   simulatedSeconds_ += capped;
-  for (const auto& hook : frameStartHooks_) hook();
+  // A hook may add hooks, which run from this frame on; each runs from a
+  // copy, as adding may move the list.
+  for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
+    const std::function<void()> hook = frameStartHooks_[i];
+    hook();
+  }
 
   if (scene_) {
     scene_->RunPendingStarts();
-    const int steps = fixedTimer_.Advance(scaled);
-    for (int i = 0; i < steps; ++i) {
-      Time::deltaTime = Time::fixedDeltaTime;
-      scene_->RunPendingStarts();
-      scene_->FixedUpdate(Time::fixedDeltaTime);
-    }
+    const float step = Time::fixedDeltaTime;
+    const int steps = fixedTimer_.Advance(scaled, step);
+    for (int i = 0; i < steps; ++i) FixedStep(*scene_, step);
     Time::deltaTime = static_cast<float>(scaled);
     Time::time += scaled;
     scene_->RunPendingStarts();

@@ -92,6 +92,8 @@ class Engine {
  private:
   void CommitPreferences();
   void SwitchScene(const std::string& name);
+  void UnloadScene();
+  static void FixedStep(Scene& scene, float stepSeconds);
 
   PreferenceStore& prefs_;
   Device& device_;

@@ -87,6 +87,7 @@ class GameObject {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  void MarkActiveInHierarchy(std::vector<GameObject*>& changed);
 
   Scene* scene_;
   ObjectHandle handle_;

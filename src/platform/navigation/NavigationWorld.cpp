@@ -86,7 +86,7 @@ std::vector<const FlowField*> NavigationWorld::Fields() const {
   return out;
 }
 
-void NavigationWorld::AfterFixedUpdate(float /*stepSeconds*/) {
+void NavigationWorld::Step(float /*stepSeconds*/) {
   for (CachedField& f : fields_) {
     if (f.lastUsedStep != step_) spareFields_.push_back(std::move(f.field));
   }

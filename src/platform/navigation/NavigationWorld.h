@@ -39,7 +39,8 @@ class NavigationWorld : public SceneService {
   // The velocity the agent should have now.
   Vector2 Steer(const NavAgent& agent);
 
-  void AfterFixedUpdate(float stepSeconds) override;
+  // One physics step (Engine::FixedStep says when).
+  void Step(float stepSeconds);
 
  private:
   friend class NavAgent;

@@ -33,9 +33,29 @@ float BodyAngleDegrees(const Rotation& r) { return r.mirrored ? -r.angle : r.ang
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-ColliderShape BodyFrameShape(const Collider2D& collider) {
-  const ColliderShape local = collider.LocalShape();
-  return TurnOf(collider.transform()).mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
+// A collider's outline in its body's frame. On the body's own object that
+// is its own frame, exactly; on a child it is found from the world, and
+// rounding makes it wobble as the body moves, so it counts as changed only
+// beyond kChildShapeSlack.
+constexpr float kChildShapeSlack = 1e-4f;
+
+ColliderShape BodyFrameShape(const Collider2D& collider, const b2Body* body, bool onBodyObject) {
+  if (onBodyObject || !body) {
+    const ColliderShape local = collider.LocalShape();
+    return TurnOf(collider.transform()).mirrored ? local.Placed({}, Rotation{0.0f, true}) : local;
+  }
+  const b2Vec2 p = body->GetPosition();
+  const float degrees = body->GetAngle() * 180.0f / std::numbers::pi_v<float>;
+  return collider.WorldShape().Placed({-p.x, -p.y}, Rotation{}).Placed({}, Rotation{-degrees});
+}
+
+bool Near(Vector2 u, Vector2 v) {
+  return std::abs(u.x - v.x) <= kChildShapeSlack && std::abs(u.y - v.y) <= kChildShapeSlack;
+}
+
+bool NearlySame(const ColliderShape& s, const ColliderShape& t) {
+  return s.kind() == t.kind() && Near(s.a(), t.a()) && Near(s.b(), t.b()) && Near(s.halfExtents(), t.halfExtents()) &&
+         Near(s.axis(), t.axis()) && std::abs(s.radius() - t.radius()) <= kChildShapeSlack;
 }
 
 b2BodyType ToB2(RigidbodyType2D type) {
@@ -66,16 +86,16 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
   void BeginContact(b2Contact* contact) override {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
-    auto [it, fresh] = world_.touching_.try_emplace(PairKey(a->id_, b->id_), 0);
-    ++it->second;
-    if (!fresh) return;
+    auto [it, fresh] = world_.touching_.try_emplace(PairKey(a->id_, b->id_));
+    if (fresh) it->second.pair = world_.PairOf(*a, *b);
+    if (++it->second.fixturePairs > 1 || !fresh) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 p = contact->GetManifold()->pointCount > 0
                          ? manifold.points[0]
                          : 0.5f * (contact->GetFixtureA()->GetBody()->GetPosition() +
                                    contact->GetFixtureB()->GetBody()->GetPosition());
-    world_.pending_.push_back({a->slot_, b->slot_, a->id_, b->id_, false, {p.x, p.y}});
+    world_.pending_.push_back({it->second.pair, ContactKind::CollisionEnter, {p.x, p.y}});
   }
 
   void EndContact(b2Contact* contact) override {
@@ -83,7 +103,7 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
     const Collider2D* b = ColliderOf(contact->GetFixtureB());
     const std::uint64_t key = PairKey(a->id_, b->id_);
     auto it = world_.touching_.find(key);
-    if (it != world_.touching_.end() && --it->second == 0) world_.untouched_.push_back(key);
+    if (it != world_.touching_.end() && --it->second.fixturePairs == 0) world_.untouched_.push_back(key);
   }
 
  private:
@@ -124,25 +144,53 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   rb.index_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
   ApplyMass(rb);
-  // Colliders already standing on this object move onto the body next step.
-  for (Collider2D* c : rb.gameObject()->GetComponents<Collider2D>()) {
-    if (c->slot_ < 0 || c->rigidbody_) continue;
-    DestroyFixtures(*c);
-    c->rigidbody_ = &rb;
+  // Colliders already standing on this object or below it, with no nearer
+  // body, move onto it next step.
+  AdoptColliders(*rb.gameObject());
+}
+
+void PhysicsWorld2D::AdoptColliders(GameObject& object) {
+  for (Collider2D* c : object.GetComponents<Collider2D>()) {
+    if (c->slot_ >= 0) Reattach(*c);
   }
+  for (Transform* child : object.transform.children()) AdoptColliders(*child->gameObject());
+}
+
+// The body a collider belongs to: the nearest one in the world on its
+// object or above it. None makes it a wall.
+Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>()) {
+      if (rb->body_) return rb;
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld2D::Reattach(Collider2D& c) {
+  Rigidbody2D* rb = NearestBody(c);
+  if (rb == c.rigidbody_) return;
+  DestroyFixtures(c);
+  c.rigidbody_ = rb;
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   if (rb.index_ < 0) return;
-  for (Collider2D* c : rb.gameObject()->GetComponents<Collider2D>()) {
-    if (c->rigidbody_ != &rb) continue;
-    // The body takes the fixtures with it; the collider stands alone from the next step.
+  // The body takes the fixtures with it; its colliders (wherever they have
+  // moved since) go to the next body up, or stand alone, from the next step.
+  std::vector<Collider2D*> carried;
+  for (Collider2D* c : slots_) {
+    if (!c || c->rigidbody_ != &rb) continue;
     c->fixtureCount_ = 0;
     c->body_ = nullptr;
     c->rigidbody_ = nullptr;
+    carried.push_back(c);
   }
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
+  for (Collider2D* c : carried) c->rigidbody_ = NearestBody(*c);
+  rb.moveTarget_.reset();
+  rb.movedThisStep_ = false;
   Rigidbody2D* last = bodies_.back();
   bodies_[static_cast<std::size_t>(rb.index_)] = last;
   last->index_ = rb.index_;
@@ -162,8 +210,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
   // Never reused, so a collider that comes back begins its contacts anew.
   c.id_ = nextId_++;
   c.layer_ = c.gameObject()->layer;
-  Rigidbody2D* rb = c.GetComponent<Rigidbody2D>();
-  c.rigidbody_ = rb && rb->body_ ? rb : nullptr;
+  c.rigidbody_ = NearestBody(c);
   c.staticSolid_ = IsStaticSolid(c);
   if (c.staticSolid_) ++staticVersion_;
 }
@@ -171,12 +218,76 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
   if (c.slot_ < 0) return;
   if (c.staticSolid_) ++staticVersion_;
+  std::vector<PendingContact> ended = TakeContactsOf(c);
   DestroyFixtures(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
   freeSlots_.push_back(c.slot_);
+  const std::uint32_t id = c.id_;
   c.slot_ = -1;
   c.id_ = 0;
   c.rigidbody_ = nullptr;
+  // The collider has left, but is whole until the end of the frame: the
+  // other sides hear their exits now (after the contact being handed out, if
+  // any), its own object too while it stays active. An unloading scene tells
+  // nobody.
+  if (scene_.IsUnloading()) return;
+  for (const PendingContact& contact : ended) {
+    const bool selfIsA = contact.pair.idA == id;
+    departures_.push_back({&c, selfIsA ? contact.pair.slotB : contact.pair.slotA,
+                           selfIsA ? contact.pair.idB : contact.pair.idA, contact.kind});
+  }
+  if (!delivering_) DeliverDepartures();
+}
+
+void PhysicsWorld2D::DeliverDepartures() {
+  const bool wasDelivering = delivering_;
+  delivering_ = true;
+  // The hooks may switch off more colliders; their exits join the list.
+  for (std::size_t i = 0; i < departures_.size(); ++i) {
+    const Departure d = departures_[i];
+    if (!IsLive(d.otherSlot, d.otherId)) continue;
+    Collider2D& other = *slots_[static_cast<std::size_t>(d.otherSlot)];
+    Notify(other, *d.gone, d.kind, {});
+    if (Present(d.otherSlot, d.otherId)) Notify(*d.gone, other, d.kind, {});
+  }
+  departures_.clear();
+  delivering_ = wasDelivering;
+}
+
+PhysicsWorld2D::ContactPair PhysicsWorld2D::PairOf(const Collider2D& a, const Collider2D& b) const {
+  return {PairKey(a.id_, b.id_), a.slot_, b.slot_, a.id_, b.id_};
+}
+
+// Every contact the collider is in, as ends to deliver; those begun this
+// step and not yet heard end unheard.
+std::vector<PhysicsWorld2D::PendingContact> PhysicsWorld2D::TakeContactsOf(const Collider2D& c) {
+  std::vector<PendingContact> ended;
+  const auto involves = [&](const ContactPair& p) { return p.idA == c.id_ || p.idB == c.id_; };
+  for (auto it = touching_.begin(); it != touching_.end();) {
+    if (!involves(it->second.pair)) {
+      ++it;
+      continue;
+    }
+    if (!EnterPending(it->first)) ended.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    it = touching_.erase(it);
+  }
+  std::erase_if(lastTriggerPairs_, [&](const ContactPair& p) {
+    if (!involves(p)) return false;
+    if (!EnterPending(p.key)) ended.push_back({p, ContactKind::TriggerExit, {}});
+    return true;
+  });
+  return ended;
+}
+
+// A contact begun this step but not yet handed out: it ends unheard.
+bool PhysicsWorld2D::EnterPending(std::uint64_t key) const {
+  for (std::size_t i = delivered_ + (delivering_ ? 1 : 0); i < pending_.size(); ++i) {
+    const ContactKind kind = pending_[i].kind;
+    if (pending_[i].pair.key == key && (kind == ContactKind::CollisionEnter || kind == ContactKind::TriggerEnter)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool PhysicsWorld2D::IsStaticSolid(const Collider2D& c) const {
@@ -195,7 +306,7 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
   rb.body_->SetMassData(&data);
 }
 
-void PhysicsWorld2D::PushToBodies() {
+void PhysicsWorld2D::PushToBodies(float stepSeconds) {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
     if (rb->gameObject()->IsDestroyed()) {
@@ -217,13 +328,37 @@ void PhysicsWorld2D::PushToBodies() {
       rb->syncedPosition_ = p;
       rb->syncedAngle_ = angle;
     }
-    if (rb->bodyType != RigidbodyType2D::Static && body->GetLinearVelocity() != ToB2(rb->velocity)) {
+    if (rb->moveTarget_) {
+      MoveBody(*rb, *rb->moveTarget_, stepSeconds);
+      rb->moveTarget_.reset();
+    } else if (rb->bodyType != RigidbodyType2D::Static && body->GetLinearVelocity() != ToB2(rb->velocity)) {
       body->SetLinearVelocity(ToB2(rb->velocity));
     }
   }
 }
 
+// A moving body goes there through the step, meeting what stands between;
+// a static one is put there.
+void PhysicsWorld2D::MoveBody(Rigidbody2D& rb, Vector2 target, float stepSeconds) {
+  if (rb.bodyType == RigidbodyType2D::Static || stepSeconds <= 0.0f) {
+    Transform& t = rb.transform();
+    t.SetPosition({target.x, target.y, t.position().z});
+    rb.syncedPosition_ = PlaceOf(t);
+    rb.body_->SetTransform(ToB2(rb.syncedPosition_), rb.body_->GetAngle());
+    return;
+  }
+  rb.body_->SetLinearVelocity(ToB2((target - rb.syncedPosition_) / stepSeconds));
+  rb.movedThisStep_ = true;
+}
+
 void PhysicsWorld2D::PushColliders() {
+  // Objects moved between parents may have changed whose body a collider is.
+  if (scene_.HierarchyVersion() != hierarchyVersion_) {
+    hierarchyVersion_ = scene_.HierarchyVersion();
+    for (Collider2D* c : slots_) {
+      if (c) Reattach(*c);
+    }
+  }
   for (Collider2D* c : slots_) {
     if (!c) continue;
     GameObject& object = *c->gameObject();
@@ -243,8 +378,10 @@ void PhysicsWorld2D::PushColliders() {
       if (c->fixtureCount_ > 0) DestroyFixtures(*c);
       continue;
     }
-    const ColliderShape shape = BodyFrameShape(*c);
-    if (c->fixtureCount_ == 0 || shape != c->fixtureShape_) {
+    const bool onBodyObject = !c->rigidbody_ || c->rigidbody_->gameObject() == &object;
+    const ColliderShape shape = BodyFrameShape(*c, c->rigidbody_ ? c->rigidbody_->body_ : nullptr, onBodyObject);
+    const bool same = onBodyObject ? shape == c->fixtureShape_ : NearlySame(shape, c->fixtureShape_);
+    if (c->fixtureCount_ == 0 || !same) {
       if (c->staticSolid_ && c->fixtureCount_ > 0) ++staticVersion_;  // a wall changed its outline
       DestroyFixtures(*c);
       BuildFixtures(*c, shape);
@@ -330,17 +467,26 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
 
 // --- The step -------------------------------------------------------------------
 
-void PhysicsWorld2D::AfterFixedUpdate(float stepSeconds) {
-  PushToBodies();
+void PhysicsWorld2D::Step(float stepSeconds) {
+  PushToBodies(stepSeconds);
   PushColliders();
   world_->Step(stepSeconds, kVelocityIterations, kPositionIterations);
-  for (std::uint64_t key : untouched_) {
-    if (auto it = touching_.find(key); it != touching_.end() && it->second == 0) touching_.erase(it);
-  }
-  untouched_.clear();
+  ForgetUntouched();
   PullFromBodies();
   FindTriggerContacts();
   Deliver();
+}
+
+// Solid pairs whose last fixture pair stopped touching, and that did not
+// touch again within the step, have ended.
+void PhysicsWorld2D::ForgetUntouched() {
+  for (std::uint64_t key : untouched_) {
+    auto it = touching_.find(key);
+    if (it == touching_.end() || it->second.fixturePairs != 0) continue;
+    pending_.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    touching_.erase(it);
+  }
+  untouched_.clear();
 }
 
 void PhysicsWorld2D::PullFromBodies() {
@@ -356,6 +502,11 @@ void PhysicsWorld2D::PullFromBodies() {
       t.localPosition.y = p.y;
     }
     rb->syncedPosition_ = PlaceOf(t);
+    if (rb->movedThisStep_) {
+      // A move lasts one step; the body goes on at the velocity it had.
+      rb->movedThisStep_ = false;
+      continue;
+    }
     const b2Vec2 v = body->GetLinearVelocity();
     rb->velocity = {v.x, v.y};
   }
@@ -383,65 +534,87 @@ void PhysicsWorld2D::FindTriggerContacts() {
 
   triggerPairs_.clear();
   for (const OverlapPair& o : overlaps_) {
-    const Collider2D* a = slots_[static_cast<std::size_t>(o.trigger)];
-    const Collider2D* b = slots_[static_cast<std::size_t>(o.other)];
-    if (a->gameObject() == b->gameObject()) continue;  // one object never touches itself
-    triggerPairs_.push_back({PairKey(a->id_, b->id_), o.trigger, o.other});
+    const Collider2D& a = *slots_[static_cast<std::size_t>(o.trigger)];
+    const Collider2D& b = *slots_[static_cast<std::size_t>(o.other)];
+    // One object never touches itself, nor one body.
+    if (a.gameObject() == b.gameObject() || (a.rigidbody_ && a.rigidbody_ == b.rigidbody_)) continue;
+    triggerPairs_.push_back(PairOf(a, b));
   }
   std::sort(triggerPairs_.begin(), triggerPairs_.end(),
-            [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
+            [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
 
-  // Begun: touching now and not at the last step (both lists sorted).
-  keys_.clear();
-  auto last = lastTriggerKeys_.begin();
-  for (const TriggerPair& p : triggerPairs_) {
-    keys_.push_back(p.key);
-    while (last != lastTriggerKeys_.end() && *last < p.key) ++last;
-    if (last != lastTriggerKeys_.end() && *last == p.key) continue;
-    pending_.push_back({p.slotA, p.slotB, slots_[static_cast<std::size_t>(p.slotA)]->id_,
-                        slots_[static_cast<std::size_t>(p.slotB)]->id_, true, {}});
+  // Both lists sorted: a pair only now has begun, one only then has ended.
+  auto last = lastTriggerPairs_.begin();
+  for (const ContactPair& p : triggerPairs_) {
+    for (; last != lastTriggerPairs_.end() && last->key < p.key; ++last) {
+      pending_.push_back({*last, ContactKind::TriggerExit, {}});
+    }
+    if (last != lastTriggerPairs_.end() && last->key == p.key) {
+      ++last;
+    } else {
+      pending_.push_back({p, ContactKind::TriggerEnter, {}});
+    }
+    pending_.push_back({p, ContactKind::TriggerStay, {}});
   }
-  lastTriggerKeys_.swap(keys_);
+  for (; last != lastTriggerPairs_.end(); ++last) pending_.push_back({*last, ContactKind::TriggerExit, {}});
+  lastTriggerPairs_.swap(triggerPairs_);
 }
 
 // --- Delivery -------------------------------------------------------------------
 
-bool PhysicsWorld2D::IsLive(int slot, std::uint32_t id) const {
+bool PhysicsWorld2D::Present(int slot, std::uint32_t id) const {
   if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size()) return false;
   const Collider2D* c = slots_[static_cast<std::size_t>(slot)];
-  return c && c->id_ == id && c->IsActiveAndEnabled();
+  return c && c->id_ == id;
+}
+
+bool PhysicsWorld2D::IsLive(int slot, std::uint32_t id) const {
+  return Present(slot, id) && slots_[static_cast<std::size_t>(slot)]->IsActiveAndEnabled();
 }
 
 void PhysicsWorld2D::Deliver() {
   // Callbacks may add and remove colliders, but only a step adds contacts.
-  for (const PendingContact& contact : pending_) {
-    if (!IsLive(contact.slotA, contact.idA) || !IsLive(contact.slotB, contact.idB)) continue;
-    Collider2D& a = *slots_[static_cast<std::size_t>(contact.slotA)];
-    Collider2D& b = *slots_[static_cast<std::size_t>(contact.slotB)];
-    Notify(a, b, contact);
-    if (IsLive(contact.slotB, contact.idB)) Notify(b, a, contact);
+  // A contact begins or stays between two live sides (the second side hears
+  // it though the first left in its callback); an end reaches each side
+  // still live, the other only needing to be whole.
+  delivering_ = true;
+  for (delivered_ = 0; delivered_ < pending_.size(); ++delivered_) {
+    const PendingContact contact = pending_[delivered_];
+    const ContactPair& p = contact.pair;
+    const bool ending = contact.kind == ContactKind::CollisionExit || contact.kind == ContactKind::TriggerExit;
+    if (!Present(p.slotA, p.idA) || !Present(p.slotB, p.idB)) continue;
+    if (!ending && (!IsLive(p.slotA, p.idA) || !IsLive(p.slotB, p.idB))) continue;
+    Collider2D& a = *slots_[static_cast<std::size_t>(p.slotA)];
+    Collider2D& b = *slots_[static_cast<std::size_t>(p.slotB)];
+    if (IsLive(p.slotA, p.idA)) Notify(a, b, contact.kind, contact.point);
+    if (IsLive(p.slotB, p.idB)) Notify(b, a, contact.kind, contact.point);
+    DeliverDepartures();
   }
   pending_.clear();
+  delivered_ = 0;
+  delivering_ = false;
 }
 
-void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, const PendingContact& contact) {
+void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, ContactKind kind, Vector2 point) {
   GameObject& object = *self.gameObject();
   Collision2D collision;
   collision.gameObject = other.gameObject();
   collision.collider = &other;
   collision.otherCollider = &self;
   collision.rigidbody = other.rigidbody_;
-  collision.point = contact.point;
+  collision.point = point;
   // Components added by these calls hear from the next contact on.
   const std::size_t count = object.Components().size();
   for (std::size_t i = 0; i < count; ++i) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
     Component& component = *object.Components()[i];
     if (!component.IsEnabled()) continue;
-    if (contact.trigger) {
-      component.OnTriggerEnter2D(other);
-    } else {
-      component.OnCollisionEnter2D(collision);
+    switch (kind) {
+      case ContactKind::CollisionEnter: component.OnCollisionEnter2D(collision); break;
+      case ContactKind::CollisionExit: component.OnCollisionExit2D(collision); break;
+      case ContactKind::TriggerEnter: component.OnTriggerEnter2D(other); break;
+      case ContactKind::TriggerStay: component.OnTriggerStay2D(other); break;
+      case ContactKind::TriggerExit: component.OnTriggerExit2D(other); break;
     }
   }
 }

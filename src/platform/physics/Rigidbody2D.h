@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 
@@ -29,6 +31,13 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   float mass = 1.0f;
 
   Vector2 position() const;
+  // Goes to `position` through the next physics step, stopped by what
+  // stands between for a dynamic body; its velocity after is the one before.
+  // A static body, or one not in the world, is put there.
+  void MovePosition(Vector2 position);
+  // A push at once: a dynamic body's velocity changes by impulse / mass;
+  // kinematic and static bodies ignore it.
+  void AddImpulse(Vector2 impulse);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,6 +52,8 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   float syncedAngle_ = 0.0f;
   RigidbodyType2D typeInWorld_ = RigidbodyType2D::Dynamic;
   float massInWorld_ = 0.0f;
+  std::optional<Vector2> moveTarget_;
+  bool movedThisStep_ = false;
 };
 
 }  // namespace gelbound
