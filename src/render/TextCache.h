@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -60,6 +61,36 @@ class TextCache {
     RenderedText rendered;
     long lastUsed = 0;
   };
+  // A text and its style, looked up without copying the text: a key made
+  // per widget per frame would cost an allocation for every longer text.
+  struct KeyView {
+    std::string_view text;
+    int pixelSize;
+    bool bold;
+    int wrapWidth;
+    TextAlign align;
+    bool operator==(const KeyView&) const = default;
+  };
+  struct Key {
+    std::string text;
+    int pixelSize;
+    bool bold;
+    int wrapWidth;
+    TextAlign align;
+    KeyView View() const { return {text, pixelSize, bold, wrapWidth, align}; }
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const;
+    std::size_t operator()(const Key& key) const { return (*this)(key.View()); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const { return a == b; }
+    bool operator()(const Key& a, const KeyView& b) const { return a.View() == b; }
+    bool operator()(const KeyView& a, const Key& b) const { return a == b.View(); }
+    bool operator()(const Key& a, const Key& b) const { return a.View() == b.View(); }
+  };
   TTF_Font* Font(int pixelSize, bool bold);
   RenderedText Render(const std::string& text, const TextStyle& style);
 
@@ -67,7 +98,7 @@ class TextCache {
   std::string regularFont_;
   std::string boldFont_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   long frame_ = 0;
   long renders_ = 0;
   bool ttfStarted_ = false;

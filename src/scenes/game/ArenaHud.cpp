@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/RewAd.h"
+#include "scenes/Advertising.h"
 #include "scenes/game/BarLabel.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -159,22 +161,22 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
   AddButton(scene, window, "Leave", {170, 330, 300, kTap}, "Leave", "MovePlayer.Leave()", player);
 }
 
-void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, GameObject* adverts) {
+void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, RewAd& rewAd) {
   hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 600);
   GameObject* window = DialogWindow(hud.deathPanel);
   auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
   text->Place({0.0f, 0.0f}, {40, 70}, {560, 220}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
-  hud.continueButton = AddButton(scene, window, "Continue", {90, 300, 460, kTap}, "Continue (watch an advert)", "RewAd.ShowAd(1)",
-                                 adverts, menu_colors::Accent);
+  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 300, 460, kTap}, "Continue (watch an advert)", rewAd,
+                                           RewAd::kContinueReward);
   AddButton(scene, window, "Restart", {90, 412, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", {330, 412, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
 }
 
 }  // namespace
 
-ArenaHud BuildArenaHud(Scene& scene, GameObject* player, GameObject* adverts) {
+ArenaHud BuildArenaHud(Scene& scene, GameObject* player, RewAd& rewAd) {
   ArenaHud hud;
   hud.canvas = scene.CreateObject("Canvas");
   hud.canvas->AddComponent<RectTransform>()->Stretch();
@@ -189,7 +191,7 @@ ArenaHud BuildArenaHud(Scene& scene, GameObject* player, GameObject* adverts) {
   AddUpgradePanel(scene, hud, player);
   AddActionButtons(scene, hud, player);
   AddPausePanel(scene, hud, player);
-  AddDeathPanel(scene, hud, player, adverts);
+  AddDeathPanel(scene, hud, player, rewAd);
   return hud;
 }
 

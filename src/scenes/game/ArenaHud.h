@@ -8,6 +8,7 @@ namespace gelbound {
 class Button;
 class GameObject;
 class Image;
+class RewAd;
 class Scene;
 class Slider;
 class Text;
@@ -50,7 +51,8 @@ inline constexpr std::array<const char*, ArenaHud::kUpgrades> kUpgradeNames{"Hea
 inline constexpr std::array<int, ArenaHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
 
 // Builds the HUD on a new canvas. Buttons bind to the operations of the
-// player object's components (`player`) and of the advert on `adverts`.
-ArenaHud BuildArenaHud(Scene& scene, GameObject* player, GameObject* adverts);
+// player object's components (`player`); the death panel's continue shows
+// the rewarded advert of `rewAd`.
+ArenaHud BuildArenaHud(Scene& scene, GameObject* player, RewAd& rewAd);
 
 }  // namespace gelbound

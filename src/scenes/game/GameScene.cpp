@@ -22,6 +22,10 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
+#include "scenes/AdOverlay.h"
+#include "scenes/Advertising.h"
 #include "scenes/game/ArenaEnemies.h"
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
@@ -191,9 +195,9 @@ void BuildGameScene(Scene& scene) {
   GameObject* camera = BuildCamera(scene, parts.player);
   move.AC = BuildMusic(scene);
 
-  GameObject* adverts = scene.CreateObject("Adverts");
-  move.interAd = adverts;
-  const ArenaHud hud = BuildArenaHud(scene, parts.player, adverts);
+  GameObject* adverts = BuildAdverts(scene, true, parts.player);
+  move.interAd = adverts->GetComponent<InterAd>();
+  const ArenaHud hud = BuildArenaHud(scene, parts.player, *adverts->GetComponent<RewAd>());
   WirePlayerHud(move, *parts.upgrades, hud, camera);
 
   // Shots, special attacks, pop-ups.
@@ -230,6 +234,8 @@ void BuildGameScene(Scene& scene) {
   pause->player = &move;
   pause->pausePanel = hud.pausePanel;
   pause->deathPanel = hud.deathPanel;
+  // Over everything: the advert card a death or a continue brings up.
+  BuildAdOverlay(scene);
 }
 
 }  // namespace gelbound
