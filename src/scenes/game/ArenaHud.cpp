@@ -105,7 +105,9 @@ void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
     hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+",
                                        "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
   }
-  AddButton(scene, panel, "Close", {kWidth - 56, -10, 60, 60}, "", "", nullptr)->onClick.push_back(Show(panel, false));
+  Button* close = AddButton(scene, panel, "Close", {kWidth - 70, 4, 66, 66}, "", "", nullptr);
+  close->onClick.push_back(Show(panel, false));
+  close->cancel = true;
   panel->transform.Find("Close")->gameObject()->GetComponent<Image>()->sprite = "ui/close";
   panel->SetActive(false);
 }
@@ -157,6 +159,7 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player, menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
+  resume->cancel = true;
   AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", {170, 330, 300, kTap}, "Leave", "MovePlayer.Leave()", player);
 }
