@@ -88,27 +88,32 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
 }
 
 void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
-  constexpr float kColumn = 150.0f;
-  constexpr float kWidth = kColumn * ArenaHud::kUpgrades + 40;
+  constexpr float kColumn = 145.0f;
+  constexpr float kWidth = kColumn * ArenaHud::kUpgrades + 40 + kTap;
   GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250}, menu_colors::Overlay,
                                "ui/panel");
+  panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole strip
   hud.upgradePanel = panel;
   for (int id = 0; id < ArenaHud::kUpgrades; ++id) {
     const float x = 20 + kColumn * id;
     GameObject* column = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, 14, kColumn, 226});
-    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, std::string(kUpgradeNames[id]) + " [" + std::to_string(kUpgradeKeys[id]) + "]", 20)
-        ->bold = true;
+    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, kUpgradeNames[id], 20)->bold = true;
     GameObject* barObject = AddImage(scene, column, "bar", {12, 34, kColumn - 24, 16}, kLevelFill);
     hud.upgradeBars[id] = barObject->AddComponent<Slider>();
     hud.upgradePrices[id] = AddLabel(scene, column, "price", {0, 54, kColumn, 30}, "5 exp", 24);
     hud.upgradePrices[id]->color = kGold;
-    hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+",
-                                       "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+    // The caption names the number key that buys it too.
+    hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap},
+                                       "+ [" + std::to_string(kUpgradeKeys[id]) + "]", "UpgradeControll.Upgrade(" + std::to_string(id) + ")",
+                                       player, menu_colors::Accent);
   }
-  Button* close = AddButton(scene, panel, "Close", {kWidth - 70, 4, 66, 66}, "", "", nullptr);
+  Button* close = AddButton(scene, panel, "Close", {kWidth - kTap - 14, (250 - kTap) / 2, kTap, kTap}, "", "", nullptr,
+                            menu_colors::ButtonFace);
   close->onClick.push_back(Show(panel, false));
   close->cancel = true;
-  panel->transform.Find("Close")->gameObject()->GetComponent<Image>()->sprite = "ui/close";
+  AddImage(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, Color::White(), "ui/close")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
   panel->SetActive(false);
 }
 
