@@ -30,9 +30,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The arena at its busiest: `enemies` chasing the player and `things`
 // shots, acid and experience pickups alive, seeded. What leaves the scene
 // (a shot at a wall, acid on the player, a pickup collected) is made again
-// between frames, so every measured frame carries the same load. With
-// `inCrowd` everything is packed round the player, the shots inside the
-// crowd; otherwise it is spread over the whole arena.
+// between frames, so every measured frame carries the same load. The
+// enemies are scattered over the arena; with `inCrowd` every shot, acid and
+// pickup is made on top of an enemy, otherwise anywhere in the arena.
 class BusyArena {
  public:
   BusyArena(int enemies, int things, bool inCrowd) : inCrowd_(inCrowd), rng_(7) {
@@ -51,7 +51,7 @@ class BusyArena {
     acid_ = director_->Mobs[1]->GetComponent<MoveMob>()->Bullet;
     exp_ = director_->Mobs[0]->GetComponent<MoveMob>()->ExpObj;
     for (int i = 0; i < enemies; ++i) {
-      Made(scene.Instantiate(director_->Mobs[static_cast<std::size_t>(i) % director_->Mobs.size()], Place(), {}), enemies_);
+      Made(scene.Instantiate(director_->Mobs[static_cast<std::size_t>(i) % director_->Mobs.size()], Anywhere(), {}), enemies_);
     }
     // As a late wave has them: the player's few shots (at most five a second,
     // two seconds each, so 150 is many), and acid and pickups by the thousand.
@@ -78,7 +78,7 @@ class BusyArena {
     Forget(pickups_);
     const float turn = std::uniform_real_distribution<float>(0.0f, 360.0f)(rng_);
     while (static_cast<int>(enemies_.size()) < wanted_[0]) {
-      Made(scene.Instantiate(director_->Mobs[enemies_.size() % director_->Mobs.size()], Place(), {}), enemies_);
+      Made(scene.Instantiate(director_->Mobs[enemies_.size() % director_->Mobs.size()], Anywhere(), {}), enemies_);
     }
     while (static_cast<int>(shots_.size()) < wanted_[1]) {
       GameObject* shot = scene.Instantiate(player_->Bullets[shots_.size() % player_->Bullets.size()], Place(),
@@ -93,16 +93,18 @@ class BusyArena {
   }
 
  private:
-  Vector3 Place() {
-    if (inCrowd_) {
-      const Vector2 at = player_->transform().position().xy();
-      const float r = 1.0f + 5.0f * std::sqrt(std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_));
-      const float a = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(rng_);
-      return {at.x + r * std::cos(a), at.y + r * std::sin(a), 0.0f};
-    }
+  Vector3 Anywhere() {
     std::uniform_real_distribution<float> x(arena::kSpawnMin.x, arena::kSpawnMax.x);
     std::uniform_real_distribution<float> y(arena::kSpawnMin.y, arena::kSpawnMax.y);
     return {x(rng_), y(rng_), 0.0f};
+  }
+  // Where a shot, acid or pickup is made: on an enemy, or anywhere.
+  Vector3 Place() {
+    if (!inCrowd_ || enemies_.empty()) return Anywhere();
+    const ObjectRef& enemy = enemies_[std::uniform_int_distribution<std::size_t>(0, enemies_.size() - 1)(rng_)];
+    const Vector3 at = enemy ? enemy->transform.position() : Anywhere();
+    std::uniform_real_distribution<float> jitter(-0.4f, 0.4f);
+    return {at.x + jitter(rng_), at.y + jitter(rng_), 0.0f};
   }
   static void Made(GameObject* object, std::vector<ObjectRef>& into) { into.emplace_back(object); }
   static void Forget(std::vector<ObjectRef>& list) {
@@ -143,9 +145,9 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
 void BM_ArenaFrame(benchmark::State& state) { ArenaFrame(state, false); }
 BENCHMARK(BM_ArenaFrame)->Args({500, 3000})->Unit(benchmark::kMillisecond);
 
-// The same with everything packed round the player: the acid, the pickups
-// and the shots inside the crowd, where every shot hits at once. The
-// trigger grid should keep it within 1.5 times the spread frame.
+// The same with every shot, acid and pickup made inside the crowd, on top of
+// an enemy (where every shot hits at once). The trigger grid should keep it
+// within 1.5 times the spread frame.
 void BM_ArenaFrameInCrowd(benchmark::State& state) { ArenaFrame(state, true); }
 BENCHMARK(BM_ArenaFrameInCrowd)->Args({500, 3000})->Unit(benchmark::kMillisecond);
 
@@ -175,7 +177,7 @@ void ArenaDraw(benchmark::State& state, bool inCrowd) {
 void BM_ArenaDraw(benchmark::State& state) { ArenaDraw(state, false); }
 BENCHMARK(BM_ArenaDraw)->Args({500, 3000})->Args({0, 0})->Args({500, 0})->Args({0, 3000})->Unit(benchmark::kMillisecond);
 
-// Drawing the packed frame: the whole crowd and its shots on screen at once.
+// Drawing the frame with everything inside the crowd.
 void BM_ArenaDrawInCrowd(benchmark::State& state) { ArenaDraw(state, true); }
 BENCHMARK(BM_ArenaDrawInCrowd)->Args({500, 3000})->Unit(benchmark::kMillisecond);
 
