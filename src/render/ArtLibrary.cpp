@@ -141,6 +141,13 @@ const ArtTexture& ArtLibrary::Get(Handle picture) {
   return slot.art;
 }
 
+const ArtTexture* ArtLibrary::Kept(const SizedKey& key) {
+  auto it = sized_.find(key);
+  if (it == sized_.end()) return nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second.art;
+}
+
 const ArtTexture& ArtLibrary::MakeSized(const SizedKey& key) {
   const Picture& picture = *slots_[static_cast<std::size_t>(key.picture)].picture;
   ArtTexture art{nullptr, key.width, key.height};
@@ -159,11 +166,8 @@ const ArtTexture& ArtLibrary::Sized(Handle picture, int width, int height, int b
   const Picture* source = slots_.at(static_cast<std::size_t>(picture)).picture;
   if (!source || width <= 0 || height <= 0) return Get(picture);
   const SizedKey key{picture, width, height, source->border > 0 ? borderPixels : 0, PackedRgb(tint)};
-  if (auto it = sized_.find(key); it != sized_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.art;
-  }
-  return MakeSized(key);
+  const ArtTexture* kept = Kept(key);
+  return kept ? *kept : MakeSized(key);
 }
 
 const ArtTexture* ArtLibrary::SizedIfCheap(Handle picture, int width, int height, Color tint) {
@@ -172,10 +176,7 @@ const ArtTexture* ArtLibrary::SizedIfCheap(Handle picture, int width, int height
   const SizedKey key{picture, width, height, 0, PackedRgb(tint)};
   // At the picture's own size and untinted, the copy would be the picture.
   if (width == source->width && height == source->height && key.rgb == 0xFFFFFFu) return &Get(picture);
-  if (auto it = sized_.find(key); it != sized_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second.art;
-  }
+  if (const ArtTexture* kept = Kept(key)) return kept;
   if (copiesThisFrame_ >= kCopiesPerFrame || width > kLargestCopy || height > kLargestCopy) return nullptr;
   return &MakeSized(key);
 }

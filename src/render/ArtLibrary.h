@@ -64,7 +64,9 @@ class ArtLibrary {
   // cost too much (past kCopiesPerFrame this frame, or beyond kLargestCopy
   // a side, as a floor is), and the caller scales the picture itself.
   const ArtTexture* SizedIfCheap(Handle picture, int width, int height, Color tint);
-  // Drops sized copies not drawn for kFramesKept frames.
+  // Drops sized copies not drawn for kFramesKept frames and, while the
+  // copies hold more than kCopyPixelBudget pixels, those the frame just
+  // ended did not draw.
   void EndFrame();
   bool Knows(const std::string& id) const;
   // Paints every picture and makes its texture now (start-up), rather than
@@ -95,6 +97,8 @@ class ArtLibrary {
     ArtTexture art;
     long lastUsed = 0;
   };
+  // The copy kept for `key`, marked as drawn this frame; null if there is none.
+  const ArtTexture* Kept(const SizedKey& key);
   const ArtTexture& MakeSized(const SizedKey& key);
 
   SDL_Renderer* renderer_;
