@@ -39,6 +39,8 @@ class Engine {
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return builders_.contains(name); }
+  // Every registered scene, by name.
+  std::vector<std::string> SceneNames() const;
   // Replaces the scene at once (start-up, tests). An unknown name logs an
   // error, keeps the current scene and returns false.
   bool LoadSceneNow(const std::string& name);
