@@ -83,6 +83,9 @@ class Engine {
     return it == platformServices_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // The scene's books, and its physics' and navigation's: the first fault, or "".
+  static std::string ValidateScene(const Scene& scene);
+
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }
   // How many scenes have been loaded: tells a frontend that the scene changed.

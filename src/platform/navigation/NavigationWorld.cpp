@@ -95,6 +95,20 @@ void NavigationWorld::Step(float /*stepSeconds*/) {
   neighbourhoodStale_ = true;
 }
 
+std::string NavigationWorld::Validate() const {
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const NavAgent& agent = *agents_[i];
+    const std::string where = agent.gameObject()->Path() + ": agent ";
+    if (agent.entry_->index != static_cast<int>(i)) return where + "out of place in the list";
+    if (agent.entry_->world != this) return where + "of another world";
+    if (!agent.IsActiveAndEnabled()) return where + "walking while switched off";
+  }
+  for (const CachedField& f : fields_) {
+    if (!f.field) return "a flow field in use is missing";
+  }
+  return "";
+}
+
 void NavigationWorld::AddAgent(NavAgent& agent) {
   agent.entry_->index = static_cast<int>(agents_.size());
   agents_.push_back(&agent);

@@ -619,6 +619,51 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, ContactKind kin
   }
 }
 
+// --- Checks ----------------------------------------------------------------------
+
+std::string PhysicsWorld2D::Validate() const {
+  std::size_t freeCount = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Collider2D* c = slots_[i];
+    if (!c) {
+      ++freeCount;
+      continue;
+    }
+    const std::string where = c->gameObject()->Path() + ": collider ";
+    if (c->entry_->slot != static_cast<int>(i)) return where + "in a slot it does not know";
+    if (c->entry_->id == 0) return where + "without an id";
+    if (!c->IsActiveAndEnabled()) return where + "in the world while switched off";
+    if (c->entry_->fixtureCount < 0 || c->entry_->fixtureCount > 3) return where + "with a broken fixture count";
+    if (c->entry_->fixtureCount > 0 && !c->entry_->body) return where + "with fixtures on no body";
+    const Rigidbody2D* rb = c->entry_->rigidbody;
+    if (rb && rb->entry_->index < 0) return where + "on a body out of the world";
+    if (scene_.HierarchyVersion() == hierarchyVersion_ && rb != NearestBody(*c)) return where + "on a body not its nearest";
+    if (c->entry_->ownsBody && rb) return where + "owning a body while on another";
+  }
+  if (freeCount != freeSlots_.size()) return "the free slots do not match the empty ones";
+  for (int slot : freeSlots_) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size() || slots_[static_cast<std::size_t>(slot)]) {
+      return "a free slot is taken";
+    }
+  }
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    const Rigidbody2D* rb = bodies_[i];
+    if (rb->entry_->index != static_cast<int>(i) || !rb->entry_->body) {
+      return rb->gameObject()->Path() + ": body out of place in the list";
+    }
+  }
+  for (const auto& [key, touch] : touching_) {
+    if (!Present(touch.pair.slotA, touch.pair.idA) || !Present(touch.pair.slotB, touch.pair.idB)) {
+      return "a solid contact names a collider that left";
+    }
+  }
+  for (const ContactPair& p : lastTriggerPairs_) {
+    if (!Present(p.slotA, p.idA) || !Present(p.slotB, p.idB)) return "a trigger contact names a collider that left";
+  }
+  if (!pending_.empty() || !departures_.empty()) return "contacts left undelivered";
+  return "";
+}
+
 // --- What the overlay and navigation read ----------------------------------------
 
 std::vector<ColliderView> PhysicsWorld2D::Colliders() const {
