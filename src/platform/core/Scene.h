@@ -58,7 +58,8 @@ class Scene {
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  // First component that passes `match`, in creation order; templates never.
+  // First component that passes `match`, in creation order; templates and
+  // objects being destroyed never.
   Component* FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -69,9 +70,9 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (Component* c : live_) {
-      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject()->activeInHierarchy())) {
-        found.push_back(t);
-      }
+      const GameObject& owner = *c->gameObject();
+      if (owner.IsDestroyed() || !(includeInactive || owner.activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
     return found;
   }
