@@ -149,9 +149,15 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   AdoptColliders(*rb.gameObject());
 }
 
+// Moved under another parent, the object's colliders may be under another body.
+void PhysicsWorld2D::OnReparented(GameObject& object) {
+  if (!object.IsTemplate()) AdoptColliders(object);
+}
+
 void PhysicsWorld2D::AdoptColliders(GameObject& object) {
-  for (Collider2D* c : object.GetComponents<Collider2D>()) {
-    if (c->entry_->slot >= 0) Reattach(*c);
+  for (const auto& component : object.Components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c && c->entry_->slot >= 0) Reattach(*c);
   }
   for (Transform* child : object.transform.children()) AdoptColliders(*child->gameObject());
 }
@@ -160,8 +166,9 @@ void PhysicsWorld2D::AdoptColliders(GameObject& object) {
 // object or above it. None makes it a wall.
 Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
-    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>()) {
-      if (rb->entry_->body) return rb;
+    for (const auto& component : t->gameObject()->Components()) {
+      auto* rb = dynamic_cast<Rigidbody2D*>(component.get());
+      if (rb && rb->entry_->body) return rb;
     }
   }
   return nullptr;
@@ -352,13 +359,6 @@ void PhysicsWorld2D::MoveBody(Rigidbody2D& rb, Vector2 target, float stepSeconds
 }
 
 void PhysicsWorld2D::PushColliders() {
-  // Objects moved between parents may have changed whose body a collider is.
-  if (scene_.HierarchyVersion() != hierarchyVersion_) {
-    hierarchyVersion_ = scene_.HierarchyVersion();
-    for (Collider2D* c : slots_) {
-      if (c) Reattach(*c);
-    }
-  }
   for (Collider2D* c : slots_) {
     if (!c) continue;
     GameObject& object = *c->gameObject();
@@ -637,7 +637,7 @@ std::string PhysicsWorld2D::Validate() const {
     if (c->entry_->fixtureCount > 0 && !c->entry_->body) return where + "with fixtures on no body";
     const Rigidbody2D* rb = c->entry_->rigidbody;
     if (rb && rb->entry_->index < 0) return where + "on a body out of the world";
-    if (scene_.HierarchyVersion() == hierarchyVersion_ && rb != NearestBody(*c)) return where + "on a body not its nearest";
+    if (rb != NearestBody(*c)) return where + "on a body not its nearest";
     if (c->entry_->ownsBody && rb) return where + "owning a body while on another";
   }
   if (freeCount != freeSlots_.size()) return "the free slots do not match the empty ones";

@@ -53,6 +53,7 @@ class PhysicsWorld2D : public SceneService {
 
   // One physics step (Engine::FixedStep says when).
   void Step(float stepSeconds);
+  void OnReparented(GameObject& object) override;
 
   // The colliders in the world by slot, null where a slot is free: what
   // the queries walk.
@@ -151,7 +152,6 @@ class PhysicsWorld2D : public SceneService {
   bool delivering_ = false;
   std::vector<Departure> departures_;
   std::uint64_t staticVersion_ = 0;
-  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace gelbound
