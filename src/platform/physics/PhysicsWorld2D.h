@@ -121,6 +121,7 @@ class PhysicsWorld2D : public SceneService {
   void Deliver();
   void DeliverDepartures();
   std::vector<PendingContact> TakeContactsOf(const Collider2D& collider);
+  void CountContact(const ContactPair& pair, int change);
   bool EnterPending(std::uint64_t key) const;
   void Notify(Collider2D& self, Collider2D& other, ContactKind kind, Vector2 point);
   bool Present(int slot, std::uint32_t id) const;
