@@ -46,6 +46,8 @@ class DesktopWindow {
 
  private:
   void Handle(const SDL_Event& event);
+  // An advert covers the game: play input is held back, taps go to the advert.
+  bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
   void ToggleFullscreen();
   void Draw(bool present);

@@ -16,6 +16,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/CloudPrint.h"
+#include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "render/Screenshot.h"
@@ -108,6 +109,10 @@ int GameApp::Setup() {
   }
   for (const auto& [key, value] : options_.settings) settings.Set(key, value);
   settings.Set("dataDir", dataDir);
+  // With nobody to press its close button, an advert closes itself once it may.
+  if (options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
+    settings.Set("ads.autoClose", "true");
+  }
   device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
@@ -117,6 +122,8 @@ int GameApp::Setup() {
   gameServices_ = LocalGameServices::FromSettings(settings);
   gameServices_->SetCatalog(GPGSIds::FromSettings(settings).Catalog());
   gameServices_->AttachTo(*engine_);
+  adverts_ = LocalAdverts::FromSettings(settings);
+  adverts_->AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
@@ -235,6 +242,9 @@ void GameApp::FinishPendingRequests() {
 void GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
   if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
+  if (options_.printAds) {
+    for (const std::string& line : adverts_->History()) std::cout << line << '\n';
+  }
   if (!options_.printPrefs) return;
   prefs_->Commit();
   for (const PrefEntry& entry : prefs_->Entries()) {

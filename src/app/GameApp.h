@@ -12,6 +12,7 @@
 namespace gelbound {
 
 class DesktopDevice;
+class LocalAdverts;
 class LocalGameServices;
 class LocalNotifications;
 class SdlAudioOutput;
@@ -45,6 +46,7 @@ class GameApp {
   // The platform services outlive the engine, which calls them to the end.
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<LocalGameServices> gameServices_;
+  std::unique_ptr<LocalAdverts> adverts_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;

@@ -3,6 +3,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
 #include "profile/DataControll.h"
@@ -13,6 +14,8 @@
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 #include "services/achivmentsControll.h"
 
 namespace gelbound {
@@ -32,8 +35,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  InterAd::RegisterOperations(registry);
+  RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
+  AdOverlayView::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

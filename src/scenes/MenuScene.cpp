@@ -9,6 +9,8 @@
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "scenes/AchievementReporter.h"
+#include "scenes/AdOverlay.h"
+#include "scenes/Advertising.h"
 #include "scenes/GameServicesOverlay.h"
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
@@ -16,6 +18,8 @@
 #include "scenes/menu/ProgressionScreens.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
+#include "services/AdInitialize.h"
+#include "services/RewAd.h"
 #include "services/androidNotif.h"
 
 namespace gelbound {
@@ -44,7 +48,9 @@ void BuildMenuScene(Scene& scene) {
 
   const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
   BuildProgressionScreens(scene, canvas, *controllers);
-  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket);
+  GameObject* ads = BuildAdverts(scene, false);
+  ads->AddComponent<AdInitialize>();
+  BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket, *ads->GetComponent<RewAd>());
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
@@ -63,6 +69,7 @@ void BuildMenuScene(Scene& scene) {
   scene.CreateObject("Notifications")->AddComponent<androidNotif>();
   BuildNotificationNotice(scene, canvas);
   BuildGameServicesOverlay(scene);
+  BuildAdOverlay(scene);
 }
 
 }  // namespace gelbound

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "lobby/MenuFixture.h"
+#include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -162,6 +163,41 @@ TEST_F(MenuScreensTest, TheClassInventoryAndShopScreensAreDrawnAsTheirWidgetsSay
   EXPECT_GT(CheckScreen("Canvas/InventoryScreen"), 5);
   ASSERT_TRUE(Tap("ButtonShop"));
   EXPECT_GT(CheckScreen("Canvas/ShopScreen"), 5);
+}
+
+// Both adverts over the market, and the question before a reward is lost:
+// the card's texts, the countdown and the buttons are drawn, and so is the
+// house advert's picture (more than the flat colour behind it).
+TEST_F(MenuScreensTest, TheAdvertOverlaysAreDrawnAsTheirWidgetsSay) {
+  LocalAdverts adverts(LocalAdverts::Options{});
+  adverts.AttachTo(engine);
+  OpenMenu();
+  Frames(40);
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("WatchAdvert"));
+  Frames(1);
+  const auto pictureDrawn = [&] {
+    const Rect r = Letterbox::Fit(kWidth, kHeight)
+                       .ToOutput(engine.ActiveScene()->Find("AdvertOverlay/AdvertPanel/Card/Picture")
+                                     ->GetComponent<RectTransform>()
+                                     ->ScreenRect());
+    return Marks(r) > r.width * r.height / 10;
+  };
+  EXPECT_GE(CheckScreen("AdvertOverlay/AdvertPanel"), 5) << "status, title, line, close, the picture's back";
+  EXPECT_TRUE(pictureDrawn());
+
+  ASSERT_TRUE(Tap("ButtonCloseAdvert"));
+  Frames(1);
+  EXPECT_GE(CheckScreen("AdvertOverlay/AdvertPanel/Card/AdvertConfirm"), 3) << "the question and its two answers";
+  ASSERT_TRUE(Tap("ButtonLoseReward"));
+
+  auto interstitial = adverts.CreateInterstitialAd("unit");
+  interstitial->LoadAd({});
+  Frames(40);
+  interstitial->Show();
+  Frames(1);
+  EXPECT_GE(CheckScreen("AdvertOverlay/AdvertPanel"), 5);
+  EXPECT_TRUE(pictureDrawn());
 }
 
 }  // namespace

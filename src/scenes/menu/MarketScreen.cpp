@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
+#include "services/RewAd.h"
+#include "scenes/Advertising.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -62,7 +64,8 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
 
 }  // namespace
 
-GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener) {
+GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener,
+                              RewAd& rewAd) {
   auto* market = controllers->AddComponent<MarketControll>();
   market->SetEnabled(false);
   market->prices.assign(kMarketPrices.begin(), kMarketPrices.end());
@@ -85,8 +88,10 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   grid->padding = 8;
   for (int item = 0; item < MarketControll::kItemCount; ++item) BuildItem(scene, items, controllers, item, *market);
 
-  AddButton(scene, root, "BuyCrystals", {490, 590, 300, 64}, "+500 crystals", "MarketControll.BuyCrystals()",
+  AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, "+500 crystals", "MarketControll.BuyCrystals()",
             controllers, menu_colors::Accent);
+  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, "Watch an advert: +100 crystals", rewAd,
+                      RewAd::kCrystalsReward);
   root->SetActive(false);
   return root;
 }
