@@ -22,7 +22,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@$(CMAKE_BUILD) asan -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks wait for `make` or `make test`.
+play: deps
+	@cmake --preset default >/dev/null
+	@$(CMAKE_BUILD) default -j $(JOBS) --target gelbound
 	@scripts/play
 
 test: test-fast test-asan test-install test-fuzz test-web
@@ -58,7 +61,7 @@ test-install: deps-test package
 # libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
 # each fuzzer runs FUZZ_SECONDS, growing its corpus in build-fuzz/corpus
 # from the seeds in fuzz/seeds; a finding is kept in build-fuzz/artifacts.
-FUZZERS = profile_load records
+FUZZERS = profile_load records settings script binding_label
 FUZZ_SECONDS ?= 30
 
 .PHONY: build-fuzz

@@ -7,13 +7,15 @@
 
 #include "app/UiQuery.h"
 #include "app/Version.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
-#include "render/AppIcons.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
+#include "render/AppIcons.h"
+#include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/UiInput.h"
@@ -28,10 +30,20 @@ namespace {
 
 // A controller stick's travel, in SDL's units.
 constexpr float kStickRange = 32767.0f;
+constexpr float kPadDeadZone = 0.15f;
+constexpr int kTriggerHeld = 8000;
+constexpr int kFallbackFps = 60;
+// A screen that shows nothing new is drawn again this often (a caret's blink).
+constexpr double kIdleRedrawSeconds = 0.25;
+// After this many frames in a row that changed, the scene is busy: its
+// fingerprint is taken only every kBusyLookEvery frames.
+constexpr long kBusyFrames = 30;
+constexpr long kBusyLookEvery = 10;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
   if (key == SDLK_ESCAPE) return KeyCode::Escape;
+  if (key == SDLK_p) return KeyCode::P;
   if (key == SDLK_SPACE) return KeyCode::Space;
   return std::nullopt;
 }
@@ -55,9 +67,24 @@ Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x
   return {SDL_GameControllerGetAxis(controller, x) / kStickRange, -SDL_GameControllerGetAxis(controller, y) / kStickRange};
 }
 
+// Frames per second: the setting, else the display's refresh rate.
+int FrameRateCap(SDL_Window* window, int setting) {
+  if (setting > 0) return setting;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return kFallbackFps;
+}
+
+double SecondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui)
+    : engine_(engine), options_(std::move(options)), uiInput_(&ui) {}
 
 DesktopWindow::~DesktopWindow() {
   sceneRenderer_.reset();
@@ -94,10 +121,10 @@ bool DesktopWindow::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  frameSeconds_ = 1.0 / FrameRateCap(window_, options_.fps);
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
   sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
-  uiInput_ = std::make_unique<UiInput>();
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -110,24 +137,103 @@ void DesktopWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool DesktopWindow::PressBound(const std::string& label) {
+  Scene& scene = *engine_.ActiveScene();
+  Button* button = FindPressableButton(scene, label);
+  if (!button || !uiInput_->CanTap(scene, *button)) return false;
+  button->Press();
+  return true;
+}
+
+// The d-pad walks the buttons, A taps the highlighted one, B goes back. In a
+// run the face buttons also play: Y the special attack, A, B and X the three
+// potions (when nothing is highlighted or there is nothing to go back from),
+// Start pauses.
+void DesktopWindow::HandleControllerButton(int button, bool down) {
+  if (button == SDL_CONTROLLER_BUTTON_START) {
+    down ? Input::PressKey(KeyCode::Escape) : Input::ReleaseKey(KeyCode::Escape);
+    return;
+  }
+  if (!down) return;
+  Scene& scene = *engine_.ActiveScene();
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: uiInput_->Navigate(scene, {0, 1}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
+    case SDL_CONTROLLER_BUTTON_A:
+      if (uiInput_->HasHighlight()) {
+        uiInput_->ActivateHighlighted();
+      } else {
+        PressBound("MovePlayer.PotionUse(0)");
+      }
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+      if (!uiInput_->Back(scene)) PressBound("MovePlayer.PotionUse(1)");
+      break;
+    case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: uiInput_->ScrollPage(scene, -1.0f); break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: uiInput_->ScrollPage(scene, 1.0f); break;
+    case SDL_CONTROLLER_BUTTON_X: PressBound("MovePlayer.PotionUse(2)"); break;
+    case SDL_CONTROLLER_BUTTON_Y: PressBound("MovePlayer.UltraAttack()"); break;
+    default: break;
+  }
+}
+
 void DesktopWindow::HandleController(const SDL_Event& event) {
-  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-    // The d-pad walks the menus' buttons, A taps the highlighted one.
-    Scene& scene = *engine_.ActiveScene();
-    switch (event.cbutton.button) {
-      case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: uiInput_->Navigate(scene, {0, 1}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
-      case SDL_CONTROLLER_BUTTON_A: uiInput_->ActivateHighlighted(); break;
-      default: break;
-    }
+  if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
+    HandleControllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
   } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
     controller_ = SDL_GameControllerOpen(event.cdevice.which);
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ &&
              SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
     SDL_GameControllerClose(controller_);
     controller_ = nullptr;
+  }
+}
+
+// The left button: on a widget it taps, drags or types as in the menus; in
+// a run, anywhere else it fires.
+void DesktopWindow::HandleMouseButton(const SDL_Event& event, bool down) {
+  if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+  Scene& scene = *engine_.ActiveScene();
+  const Vector2 at{float(event.button.x), float(event.button.y)};
+  if (down && ArenaControls::HasPlayer(scene) && !uiInput_->TakesPress(scene, at)) {
+    mouseFiring_ = true;
+    arena_.SetMouseFire(true);
+    return;
+  }
+  if (!down && mouseFiring_) {
+    mouseFiring_ = false;
+    arena_.SetMouseFire(false);
+    return;
+  }
+  down ? uiInput_->PointerDown(scene, UiInput::kMouse, at) : uiInput_->PointerUp(scene, UiInput::kMouse, at);
+}
+
+void DesktopWindow::HandleTyping(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) uiInput_->Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) uiInput_->Submit();
+  if (key == SDLK_ESCAPE || key == SDLK_TAB) uiInput_->StopTyping();
+}
+
+// Tab and the arrows walk the buttons of the top panel, Return presses,
+// Escape goes back. While a run shows its sticks the arrows move the player.
+bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
+  Scene& scene = *engine_.ActiveScene();
+  const bool playing = !ShownJoysticks(scene, 0).empty();
+  switch (key) {
+    case SDLK_TAB: uiInput_->NavigateNext(scene, !(modifiers & KMOD_SHIFT)); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: uiInput_->ActivateHighlighted(); return true;
+    case SDLK_ESCAPE: return uiInput_->Back(scene);
+    case SDLK_PAGEUP: uiInput_->ScrollPage(scene, -1.0f); return true;
+    case SDLK_PAGEDOWN: uiInput_->ScrollPage(scene, 1.0f); return true;
+    case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
+    case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
+    case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;
+    case SDLK_RIGHT: if (!playing) uiInput_->Navigate(scene, {1, 0}); return false;
+    default: return false;
   }
 }
 
@@ -151,6 +257,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           uiInput_->ReleaseAll();
+          mouseFiring_ = false;
+          arena_.SetMouseFire(false);
           engine_.SetApplicationPaused(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -167,9 +275,12 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
-      if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
-      if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
-      if (uiInput_->WantsTextInput() || AdvertOnScreen()) break;  // typing is not play, nor is an advert
+      if (uiInput_->WantsTextInput()) {
+        HandleTyping(event.key.keysym.sym);
+        break;  // typing is not play
+      }
+      if (AdvertOnScreen()) break;  // nor is an advert
+      if (HandleMenuKey(event.key.keysym.sym, event.key.keysym.mod)) break;
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -179,19 +290,16 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       uiInput_->TextTyped(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        uiInput_->PointerDown(scene, UiInput::kMouse, {float(event.button.x), float(event.button.y)});
-      }
+      HandleMouseButton(event, true);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
         uiInput_->PointerMove(scene, UiInput::kMouse, {float(event.motion.x), float(event.motion.y)});
+        arena_.MouseMoved({float(event.motion.x), float(event.motion.y)});
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        uiInput_->PointerUp(scene, UiInput::kMouse, {float(event.button.x), float(event.button.y)});
-      }
+      HandleMouseButton(event, false);
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0;
@@ -226,32 +334,41 @@ void DesktopWindow::Draw(bool present) {
 }
 
 void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
-  while (Frame(beforeFrame, seconds)) {
+  while (true) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!Frame(beforeFrame, seconds)) break;
     if (engine_.IsApplicationPaused()) SDL_Delay(50);
+    const double rest = frameSeconds_ - SecondsSince(frameStart);
+    if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
   Finish();
 }
 
 bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
   if (lastCounter_ == 0) lastCounter_ = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   if (engine_.QuitRequested()) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   if (engine_.QuitRequested()) return false;
 
-  const bool advert = AdvertOnScreen();
-  Vector2 move = uiInput_->WantsTextInput() || advert ? Vector2{} : KeyboardAxes(options_.keys);
-  bool fire = !uiInput_->WantsTextInput() && !advert && AnyHeld(options_.keys.fire);
-  if (controller_ && !advert) {
+  const bool typing = uiInput_->WantsTextInput();
+  const bool playHeld = typing || AdvertOnScreen();
+  ArenaControls::Frame input;
+  input.keyboardMove = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
+  input.fireKeys = !playHeld && AnyHeld(options_.keys.fire);
+  if (controller_ && !playHeld) {
     const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
-    if (pad.Magnitude() > 0.15f) move = pad;
+    if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
     const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
-    for (Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
-      if (aim.Magnitude() > 0.15f) stick->SetThumb(aim);
-    }
-    fire = fire || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000;
+    if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
+    input.fireKeys = input.fireKeys || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
   }
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  input.windowSize = {float(w), float(h)};
+  const bool fire = arena_.Apply(*engine_.ActiveScene(), input) && !playHeld;
+  const Vector2 move = input.padMove.Magnitude() > 0.0f ? input.padMove : input.keyboardMove;
   // Only changes are passed on, so a script or the bot can hold a
   // direction or the fire button without the idle keyboard undoing it.
   if (fire != lastFire_) Input::SetButton("Fire1", fire);
@@ -261,21 +378,29 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
   }
   lastFire_ = fire;
   lastMove_ = move;
-  if (uiInput_->WantsTextInput() != typing_) {
-    typing_ = !typing_;
-    typing_ ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (typing != typing_) {
+    typing_ = typing;
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
   }
 
   if (!beforeFrame(engine_.SimulatedSeconds())) return false;
   const Uint64 now = SDL_GetPerformanceCounter();
-  engine_.Tick(static_cast<double>(now - lastCounter_) / frequency);
+  engine_.Tick(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
   lastCounter_ = now;
-  if (engine_.SceneLoads() != drawnSceneLoads_) {
-    // A new scene: nothing may stay held from the old one.
-    uiInput_->ReleaseAll();
-    drawnSceneLoads_ = engine_.SceneLoads();
+  // An unchanged screen (an idle menu) is not drawn again every frame. A
+  // scene that changes all the time (a run) is only looked at now and then
+  // for a standstill, and drawn every frame.
+  bool changed = true;
+  if (changingFrames_ < kBusyFrames || changingFrames_ % kBusyLookEvery == 0) {
+    const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
+    changed = print != lookedPrint_;
+    lookedPrint_ = print;
   }
-  Draw(true);
+  changingFrames_ = changed ? changingFrames_ + 1 : 0;
+  if (changed || drawnAt_ == 0 || SecondsSince(drawnAt_) >= kIdleRedrawSeconds) {
+    Draw(true);
+    drawnAt_ = SDL_GetPerformanceCounter();
+  }
   return !(seconds && engine_.SimulatedSeconds() >= *seconds);
 }
 

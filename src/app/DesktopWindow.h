@@ -8,6 +8,7 @@
 
 #include "app/KeyBindings.h"
 #include "platform/core/Vector.h"
+#include "render/ArenaControls.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -29,6 +30,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool physicsOverlay = false;
+  int fps = 0;  // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
   KeyBindings keys;
 };
@@ -36,10 +38,13 @@ struct WindowOptions {
 // The game in a desktop window: SDL events in (keyboard, mouse, touch, game
 // controller), the measured frame time to the engine, the scene drawn each
 // frame. Losing focus or being minimised pauses the application; coming
-// back resumes it; closing the window quits.
+// back resumes it; closing the window quits. In a run, the mouse aims and
+// its left button fires, and the controller's face buttons use the special
+// attack and the potions (see ArenaControls).
 class DesktopWindow {
  public:
-  DesktopWindow(Engine& engine, WindowOptions options);
+  // `ui` takes the pointers, keys and controller buttons meant for the UI.
+  DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
@@ -61,6 +66,12 @@ class DesktopWindow {
   // An advert covers the game: play input is held back, taps go to the advert.
   bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
+  void HandleControllerButton(int button, bool down);
+  // Taps the shown, reachable button bound to `label`; false when there is none.
+  bool PressBound(const std::string& label);
+  void HandleMouseButton(const SDL_Event& event, bool down);
+  void HandleTyping(int key);
+  bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
   void Draw(bool present);
 
@@ -70,12 +81,17 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiInput> uiInput_;
-  long drawnSceneLoads_ = 0;
+  UiInput* uiInput_;
+  ArenaControls arena_;
+  bool mouseFiring_ = false;  // the left button went down on the arena, not on a widget
   Vector2 lastMove_;
   bool lastFire_ = false;
+  double frameSeconds_ = 1.0 / 60.0;
   bool typing_ = false;
   std::uint64_t lastCounter_ = 0;
+  std::uint64_t lookedPrint_ = 0;
+  std::uint64_t drawnAt_ = 0;
+  long changingFrames_ = 0;
   bool sdlStarted_ = false;
 };
 

@@ -31,9 +31,10 @@
 #include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
-#include "profile/PrefKeys.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "services/GPGSIds.h"
 
@@ -109,6 +110,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // The engine commits the preferences as it goes; the store goes last.
   runner_.reset();
+  ui_.reset();
   engine_.reset();
   Debug::SetLogFile("");
   prefs_.reset();
@@ -159,6 +161,13 @@ int GameApp::Setup() {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
   }
+  if (!options_.eventsPath.empty() && !engine_->Events().Open(options_.eventsPath, &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
+  ui_ = std::make_unique<UiInput>();
+  const WindowOptions window = WindowFromSettings();
+  ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -171,7 +180,7 @@ int GameApp::Setup() {
       std::cerr << error << "\n";
       return 2;
     }
-    runner_ = std::make_unique<ScriptRunner>(*script_);
+    runner_ = std::make_unique<ScriptRunner>(*script_, *ui_);
   }
 
   const std::uint64_t seed = options_.seed.value_or(0);
@@ -210,6 +219,12 @@ bool GameApp::OpenPreferences(const std::string& dataDir) {
 }
 
 bool GameApp::BeforeFrame(double now) {
+  if (engine_->SceneLoads() != uiSceneLoads_) {
+    // A new scene: nothing may stay held from the old one.
+    ui_->ReleaseAll();
+    uiSceneLoads_ = engine_->SceneLoads();
+  }
+  ui_->Update(*engine_->ActiveScene(), now);
   if (options_.listUi && !listedUi_ && engine_->FrameCount() == 1) {
     listedUi_ = true;
     ListUi(*engine_->ActiveScene(), std::cout);
@@ -236,6 +251,7 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
+  window.fps = settings.GetInt("fps", 0);
   window.keys = KeyBindings::FromSettings(settings);
   return window;
 }
@@ -271,7 +287,7 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-  window_ = std::make_unique<DesktopWindow>(*engine_, WindowFromSettings());
+  window_ = std::make_unique<DesktopWindow>(*engine_, WindowFromSettings(), *ui_);
   std::string error;
   if (!window_->Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"

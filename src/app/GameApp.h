@@ -8,7 +8,7 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopWindow.h"
-#include "app/Script.h"
+#include "app/ScriptRunner.h"
 
 namespace gelbound {
 
@@ -19,6 +19,7 @@ class LocalNotifications;
 class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
+class UiInput;
 
 // The game as a program: the data folder, the stores, the engine with every
 // scene, and the headless or windowed loop around it.
@@ -64,6 +65,9 @@ class GameApp {
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
+  // The UI's pointer, key and controller input, shared by the window and the script.
+  std::unique_ptr<UiInput> ui_;
+  long uiSceneLoads_ = 0;
   std::unique_ptr<DesktopWindow> window_;
   int dataFolderLock_ = -1;
   bool listedUi_ = false;

@@ -8,11 +8,9 @@
 
 namespace gelbound {
 
-class Engine;
-
 // One timed action of a test script.
 struct ScriptAction {
-  enum class Kind { Press, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+  enum class Kind { Press, Click, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
 
   Kind kind = Kind::Press;
   int line = 0;
@@ -21,12 +19,12 @@ struct ScriptAction {
   std::string value;  // type: the text typed
   OperationCall call;
   int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
-  float x = 0.0f;     // slide: the value; axis, joystick: the reading
+  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel
   float y = 0.0f;
   bool on = false;
 };
 
-// A script: "wait S", "press LABEL_OR_NAME", "call LABEL", "type NAME TEXT",
+// A script: "wait S", "press LABEL_OR_NAME", "click X Y [double]", "call LABEL", "type NAME TEXT",
 // "choose NAME INDEX", "slide NAME VALUE", "key N", "axis Horizontal|Vertical V", "fire on|off",
 // "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
 // comments. Every line is checked before the run starts.
@@ -45,23 +43,6 @@ class Script {
   std::string name_;
   std::vector<ScriptAction> actions_;
   double length_ = 0.0;
-};
-
-// Runs a script's actions as the simulated time reaches them.
-class ScriptRunner {
- public:
-  explicit ScriptRunner(const Script& script) : script_(script) {}
-
-  // Runs every action due by `now`. False, with "script FILE:LINE: reason"
-  // in `error`, when an action cannot be carried out.
-  bool RunDue(Engine& engine, double now, std::string* error);
-  bool Finished() const { return next_ >= script_.Actions().size(); }
-
- private:
-  bool Run(Engine& engine, const ScriptAction& action, std::string* error);
-
-  const Script& script_;
-  std::size_t next_ = 0;
 };
 
 }  // namespace gelbound

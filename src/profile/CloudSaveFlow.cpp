@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileKeeper.h"
@@ -182,6 +183,9 @@ void CloudSaveFlow::TakeCloudText(DataControll& keeper, const std::string& text,
     return;
   }
   StartupPanels::Show(keeper.PanelLoading, false);
+  if (ProfileKeeper::Recomposed(text, Separator(keeper)) == keeper.CurrentProfileText()) {
+    MessagePanel::ShowIn(keeper.GetScene(), "The cloud save is the same as the progress on this device.");
+  }
   CompareWithCloud(keeper, std::nullopt, text, metadata);
 }
 
@@ -304,6 +308,9 @@ void CloudSaveFlow::AfterWrite(DataControll& keeper, CloudRequest request, Reque
   }
   if (request.trys >= kMaxTrys) {
     Debug::LogWarning("DataControll: the cloud save failed; the profile stays on this device");
+    if (request.kind == CloudRequest::Kind::Write) {
+      MessagePanel::ShowIn(keeper.GetScene(), "The cloud save failed. Your progress stays on this device.");
+    }
     FinishWrite(keeper, request, false);
     return;
   }

@@ -31,6 +31,12 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+std::string TrimmedSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 template <class Holder>
@@ -280,7 +286,8 @@ void DataControll::ButtonLogOutGoogle() { cloud_.Open(*this, {CloudRequest::Kind
 
 void DataControll::Registration() {
   StartupPanels panels(*this);
-  const std::string nick = inputNickname ? inputNickname->text() : std::string();
+  // Spaces around a name are no part of it: five spaces are no name.
+  const std::string nick = TrimmedSpaces(inputNickname ? inputNickname->text() : std::string());
   if (CharacterCount(nick) < kMinNicknameLength) {
     panels.RefuseNickname("A nickname needs at least 5 characters.");
     return;

@@ -55,7 +55,10 @@ void StartupPanels::CloudUnreadable(bool holdsProfile) {
 }
 
 void StartupPanels::RefuseNickname(const std::string& why) {
-  if (keeper_.registrationMessage) keeper_.registrationMessage->text = why;
+  if (!keeper_.registrationMessage) return;
+  keeper_.registrationMessage->text = why;
+  // The window hides the reason again as soon as the player edits the name.
+  keeper_.registrationMessage->gameObject()->SetActive(!why.empty());
 }
 
 }  // namespace gelbound

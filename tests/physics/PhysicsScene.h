@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,21 +18,43 @@
 
 namespace gelbound::testing {
 
-// Writes down every contact its object hears, by the other object's tag.
+// Writes down every contact its object hears, by the other object's tag;
+// `events` holds beginnings, ends and stays in order ("enter Acid",
+// "stay Acid", "exit Acid", "hit Wall", "left Wall").
 class ContactLog : public ComponentOf<ContactLog> {
  public:
   std::vector<std::string> collisions;
   std::vector<std::string> triggers;
+  std::vector<std::string> events;
   std::function<void(const Collision2D&)> onCollision;
   std::function<void(Collider2D&)> onTrigger;
+  std::function<void(Collider2D&)> onTriggerExit;
 
   void OnCollisionEnter2D(const Collision2D& c) override {
     collisions.push_back(c.gameObject->tag);
+    events.push_back("hit " + c.gameObject->tag);
     if (onCollision) onCollision(c);
   }
+  void OnCollisionExit2D(const Collision2D& c) override { events.push_back("left " + c.gameObject->tag); }
   void OnTriggerEnter2D(Collider2D& other) override {
     triggers.push_back(other.gameObject()->tag);
+    events.push_back("enter " + other.gameObject()->tag);
     if (onTrigger) onTrigger(other);
+  }
+  void OnTriggerStay2D(Collider2D& other) override { events.push_back("stay " + other.gameObject()->tag); }
+  void OnTriggerExit2D(Collider2D& other) override {
+    events.push_back("exit " + other.gameObject()->tag);
+    if (onTriggerExit) onTriggerExit(other);
+  }
+  // How many of the events are `event`.
+  long Count(const std::string& event) const { return std::count(events.begin(), events.end(), event); }
+  // The events without the stays.
+  std::vector<std::string> Changes() const {
+    std::vector<std::string> changes;
+    for (const std::string& e : events) {
+      if (!e.starts_with("stay ")) changes.push_back(e);
+    }
+    return changes;
   }
 };
 
@@ -55,6 +78,8 @@ class PhysicsScene {
   void Step(int steps = 1) {
     for (int i = 0; i < steps; ++i) engine_.Tick(Time::fixedDeltaTime);
   }
+  // One frame of as many steps as `seconds` holds.
+  void Frame(double seconds) { engine_.Tick(seconds); }
 
   GameObject* Make(const std::string& tag, Vector2 at, int layer = 0) {
     GameObject* o = scene().CreateObject(tag);

@@ -7,6 +7,7 @@
 
 #include "MenuTestScene.h"
 #include "platform/sdk/GameServices.h"
+#include "support/MockGameServices.h"
 #include "profile/NumberText.h"
 #include "progression/ClassStatUpgrades.h"
 
@@ -15,34 +16,7 @@ namespace {
 
 using progression_test::FakeLobby;
 using progression_test::MenuTest;
-
-class MockGameServices : public GameServices {
- public:
-  MOCK_METHOD(void, InitializeInstance, (const GameServicesConfiguration&), (override));
-  MOCK_METHOD(void, Activate, (), (override));
-  MOCK_METHOD(void, SignInAutomatically, (std::function<void(SignInStatus)>), (override));
-  MOCK_METHOD(void, SignInInteractively, (std::function<void(bool)>), (override));
-  MOCK_METHOD(void, SignOut, (), (override));
-  MOCK_METHOD(bool, IsSignedIn, (), (const, override));
-  MOCK_METHOD(std::string, UserName, (), (const, override));
-  MOCK_METHOD(void, OpenWithAutomaticConflictResolution,
-              (const std::string&, (std::function<void(RequestStatus, const SavedGameMetadata&)>)), (override));
-  MOCK_METHOD(void, ReadBinaryData,
-              (const SavedGameMetadata&, (std::function<void(RequestStatus, const SavedGameBytes&)>)), (override));
-  MOCK_METHOD(void, CommitUpdate,
-              (const SavedGameMetadata&, const SavedGameMetadataUpdate&, SavedGameBytes,
-               (std::function<void(RequestStatus, const SavedGameMetadata&)>)),
-              (override));
-  MOCK_METHOD(void, ListVersions,
-              (const std::string&, (std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)>)),
-              (override));
-  MOCK_METHOD(void, ReportProgress, (const std::string&, double, std::function<void(bool)>), (override));
-  MOCK_METHOD(void, ReportScore, (long long, const std::string&, std::function<void(bool)>), (override));
-  MOCK_METHOD(void, ShowAchievementsUI, (), (override));
-  MOCK_METHOD(void, ShowLeaderboardUI, (), (override));
-  MOCK_METHOD(GameServicesOverlay&, Overlay, (), (override));
-  MOCK_METHOD(bool, HasPendingRequests, (), (const, override));
-};
+using testing::MockGameServices;
 
 TEST_F(MenuTest, EachClassGainsAtMostOneLevelPerStartUp) {
   LoadWithoutStart();
@@ -191,11 +165,15 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     const char* why;
     int classLevel, statLevel, xp, coins;
     bool refreshes;
+    const char* message;
   } cases[] = {
-      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false},
-      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false},
-      {"too few coins", 1, 1, 250, 49, true},
-      {"too little upgrade experience", 1, 1, 249, 50, true},
+      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"too few coins", 1, 1, 250, 49, true, "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
+      {"too little upgrade experience", 1, 1, 249, 50, true,
+       "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
   };
   for (const auto& c : cases) {
     Load();
@@ -210,6 +188,7 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     EXPECT_EQ(static_cast<const ProfileProgress&>(*ui), before) << c.why;
     EXPECT_EQ(Data(), data) << c.why;
     EXPECT_EQ(TextOf("Canvas/ClassScreen/progress") != "stale", c.refreshes) << c.why;
+    EXPECT_EQ(Message(), c.message) << c.why;
   }
   Load();
   const ProfileProgress before = *ui;

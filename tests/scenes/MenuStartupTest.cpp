@@ -11,7 +11,9 @@
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
+#include "render/UiInput.h"
 #include "profile/DataControll.h"
 #include "profile/LocalBackups.h"
 #include "profile/SavesControll.h"
@@ -146,6 +148,81 @@ TEST_F(MenuStartupTest, FirstStartSignsInResetsTheAchievementsAndOpensTheRegistr
   EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
 }
 
+TEST_F(MenuStartupTest, ABlankNameIsRefusedTheReasonGoesOnEditAndReturnConfirms) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  for (const char* blank : {"     ", " \t  Abc   "}) {
+    ASSERT_TRUE(Register(blank));
+    EXPECT_EQ(RegistrationMessage(), "A nickname needs at least 5 characters.") << "spaces are no part of a name";
+    EXPECT_TRUE(Shown("registrationMessage"));
+    EXPECT_FALSE(Keeper().HoldsProfile());
+  }
+  InputField* field = FindInputField(Menu(), "inputNickname");
+  field->Append("x");
+  EXPECT_FALSE(Shown("registrationMessage")) << "the reason goes once the player edits the name";
+
+  field->SetText("  Tester  ");
+  field->focused = true;
+  field->Submit();
+  EXPECT_TRUE(Keeper().HoldsProfile()) << "Return confirms";
+  EXPECT_EQ(Ui().Nickname, "Tester");
+}
+
+TEST_F(MenuStartupTest, CloudSavesAndLoadsTellTheirOutcome) {
+  options.failCommits = 3;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Tester"));
+  Settle();
+  const auto message = [this] {
+    const auto* messages = Menu().FindObjectOfType<MessagePanel>(true);
+    return messages->panel->activeInHierarchy() ? messages->text->text : std::string();
+  };
+  EXPECT_EQ(message(), "The cloud save failed. Your progress stays on this device.");
+  ASSERT_TRUE(Press("ButtonOk"));
+  ASSERT_TRUE(Press("ButtonSaveToCloud"));
+  Settle();
+  EXPECT_EQ(message(), "") << "a save that went through needs no word";
+  ASSERT_TRUE(Press("ButtonLoadFromCloud"));
+  Settle();
+  EXPECT_EQ(message(), "The cloud save is the same as the progress on this device.");
+}
+
+TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyboard) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  UiInput pad;
+  // The d-pad walks the buttons as Tab does; A presses the highlighted one.
+  const auto pressByPad = [&](const std::string& path) {
+    for (int step = 0; step < 200; ++step) {
+      pad.Update(Menu(), engine.SimulatedSeconds());
+      if (pad.Highlighted() && pad.Highlighted()->gameObject()->Path() == path) {
+        pad.ActivateHighlighted();
+        Frames(1);
+        return true;
+      }
+      pad.NavigateNext(Menu(), true);
+    }
+    ADD_FAILURE() << "the pad never reaches " << path;
+    return false;
+  };
+  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
+  ASSERT_TRUE(pressByPad("Canvas/PunelRegistration/Window/ButtonOnScreenKeyboard"));
+  for (const char* key : {"KeyT", "KeyE", "KeyS", "KeyT", "KeyE", "KeyR"}) {
+    ASSERT_TRUE(pressByPad(std::string("Canvas/PanelKeyboard/Upper/") + key));
+  }
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Upper/KeyCase"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/Keyx"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyDelete"));
+  EXPECT_EQ(FindInputField(Menu(), "inputNickname")->text(), "TESTER");
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyOk"));
+  EXPECT_TRUE(Keeper().HoldsProfile());
+  EXPECT_EQ(Ui().Nickname, "TESTER");
+  EXPECT_FALSE(Shown("PanelKeyboard"));
+}
+
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {
   pref::ggl.Set(prefs, 1);
   pref::ach(4).Set(prefs, 1);
@@ -236,6 +313,29 @@ TEST_F(MenuStartupTest, ThreeFailedOpensGoOffline) {
   EXPECT_TRUE(Shown("PunelAboutGooglePlaySave"));
   EXPECT_TRUE(On("ButtonLoginGoogle"));
   EXPECT_FALSE(Shown("PunelRegistration"));
+}
+
+TEST_F(MenuStartupTest, AnOfflineFirstStartAsksForASignInInsteadOfShowingZeros) {
+  options.failSignIns = 100;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_FALSE(Keeper().HoldsProfile());
+  const std::string offline = Menu().Find("Canvas/PunelAboutGooglePlaySave/Window/text")->GetComponent<Text>()->text;
+  EXPECT_EQ(offline.find("progress"), std::string::npos) << "there is no progress to keep: " << offline;
+  ASSERT_TRUE(Press("ButtonCloseAboutSave"));
+
+  for (const char* opener : {"ButtonClassScreen", "ButtonInventory", "ButtonShop", "Play"}) {
+    EXPECT_FALSE(Shown(opener)) << opener;
+    ASSERT_TRUE(Press(std::string(opener) + "NeedsProfile")) << opener;
+    EXPECT_FALSE(Shown("ClassScreen")) << opener;
+    ASSERT_TRUE(Shown("PanelNeedProfile")) << opener;
+    EXPECT_EQ(Menu().Find("Canvas/PanelNeedProfile/Panel/text")->GetComponent<Text>()->text,
+              "Sign in or register to start playing");
+    ASSERT_TRUE(Press("ButtonNeedProfileClose"));
+  }
+  ASSERT_TRUE(Press("PlayNeedsProfile"));
+  EXPECT_TRUE(Press("ButtonNeedProfileSignIn")) << "the way out is a sign-in";
 }
 
 TEST_F(MenuStartupTest, FailedReadsOpenAgainWithinTheSameLimit) {

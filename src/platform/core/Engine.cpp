@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace gelbound {
@@ -21,15 +23,16 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
     : prefs_(prefs),
       device_(device),
       audio_(std::make_unique<AudioSystem>()),
-      fixedTimer_(Time::fixedDeltaTime, kMaxStepsPerFrame) {
+      fixedTimer_(kMaxStepsPerFrame) {
   assert(!current && "one engine at a time");
   current = this;
   Time::Reset();
   Input::Reset();
+  events_.SetClock([this] { return simulatedSeconds_; });
 }
 
 Engine::~Engine() {
-  scene_.reset();
+  UnloadScene();
   CommitPreferences(true);
   current = nullptr;
 }
@@ -40,6 +43,12 @@ Engine& Engine::Current() {
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
 
 bool Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) {
@@ -53,6 +62,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::RequestSceneLoad(const std::string& name) {
   if (!HasScene(name)) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    if (sceneLoadRefusedHook_) sceneLoadRefusedHook_("\"" + name + "\" cannot be started: it is not part of this build of the game.");
     return;
   }
   pendingScene_ = name;
@@ -62,7 +72,7 @@ void Engine::SwitchScene(const std::string& name) {
   CommitPreferences(true);
   // The old scene goes first: its OnDestroy hooks see it whole, and the new
   // scene's objects never meet the old ones.
-  scene_.reset();
+  UnloadScene();
   fixedTimer_.Reset();
   scene_ = std::make_unique<Scene>(name, *this);
   ++sceneLoads_;
@@ -70,6 +80,38 @@ void Engine::SwitchScene(const std::string& name) {
   builders_.at(name)(*scene_);
   for (const SceneBuilder& hook : sceneBuiltHooks_) hook(*scene_);
   scene_->Start();
+}
+
+// The unload hooks run while the scene is still the active one, so that
+// SceneManager::GetActiveScene() is the scene they belong to.
+void Engine::UnloadScene() {
+  if (!scene_) return;
+  scene_->Unload();
+  scene_.reset();
+}
+
+// One physics step, in order:
+// 1. every FixedUpdate (what they set, the step simulates);
+// 2. physics: transforms pushed to bodies, Box2D's step, bodies pulled back
+//    to transforms, the trigger pass, then the contacts delivered;
+// 3. navigation forgets the flow fields nobody used in this step.
+// A world made during the step (a first collider or agent) takes part from
+// the part after the one that made it.
+void Engine::FixedStep(Scene& scene, float stepSeconds) {
+  Time::deltaTime = stepSeconds;
+  scene.RunPendingStarts();
+  scene.FixedUpdate();
+  if (auto* physics = scene.FindService<PhysicsWorld2D>()) physics->Step(stepSeconds);
+  if (auto* navigation = scene.FindService<NavigationWorld>()) navigation->Step(stepSeconds);
+}
+
+std::string Engine::ValidateScene(const Scene& scene) {
+  std::string fault = scene.Validate();
+  if (const auto* physics = scene.FindService<PhysicsWorld2D>(); physics && fault.empty()) fault = physics->Validate();
+  if (const auto* navigation = scene.FindService<NavigationWorld>(); navigation && fault.empty()) {
+    fault = navigation->Validate();
+  }
+  return fault;
 }
 
 // The frame. Order matters:
@@ -87,16 +129,18 @@ void Engine::Tick(double realSeconds) {
   Time::unscaledDeltaTime = static_cast<float>(capped);
   Time::unscaledTime += capped;
   simulatedSeconds_ += capped;
-  for (const auto& hook : frameStartHooks_) hook();
+  // A hook may add hooks, which run from this frame on; each runs from a
+  // copy, as adding may move the list.
+  for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
+    const std::function<void()> hook = frameStartHooks_[i];
+    hook();
+  }
 
   if (scene_) {
     scene_->RunPendingStarts();
-    const int steps = fixedTimer_.Advance(scaled);
-    for (int i = 0; i < steps; ++i) {
-      Time::deltaTime = Time::fixedDeltaTime;
-      scene_->RunPendingStarts();
-      scene_->FixedUpdate(Time::fixedDeltaTime);
-    }
+    const float step = Time::fixedDeltaTime;
+    const int steps = fixedTimer_.Advance(scaled, step);
+    for (int i = 0; i < steps; ++i) FixedStep(*scene_, step);
     Time::deltaTime = static_cast<float>(scaled);
     Time::time += scaled;
     scene_->RunPendingStarts();
@@ -104,7 +148,7 @@ void Engine::Tick(double realSeconds) {
     scene_->FlushDestroyed();
 #ifndef NDEBUG
     // Debug builds (the sanitizer tests among them) check the books every frame.
-    const std::string fault = scene_->Validate();
+    const std::string fault = ValidateScene(*scene_);
     if (!fault.empty()) Debug::LogError("scene " + scene_->name() + ": " + fault);
     assert(fault.empty() && "the scene's bookkeeping is broken");
 #endif
@@ -120,6 +164,7 @@ void Engine::Tick(double realSeconds) {
   if (prefs_.HasPendingChanges() && (commitFailure_.empty() || simulatedSeconds_ >= nextCommitRetry_)) {
     CommitPreferences();
   }
+  events_.Flush();
   if (frameEndHook_) frameEndHook_();
 }
 

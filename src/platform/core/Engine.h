@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/FixedStepTimer.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/RunSummary.h"
@@ -42,11 +43,18 @@ class Engine {
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return builders_.contains(name); }
+  // Every registered scene, by name.
+  std::vector<std::string> SceneNames() const;
   // Replaces the scene at once (start-up, tests). An unknown name logs an
   // error, keeps the current scene and returns false.
   bool LoadSceneNow(const std::string& name);
   // Replaces the scene at the end of this frame (what game code asks for).
+  // A load that cannot be done is refused: logged, and told to the hook.
   void RequestSceneLoad(const std::string& name);
+  // Called with the player-facing reason when a scene load is refused.
+  void SetSceneLoadRefusedHook(std::function<void(const std::string& reason)> hook) {
+    sceneLoadRefusedHook_ = std::move(hook);
+  }
 
   // One frame: fixed steps, Update, destroys, a pending scene load, the
   // preference commit and the frontend's draw.
@@ -65,6 +73,8 @@ class Engine {
   OperationRegistry& Operations() { return operations_; }
   Settings& GetSettings() { return settings_; }
   RunSummary& Summary() { return summary_; }
+  // The run's event log (--events FILE); closed unless asked for.
+  EventLog& Events() { return events_; }
   // Called at the end of every frame, after the commit: the window draws here.
   void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
   // Called at the start of every frame, before any step: the SDKs deliver
@@ -90,6 +100,9 @@ class Engine {
     return it == platformServices_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // The scene's books, and its physics' and navigation's: the first fault, or "".
+  static std::string ValidateScene(const Scene& scene);
+
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }
   // How many scenes have been loaded: tells a frontend that the scene changed.
@@ -100,6 +113,8 @@ class Engine {
   // only safe from a crash of the game (every frame).
   void CommitPreferences(bool durably = false);
   void SwitchScene(const std::string& name);
+  void UnloadScene();
+  static void FixedStep(Scene& scene, float stepSeconds);
 
   PreferenceStore& prefs_;
   Device& device_;
@@ -107,11 +122,13 @@ class Engine {
   OperationRegistry operations_;
   Settings settings_;
   RunSummary summary_;
+  EventLog events_;
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   FixedStepTimer fixedTimer_;
   std::function<void()> frameEndHook_;
+  std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<SceneBuilder> sceneBuiltHooks_;
   std::string commitFailure_;

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/core/FloatText.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace gelbound {
@@ -155,8 +157,15 @@ std::optional<OperationCall> OperationCall::Parse(std::string_view label, std::s
   return call;
 }
 
-void OperationRegistry::AddClass(const std::string& name, std::function<bool(Component&)> isInstance) {
-  classes_[name].isInstance = std::move(isInstance);
+void OperationRegistry::AddClass(const std::string& name, std::type_index type,
+                                 std::function<bool(Component&)> isInstance) {
+  ClassEntry& entry = classes_[name];
+  if (entry.type && *entry.type != type) {
+    Debug::LogError("operation class " + name + " is registered for two different classes");
+    std::abort();
+  }
+  entry.type = type;
+  entry.isInstance = std::move(isInstance);
 }
 
 void OperationRegistry::AddOverload(const std::string& className, const std::string& operation,

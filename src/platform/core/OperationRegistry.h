@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -84,9 +85,11 @@ class OperationRegistry {
 
   // Registers class T under `name` (as the game spells it) and returns a
   // builder for its operations: registry.Class<Shop>("Shop").Op("Buy", &Shop::Buy).
+  // Naming T again adds operations; a name taken by another class stops the
+  // program, as its operations would be run on the wrong type.
   template <class T>
   ClassOps<T> Class(const std::string& name) {
-    AddClass(name, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    AddClass(name, typeid(T), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
     return ClassOps<T>(*this, name);
   }
 
@@ -104,11 +107,12 @@ class OperationRegistry {
 
  private:
   struct ClassEntry {
+    std::optional<std::type_index> type;
     std::function<bool(Component&)> isInstance;
     std::map<std::string, std::vector<Overload>, std::less<>> operations;
   };
 
-  void AddClass(const std::string& name, std::function<bool(Component&)> isInstance);
+  void AddClass(const std::string& name, std::type_index type, std::function<bool(Component&)> isInstance);
   void AddOverload(const std::string& className, const std::string& operation, std::vector<ArgKind> params,
                    Invoker invoke);
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/Log.h"
+
 namespace gelbound {
 
 namespace {
@@ -12,13 +14,6 @@ namespace {
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform.children()) CollectTree(*child->gameObject(), out);
-}
-
-// Roots of one flush may nest; each object is taken once.
-void CollectNew(GameObject& root, std::vector<GameObject*>& out, std::unordered_set<const GameObject*>& seen) {
-  if (!seen.insert(&root).second) return;
-  out.push_back(&root);
-  for (Transform* child : root.transform.children()) CollectNew(*child->gameObject(), out, seen);
 }
 
 // Points references that named a piece of the original tree at the copy.
@@ -39,7 +34,8 @@ class CopyRemap : public RefVisitor {
 
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
 
-Scene::~Scene() {
+void Scene::Unload() {
+  if (unloading_) return;
   unloading_ = true;
   // A hook may make objects (an effect left where something vanished);
   // they go with the rest, unwoken, so only the objects there were are called.
@@ -47,17 +43,22 @@ Scene::~Scene() {
   for (std::size_t i = 0; i < count; ++i) {
     auto& components = objects_[i]->components_;
     for (std::size_t k = 0; k < components.size(); ++k) {
-      if (components[k]->enabledCalled_) DisableComponent(*components[k]);
+      if (components[k]->life_->enabledCalled) DisableComponent(*components[k]);
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     auto& components = objects_[i]->components_;
     for (std::size_t k = 0; k < components.size(); ++k) {
-      if (components[k]->awoken_) components[k]->OnDestroy();
+      if (components[k]->life_->awoken) components[k]->OnDestroy();
     }
   }
+}
+
+Scene::~Scene() {
+  Unload();
   live_.clear();
   startQueue_.clear();
+  destroyQueue_.clear();
   // Unlinked first, so no object meets a parent or child already freed.
   for (auto& object : objects_) {
     object->transform.parent_ = nullptr;
@@ -73,9 +74,17 @@ GameObject* Scene::NewObject(std::string name, bool isTemplate, GameObject* pare
   if (parent) {
     object->transform.parent_ = &parent->transform;
     parent->transform.children_.push_back(&object->transform);
+    // Made under a dying object (an OnDestroy leaving a spark on itself): it goes too.
+    if (parent->destroyPending_) MarkDestroyed(*object);
   }
   object->RefreshActiveInHierarchy();
   return object;
+}
+
+void Scene::NotifyReparented(GameObject& object) {
+  // A service made by another's answer is told from the next move on.
+  const std::size_t count = serviceOrder_.size();
+  for (std::size_t i = 0; i < count; ++i) serviceOrder_[i]->OnReparented(object);
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -126,23 +135,37 @@ GameObject* Scene::Instantiate(const GameObject* original, Vector3 position, Rot
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
-  std::vector<GameObject*> tree;
-  CollectTree(*object, tree);
-  for (GameObject* o : tree) o->destroyPending_ = true;
-  destroyQueue_.push_back(object);
+  if (object->isTemplate_) {
+    Debug::LogError("Destroy of template " + object->Path() + " refused: templates live as long as their scene");
+    return;
+  }
+  MarkDestroyed(*object);
+}
+
+// Decided now, for the subtree as it is: a child moved away later still goes.
+void Scene::MarkDestroyed(GameObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.push_back(&object);
+  for (Transform* child : object.transform.children()) MarkDestroyed(*child->gameObject());
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
-  const std::size_t slash = nameOrPath.find('/', 1);
+  const auto findable = [](const GameObject& o) { return o.activeInHierarchy_ && !o.destroyPending_; };
+  if (nameOrPath.find('/') == std::string_view::npos) {
+    for (const auto& object : objects_) {
+      if (findable(*object) && object->name == nameOrPath) return object.get();
+    }
+    return nullptr;
+  }
   const std::string_view path = nameOrPath.starts_with('/') ? nameOrPath.substr(1) : nameOrPath;
   const std::size_t split = path.find('/');
-  const std::string_view first = path.substr(0, split);
+  const std::string_view rootName = path.substr(0, split);
   for (const auto& object : objects_) {
-    if (!object->activeInHierarchy_ || object->name != first) continue;
-    if (slash == std::string_view::npos && split == std::string_view::npos) return object.get();
-    if (object->transform.parent()) continue;
-    Transform* found = object->transform.Find(path.substr(split + 1));
-    if (found && found->gameObject()->activeInHierarchy_) return found->gameObject();
+    if (object->transform.parent() || !findable(*object) || object->name != rootName) continue;
+    if (split == std::string_view::npos) return object.get();
+    const Transform* found = object->transform.Find(path.substr(split + 1));
+    if (found && findable(*found->gameObject())) return found->gameObject();
   }
   return nullptr;
 }
@@ -185,33 +208,33 @@ void Scene::OnActiveChanged(GameObject& object) {
   for (Component* c : components) {
     if (object.activeInHierarchy_) {
       AwakeAndEnable(*c);
-    } else if (c->enabledCalled_) {
+    } else if (c->life_->enabledCalled) {
       DisableComponent(*c);
     }
   }
 }
 
 void Scene::AwakeAndEnable(Component& component) {
-  if (!component.awoken_) {
-    component.awoken_ = true;
+  if (!component.life_->awoken) {
+    component.life_->awoken = true;
     component.Awake();
   }
-  if (component.enabled_ && component.owner_->activeInHierarchy_ && !component.enabledCalled_) {
+  if (component.enabled_ && component.owner_->activeInHierarchy_ && !component.life_->enabledCalled) {
     EnableComponent(component);
   }
 }
 
 void Scene::EnableComponent(Component& component) {
-  component.enabledCalled_ = true;
+  component.life_->enabledCalled = true;
   component.OnEnable();
-  if (!component.started_ && !component.inStartQueue_) {
-    component.inStartQueue_ = true;
+  if (!component.life_->started && !component.life_->inStartQueue) {
+    component.life_->inStartQueue = true;
     startQueue_.push_back(&component);
   }
 }
 
 void Scene::DisableComponent(Component& component) {
-  component.enabledCalled_ = false;
+  component.life_->enabledCalled = false;
   component.OnDisable();
 }
 
@@ -230,14 +253,14 @@ void Scene::RunPendingStarts() {
   // Start may enable or make more components; they join the queue's end.
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
-    if (c->owner_->destroyPending_ || c->started_) {
-      c->inStartQueue_ = false;
+    if (c->owner_->destroyPending_ || c->life_->started) {
+      c->life_->inStartQueue = false;
       startQueue_[i] = nullptr;
       continue;
     }
     if (c->enabled_ && c->owner_->activeInHierarchy_) {
-      c->started_ = true;
-      c->inStartQueue_ = false;
+      c->life_->started = true;
+      c->life_->inStartQueue = false;
       startQueue_[i] = nullptr;
       c->Start();
     }
@@ -253,69 +276,83 @@ inline bool Callable(const Component& c, const GameObject& owner) {
 
 }  // namespace
 
-void Scene::FixedUpdate(float stepSeconds) {
+void Scene::FixedUpdate() {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c->started_ && Callable(*c, *c->owner_)) c->FixedUpdate();
+    if (c->life_->started && Callable(*c, *c->owner_)) c->FixedUpdate();
   }
-  for (auto& service : serviceOrder_) service->AfterFixedUpdate(stepSeconds);
 }
 
 void Scene::Update() {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c->started_ && Callable(*c, *c->owner_)) c->Update();
+    if (c->life_->started && Callable(*c, *c->owner_)) c->Update();
   }
 }
 
 void Scene::FlushDestroyed() {
-  // OnDestroy may destroy more; those go in the same flush, batch by batch.
-  while (!destroyQueue_.empty()) {
-    std::vector<GameObject*> batch;
-    batch.swap(destroyQueue_);
-    std::vector<GameObject*> tree;
-    std::unordered_set<const GameObject*> gone;
-    for (GameObject* root : batch) CollectNew(*root, tree, gone);
-    // A hook may add components to the object it is on: walk by index.
-    for (GameObject* object : tree) {
-      for (std::size_t k = 0; k < object->components_.size(); ++k) {
-        if (object->components_[k]->enabledCalled_) DisableComponent(*object->components_[k]);
+  if (destroyQueue_.empty()) return;
+  // Hooks may destroy more, or make objects under dying ones: those join the
+  // queue and get their hooks in the same flush, batch by batch. A hook may
+  // add components to the object it is on: walk them by index.
+  for (std::size_t done = 0; done < destroyQueue_.size();) {
+    const std::size_t end = destroyQueue_.size();
+    for (std::size_t i = done; i < end; ++i) {
+      auto& components = destroyQueue_[i]->components_;
+      for (std::size_t k = 0; k < components.size(); ++k) {
+        if (components[k]->life_->enabledCalled) DisableComponent(*components[k]);
       }
     }
-    for (GameObject* object : tree) {
-      for (std::size_t k = 0; k < object->components_.size(); ++k) {
-        if (object->components_[k]->awoken_) object->components_[k]->OnDestroy();
+    for (std::size_t i = done; i < end; ++i) {
+      auto& components = destroyQueue_[i]->components_;
+      for (std::size_t k = 0; k < components.size(); ++k) {
+        if (components[k]->life_->awoken) components[k]->OnDestroy();
       }
     }
-    for (GameObject* object : tree) {
-      Transform* parent = object->transform.parent();
-      if (parent && !gone.contains(parent->gameObject())) object->transform.Detach();
-    }
-    std::erase_if(live_, [&](Component* c) { return gone.contains(c->owner_); });
-    std::erase_if(startQueue_, [&](Component* c) { return gone.contains(c->owner_); });
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
+    done = end;
   }
+  std::vector<GameObject*> dying;
+  dying.swap(destroyQueue_);
+  Free(dying);
+}
+
+// Every child of a dying object is dying, so cutting each dying object from
+// a parent that stays leaves no link into freed memory.
+void Scene::Free(std::vector<GameObject*>& dying) {
+  for (GameObject* object : dying) {
+    Transform* parent = object->transform.parent();
+    if (parent && !parent->gameObject()->destroyPending_) object->transform.Detach();
+  }
+  for (GameObject* object : dying) {
+    object->transform.parent_ = nullptr;
+    object->transform.children_.clear();
+  }
+  const auto gone = [](const Component* c) { return c->owner_->destroyPending_; };
+  std::erase_if(live_, gone);
+  std::erase_if(startQueue_, gone);
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
 }
 
 std::string Scene::Validate() const {
   std::unordered_set<const Component*> called(live_.begin(), live_.end());
   if (called.size() != live_.size()) return "a component is listed twice";
+  std::unordered_set<const Transform*> listed;
+  std::size_t withParent = 0;
   std::size_t expected = 0;
   for (const auto& object : objects_) {
     const GameObject& o = *object;
     if (ObjectTable::Resolve(o.Handle()) != &o) return o.Path() + ": its handle does not resolve to it";
     if (o.scene_ != this) return o.Path() + ": belongs to another scene";
     if (const Transform* parent = o.transform.parent()) {
-      const auto& siblings = parent->children();
-      if (std::find(siblings.begin(), siblings.end(), &o.transform) == siblings.end()) {
-        return o.Path() + ": its parent does not list it";
-      }
+      ++withParent;
       if (parent->gameObject()->isTemplate_ != o.isTemplate_) return o.Path() + ": half in a template";
+      if (parent->gameObject()->destroyPending_ && !o.destroyPending_) return o.Path() + ": outlives its parent";
     }
     for (const Transform* child : o.transform.children()) {
       if (child->parent() != &o.transform) return o.Path() + ": a child points at another parent";
+      if (!listed.insert(child).second) return child->gameObject()->Path() + ": listed twice as a child";
     }
     for (const auto& c : o.components_) {
       if (c->owner_ != &o) return o.Path() + ": a component points at another object";
@@ -325,6 +362,9 @@ std::string Scene::Validate() const {
       expected += o.isTemplate_ ? 0 : 1;
     }
   }
+  // Each child points back at its parent and is listed once: as many
+  // listings as objects with a parent means every one is listed.
+  if (listed.size() != withParent) return "an object is missing from its parent's children";
   if (expected != live_.size()) return "a called component has no object";
   return "";
 }
@@ -368,14 +408,14 @@ std::uint64_t Scene::StateHash() const {
 void Scene::BroadcastApplicationPause(bool paused) {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {
-    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationPause(paused);
+    if (c->life_->awoken && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationPause(paused);
   }
 }
 
 void Scene::BroadcastApplicationQuit() {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {
-    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationQuit();
+    if (c->life_->awoken && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationQuit();
   }
 }
 

@@ -16,12 +16,13 @@ namespace gelbound {
 class Engine;
 
 // Per-scene machinery that lives beside the objects (the physics world,
-// navigation fields). Made on first use through Scene::Service<T>().
+// navigation fields). Made on first use through Scene::Service<T>(), at any
+// time; the engine's fixed step names the ones it steps (Engine::FixedStep).
 class SceneService {
  public:
   virtual ~SceneService() = default;
-  // After every FixedUpdate of a physics step.
-  virtual void AfterFixedUpdate(float /*stepSeconds*/) {}
+  // `object` has just moved to another parent (or to none), its subtree with it.
+  virtual void OnReparented(GameObject& /*object*/) {}
 };
 
 // One loaded scene: its objects (in creation order), its templates, and the
@@ -31,7 +32,9 @@ class Scene {
   Scene(std::string name, Engine& engine);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
-  // Unloading: every live component gets OnDisable and OnDestroy.
+  // Unloading: every live component gets OnDisable and OnDestroy, once.
+  // The engine calls it while the scene is still the active one.
+  void Unload();
   ~Scene();
 
   const std::string& name() const { return name_; }
@@ -48,14 +51,17 @@ class Scene {
   GameObject* Instantiate(const GameObject* original, Vector3 position, Rotation rotation,
                           Transform* parent = nullptr);
   GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-  // The object and its children go at the end of the frame.
+  // The object and its children as they are now go at the end of the frame;
+  // an object put under one of them before then goes too. Templates stay.
   void Destroy(GameObject* object);
 
-  // Active objects only. A name with "/" is a path from a root object.
+  // Active objects not being destroyed. A name with "/" is a path from a
+  // root object ("/a" is the root named a).
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  // First component that passes `match`, in creation order; templates never.
+  // First component that passes `match`, in creation order; templates and
+  // objects being destroyed never.
   Component* FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -66,9 +72,9 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (Component* c : live_) {
-      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject()->activeInHierarchy())) {
-        found.push_back(t);
-      }
+      const GameObject& owner = *c->gameObject();
+      if (owner.IsDestroyed() || !(includeInactive || owner.activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
     return found;
   }
@@ -94,7 +100,7 @@ class Scene {
   // Driven by the engine, in the order of a frame.
   void Start();
   void RunPendingStarts();
-  void FixedUpdate(float stepSeconds);
+  void FixedUpdate();
   void Update();
   void FlushDestroyed();
   void BroadcastApplicationPause(bool paused);
@@ -110,12 +116,19 @@ class Scene {
 
   // Hooks run once the scene has started; before that it is being built.
   bool IsLive() const { return live_started_; }
+  // The scene is going: its hooks run for the last time.
+  bool IsUnloading() const { return unloading_; }
 
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
 
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
+  // Tells the services what depends on the tree (which body a collider is under).
+  void NotifyReparented(GameObject& object);
+  void MarkDestroyed(GameObject& object);
+  void Free(std::vector<GameObject*>& dying);
   void OnComponentAttached(Component& component);
   void OnActiveChanged(GameObject& object);
   void AwakeAndEnable(Component& component);
@@ -127,7 +140,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> live_;  // components of non-template objects, creation order
   std::vector<Component*> startQueue_;
-  std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> destroyQueue_;  // every object marked, parents before children
   std::unordered_map<std::type_index, SceneService*> services_;
   std::vector<std::unique_ptr<SceneService>> serviceOrder_;
   bool live_started_ = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
@@ -25,11 +26,18 @@ std::string Trimmed(const std::string& s) {
 bool Settings::LoadFile(const std::string& path, std::string* error) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;  // no file: every setting keeps its default
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in || !std::filesystem::is_regular_file(path, ec)) {
     if (error) *error = "cannot read " + path;
     return false;
   }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path, error);
+}
+
+bool Settings::LoadText(std::string_view contents, const std::string& name, std::string* /*error*/) {
+  std::istringstream in{std::string(contents)};
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -40,7 +48,7 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
     if (text.empty() || text[0] == '#') continue;
     const auto eq = text.find('=');
     if (eq == std::string::npos) {
-      Debug::LogWarning(path + ":" + std::to_string(number) + ": expected key = value; the line is skipped");
+      Debug::LogWarning(name + ":" + std::to_string(number) + ": expected key = value; the line is skipped");
       continue;
     }
     values_[Trimmed(text.substr(0, eq))] = Trimmed(text.substr(eq + 1));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace gelbound {
 
@@ -63,8 +65,24 @@ Vector3 Transform::lossyScale() const {
 Vector2 Transform::right() const { return rotation().Apply({1.0f, 0.0f}); }
 Vector2 Transform::up() const { return rotation().Apply({0.0f, 1.0f}); }
 
+bool Transform::IsAncestorOf(const Transform& other) const {
+  for (const Transform* t = &other; t; t = t->parent_) {
+    if (t == this) return true;
+  }
+  return false;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  if (parent && IsAncestorOf(*parent)) {
+    Debug::LogError("SetParent refused: " + parent->owner_->Path() + " is " + owner_->Path() + " or under it");
+    return;
+  }
+  if (parent && parent->owner_->IsTemplate() != owner_->IsTemplate()) {
+    Debug::LogError("SetParent refused: " + owner_->Path() + " and " + parent->owner_->Path() +
+                    " are not both templates or both in the scene");
+    return;
+  }
   const Vector3 worldPosition = position();
   const Rotation worldRotation = rotation();
   Detach();
@@ -74,7 +92,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
   }
+  owner_->GetScene().NotifyReparented(*owner_);
   owner_->RefreshActiveInHierarchy();
+  // Put under a dying object: it goes with it.
+  if (parent_ && parent_->owner_->IsDestroyed()) owner_->GetScene().Destroy(owner_);
 }
 
 void Transform::Detach() {

@@ -44,7 +44,12 @@ class Transform {
 
   Transform* parent() const { return parent_; }
   // Keeps the world position (and rotation) when `worldPositionStays`.
+  // Refused, with an error in the log, when `parent` is this object or under
+  // it, or when one is a template and the other is not. Put under an object
+  // being destroyed, this one is destroyed with it.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // This transform, or one of its parents, is `other`'s.
+  bool IsAncestorOf(const Transform& other) const;
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }

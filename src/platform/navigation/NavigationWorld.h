@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -39,7 +40,12 @@ class NavigationWorld : public SceneService {
   // The velocity the agent should have now.
   Vector2 Steer(const NavAgent& agent);
 
-  void AfterFixedUpdate(float stepSeconds) override;
+  // One physics step (Engine::FixedStep says when).
+  void Step(float stepSeconds);
+
+  // Checks the agent list against the agents' own books; the reason for the
+  // first fault, or "".
+  std::string Validate() const;
 
  private:
   friend class NavAgent;

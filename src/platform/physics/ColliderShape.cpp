@@ -1,6 +1,7 @@
 #include "platform/physics/ColliderShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace gelbound {
@@ -123,6 +124,53 @@ bool BoxBoxOverlap(const ColliderShape& s, const ColliderShape& t) {
   return true;
 }
 
+using RayHit = ColliderShape::RayHit;
+
+// A ray against a circle, from outside it.
+std::optional<RayHit> RayCircle(Vector2 origin, Vector2 direction, Vector2 centre, float radius) {
+  const Vector2 m = origin - centre;
+  const float b = Dot(m, direction);
+  const float c = Dot(m, m) - radius * radius;
+  const float discriminant = b * b - c;
+  if (b > 0.0f || discriminant < 0.0f) return std::nullopt;
+  const float t = std::max(0.0f, -b - std::sqrt(discriminant));
+  return RayHit{t, (origin + direction * t - centre).Normalized()};
+}
+
+// A ray against a box given in its own frame (centre at 0, axes x and y),
+// from outside it; the normal comes back in that frame.
+std::optional<RayHit> RayBoxLocal(Vector2 origin, Vector2 direction, Vector2 half) {
+  float enter = 0.0f;
+  float leave = INFINITY;
+  Vector2 normal;
+  const float from[2] = {origin.x, origin.y};
+  const float delta[2] = {direction.x, direction.y};
+  const float extent[2] = {half.x, half.y};
+  for (int i = 0; i < 2; ++i) {
+    if (delta[i] == 0.0f) {
+      if (from[i] < -extent[i] || from[i] > extent[i]) return std::nullopt;
+      continue;
+    }
+    float t0 = (-extent[i] - from[i]) / delta[i];
+    float t1 = (extent[i] - from[i]) / delta[i];
+    const float side = t0 > t1 ? 1.0f : -1.0f;  // the face met first
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      normal = i == 0 ? Vector2{side, 0.0f} : Vector2{0.0f, side};
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  return RayHit{enter, normal};
+}
+
+std::optional<RayHit> Nearer(std::optional<RayHit> a, std::optional<RayHit> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return a->distance <= b->distance ? a : b;
+}
+
 }  // namespace
 
 ColliderShape ColliderShape::Circle(Vector2 centre, float radius) {
@@ -199,6 +247,33 @@ bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
   }
   if (sBox && tBox) return BoxBoxOverlap(s, t);
   return sBox ? BoxSegmentOverlap(s, t.a_, t.b_, t.radius_) : BoxSegmentOverlap(t, s.a_, s.b_, s.radius_);
+}
+
+float ColliderShape::Distance(Vector2 point) const {
+  if (kind_ == Kind::Box) return std::sqrt(PointBoxDistanceSquared(ToBox(*this, point), half_));
+  return std::max(0.0f, std::sqrt(SegmentDistanceSquared(a_, b_, point, point)) - radius_);
+}
+
+std::optional<RayHit> ColliderShape::Raycast(Vector2 origin, Vector2 direction, float maxDistance) const {
+  if (Distance(origin) <= 0.0f) return RayHit{0.0f, -direction};
+  std::optional<RayHit> hit;
+  if (kind_ == Kind::Box) {
+    const Vector2 u = axis_;
+    const Vector2 v{-u.y, u.x};
+    const Vector2 localDirection{Dot(direction, u), Dot(direction, v)};
+    hit = RayBoxLocal(ToBox(*this, origin), localDirection, half_);
+    if (hit) hit->normal = u * hit->normal.x + v * hit->normal.y;
+  } else {
+    hit = Nearer(RayCircle(origin, direction, a_, radius_), RayCircle(origin, direction, b_, radius_));
+    if (a_ != b_) {
+      // The straight sides: the box between the end circles.
+      const Vector2 along = b_ - a_;
+      const ColliderShape side = Box((a_ + b_) * 0.5f, {0.5f * along.Magnitude(), radius_}, along.Normalized());
+      hit = Nearer(hit, side.Raycast(origin, direction, maxDistance));
+    }
+  }
+  if (hit && hit->distance > maxDistance) return std::nullopt;
+  return hit;
 }
 
 }  // namespace gelbound

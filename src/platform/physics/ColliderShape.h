@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Vector.h"
 #include "platform/physics/Aabb.h"
 
@@ -32,6 +34,17 @@ class ColliderShape {
 
   // True when the two shapes overlap or touch.
   static bool Overlap(const ColliderShape& s, const ColliderShape& t);
+  // How far `point` is from the outline; 0 inside.
+  float Distance(Vector2 point) const;
+
+  // Where a ray first meets the outline: how far along `direction` (length
+  // 1) and the outline's outward normal there. A ray that starts inside
+  // meets it at once, facing back along the ray.
+  struct RayHit {
+    float distance = 0.0f;
+    Vector2 normal;
+  };
+  std::optional<RayHit> Raycast(Vector2 origin, Vector2 direction, float maxDistance) const;
 
   bool operator==(const ColliderShape&) const = default;
 

@@ -6,10 +6,21 @@
 
 namespace gelbound {
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentOf<Rigidbody2D>(other), bodyType(other.bodyType), velocity(other.velocity), mass(other.mass) {}
-
 Vector2 Rigidbody2D::position() const { return transform().position().xy(); }
+
+void Rigidbody2D::MovePosition(Vector2 target) {
+  if (entry_->body && bodyType != RigidbodyType2D::Static) {
+    entry_->moveTarget = target;
+    return;
+  }
+  Transform& t = transform();
+  t.SetPosition({target.x, target.y, t.position().z});
+}
+
+void Rigidbody2D::AddImpulse(Vector2 impulse) {
+  if (bodyType != RigidbodyType2D::Dynamic) return;
+  velocity += impulse / (mass > 0.0f ? mass : 1.0f);
+}
 
 void Rigidbody2D::OnEnable() { GetScene().Service<PhysicsWorld2D>().AddBody(*this); }
 

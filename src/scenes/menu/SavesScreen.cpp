@@ -61,7 +61,8 @@ void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   saves->pageText = AddLabel(scene, window, "pageText", {200.0f, footY, 400.0f, 56.0f}, "", 22);
   AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, 56.0f}, "Next", "SavesControll.NextPage()", nullptr);
   AddButton(scene, window, "ButtonCloseSaves", {kWindowWidth - 180.0f, footY, 160.0f, 56.0f}, "Close",
-            "SavesControll.CloseSaves()", nullptr);
+            "SavesControll.CloseSaves()", nullptr)
+      ->cancel = true;
 
   GameObject* confirm = AddWindow(scene, canvas, "PanelConfirmRestore", {190.0f, 200.0f, 900.0f, 320.0f});
   saves->PanelConfirmRestore = confirm->transform.parent()->gameObject();
@@ -69,7 +70,8 @@ void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   AddButton(scene, confirm, "ButtonConfirmRestore", {120.0f, 240.0f, 300.0f, 60.0f}, "Restore",
             "SavesControll.ConfirmRestore()", nullptr, menu_colors::Accent);
   AddButton(scene, confirm, "ButtonCancelRestore", {480.0f, 240.0f, 300.0f, 60.0f}, "Cancel",
-            "SavesControll.CancelRestore()", nullptr);
+            "SavesControll.CancelRestore()", nullptr)
+      ->cancel = true;
 }
 
 }  // namespace gelbound

@@ -26,18 +26,18 @@ TEST(FixedStepTimerTest, CountsStepsForFrameTimes) {
       {"a two-second stall is capped at eight steps", 2.0, 1, 8},
   };
   for (const StepCase& c : cases) {
-    FixedStepTimer timer(0.02, 8);
+    FixedStepTimer timer(8);
     int steps = 0;
-    for (int i = 0; i < c.frames; ++i) steps += timer.Advance(c.frameSeconds);
+    for (int i = 0; i < c.frames; ++i) steps += timer.Advance(c.frameSeconds, 0.02);
     EXPECT_EQ(steps, c.expectedSteps) << c.what;
   }
 }
 
 TEST(FixedStepTimerTest, AStallDoesNotLeaveADebtToCatchUp) {
-  FixedStepTimer timer(0.02, 8);
-  EXPECT_EQ(timer.Advance(2.0), 8);
+  FixedStepTimer timer(8);
+  EXPECT_EQ(timer.Advance(2.0, 0.02), 8);
   EXPECT_LT(timer.Accumulated(), 0.02);
-  EXPECT_EQ(timer.Advance(0.02), 1);
+  EXPECT_EQ(timer.Advance(0.02, 0.02), 1);
 }
 
 // Counts its calls and runs a scaled timer, as the game's countdowns do.

@@ -91,14 +91,15 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesWhenFirstShownAndSleepsWhenHidden) {
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithItsChildren) {
   GameObject* parent = nullptr;
-  // Destroys its target during Update and checks it is still there afterwards in the frame.
+  // Destroys its target during Update and checks it is still whole afterwards
+  // in the frame, though no search finds it.
   struct Destroyer : ComponentOf<Destroyer> {
     ObjectRef target;
     bool sawTargetAfterDestroy = false;
     void Update() override {
       if (!target) return;
       GetScene().Destroy(target.get());
-      sawTargetAfterDestroy = target && GetScene().Find("parent") == target.get();
+      sawTargetAfterDestroy = target && target->IsDestroyed() && GetScene().Find("parent") == nullptr;
     }
     void VisitRefs(RefVisitor& visit) override { visit(target); }
   };

@@ -129,3 +129,23 @@ TEST_F(OperationRegistryTest, ControlsRunTheirBindingsAndPassTheirValue) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+struct FirstShop : ComponentOf<FirstShop> {
+  void Buy(int) {}
+};
+struct SecondShop : ComponentOf<SecondShop> {
+  void Buy(int) {}
+};
+
+TEST(OperationRegistryDeathTest, AClassNameTakenByAnotherClassStopsTheProgram) {
+  OperationRegistry registry;
+  registry.Class<FirstShop>("Shop").Op("Buy", &FirstShop::Buy);
+  registry.Class<FirstShop>("Shop").Op("Sell", &FirstShop::Buy);  // more operations of the same class
+  EXPECT_DEATH(registry.Class<SecondShop>("Shop"), "Shop");
+}
+
+}  // namespace
+}  // namespace gelbound
