@@ -1,7 +1,8 @@
 // The web build in Debian's chromium, as on a phone held sideways: the first
 // screen draws, a new player registers a nickname typed through the page's
-// keyboard path, the profile is still there after a reload, the page
-// starts again with the network gone, and Exit ends the game keeping it.
+// keyboard path, the profile is still there after a reload, a run of the
+// arena moves and fires with the touch sticks, the page starts again with the
+// network gone, and Exit ends the game keeping the profile.
 //   usage: NODE_PATH=MODULES node browser-test.js BUILD_DIR   (CHROMIUM overrides /usr/bin/chromium)
 'use strict';
 const { spawn } = require('node:child_process');
@@ -92,9 +93,11 @@ function pngColours(png) {
 async function shownUi(page) {
   return page.evaluate(() => {
     const rect = Module.canvas.getBoundingClientRect();
+    const onScreen = ['button', 'input', 'text', 'stick'];
     return Module.ccall('GelboundShownUi', 'string', [], []).split('\n').filter(Boolean).map((line) => {
       const [kind, name, x, y] = line.split('\t');
-      return { kind, name, x: rect.left + Number(x), y: rect.top + Number(y) };
+      const offset = onScreen.includes(kind) ? rect : { left: 0, top: 0 };
+      return { kind, name, x: offset.left + Number(x), y: offset.top + Number(y) };
     });
   });
 }
@@ -119,6 +122,41 @@ async function tap(page, item) {
 async function shownNickname(page) {
   await tap(page, await waitForUi(page, 'button', /^ButtonClassScreen$/));
   return waitForUi(page, 'text', new RegExp(`^${nickname}$`)).then(() => '', (error) => error.message);
+}
+
+// A run of the arena played with two fingers: the left stick pushed right
+// moves the player, the right stick held fires the Mage's shots.
+async function playArena(page, touch) {
+  await tap(page, await waitForUi(page, 'button', /^Play$/));
+  const move = await waitForUi(page, 'stick', /^move$/, 30);
+  const aim = await waitForUi(page, 'stick', /^aim$/);
+  const player = async () => (await shownUi(page)).find((item) => item.kind === 'player');
+  const shots = async () => {
+    const found = (await shownUi(page)).find((item) => item.kind === 'tagged' && item.name === 'Magic');
+    return found ? found.x : 0;
+  };
+  const fingers = (...points) => points.map(([x, y], id) => ({ x, y, id }));
+  const start = await player();
+  const pushed = [move.x + 50, move.y];
+  await touch('touchStart', fingers([move.x, move.y]));
+  for (let i = 0; i < 15; i++) {
+    await touch('touchMove', fingers(pushed));
+    await page.waitForTimeout(100);
+  }
+  const moved = await player();
+  check(start && moved && moved.x > start.x + 0.5, 'the left stick moves the player',
+    `from ${start && start.x} to ${moved && moved.x}`);
+
+  const shotsBefore = await shots();
+  let mostShots = shotsBefore;
+  await touch('touchStart', fingers(pushed, [aim.x, aim.y]));
+  for (let i = 0; i < 15; i++) {
+    await touch('touchMove', fingers(pushed, [aim.x, aim.y - 50]));
+    await page.waitForTimeout(100);
+    mostShots = Math.max(mostShots, await shots());
+  }
+  await touch('touchEnd', []);
+  check(mostShots > shotsBefore, 'holding the right stick fires', `${shotsBefore} shots before, ${mostShots} at most`);
 }
 
 async function startPage(page, url) {
@@ -169,6 +207,9 @@ async function main() {
     check(!registration, 'after a reload no nickname is asked for');
     const kept = await shownNickname(page);
     check(!kept, 'after a reload the menu opens with the profile', kept);
+    await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
+    const cdp = await context.newCDPSession(page);
+    await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
 
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 })
       .catch(() => {});
@@ -179,14 +220,16 @@ async function main() {
     check(offline, 'the page starts again offline');
     await context.setOffline(false);
 
-    // Quitting: the class screen closed, the lobby's Exit ends the game; the
-    // page says so, and the profile is there at the next start.
+    // Quitting: the lobby's Exit, once confirmed, ends the game; the page
+    // says so, and the profile is there at the next start.
     await page.reload();
     await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
     await tap(page, await waitForUi(page, 'button', /^Exit$/));
+    await tap(page, await waitForUi(page, 'button', /^ButtonQuitYes$/));
     const ended = await page.waitForFunction(() => !document.getElementById('ended').hidden, null, { timeout: 20000 })
       .then(() => true, () => false);
-    check(ended, 'Exit ends the game and the page says it can be closed');
+    check(ended, 'Exit ends the game and the page says it can be closed',
+      ended ? '' : (await shownUi(page)).filter((item) => item.kind === 'button').map((item) => item.name).join(', '));
     await page.evaluate(() => Module.gelbound.savesStored());
     await page.reload();
     await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
