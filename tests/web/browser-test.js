@@ -155,8 +155,20 @@ async function playArena(page, touch) {
     await page.waitForTimeout(100);
     mostShots = Math.max(mostShots, await shots());
   }
-  await touch('touchEnd', []);
   check(mostShots > shotsBefore, 'holding the right stick fires', `${shotsBefore} shots before, ${mostShots} at most`);
+  // The game draws in the page's animation frames: their rate is the game's.
+  const perSecond = await page.evaluate(() => new Promise((done) => {
+    const from = performance.now();
+    let frames = 0;
+    const count = () => {
+      frames++;
+      if (performance.now() - from < 2000) requestAnimationFrame(count);
+      else done(frames / ((performance.now() - from) / 1000));
+    };
+    requestAnimationFrame(count);
+  }));
+  await touch('touchEnd', []);
+  return perSecond;
 }
 
 async function startPage(page, url) {
@@ -209,7 +221,7 @@ async function main() {
     check(!kept, 'after a reload the menu opens with the profile', kept);
     await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
     const cdp = await context.newCDPSession(page);
-    await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
+    const arenaFps = await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
 
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 })
       .catch(() => {});
@@ -244,6 +256,7 @@ async function main() {
     console.log(`download: ${files.map((name) => `${name} ${(gzipped(name) / 1e6).toFixed(2)} MB`).join(', ')}` +
       ` gzipped; ${(total / 1e6).toFixed(2)} MB in all`);
     console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for`);
+    console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
   } finally {
     await browser.close();
     server.kill();
