@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 namespace gelbound {
 
@@ -92,7 +93,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--offline") {
       o.settings.emplace_back("offline", "true");
     } else if (arg == "--cloud-dir") {
-      if (const std::string* v = value()) o.settings.emplace_back("cloudDir", *v);
+      if (const std::string* v = value()) {
+        // Relative to where the command was given; settings.cfg's is relative to the data folder.
+        if (v->empty()) parsed.error = "--cloud-dir needs a folder";
+        else o.settings.emplace_back("cloudDir", std::filesystem::absolute(*v).string());
+      }
     } else if (arg == "--latency") {
       if (const std::string* v = value()) {
         double s = 0.0;
@@ -240,6 +245,8 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::ScriptLine, "press LABEL_OR_NAME",
        "tap the first shown, interactable button whose binding label or object name matches; none matching "
        "fails the run"},
+      {S::ScriptLine, "click X Y [double]",
+       "click at layout pixel (X, Y) of the 1280 x 720 layout as the mouse does; double: again 150 ms later"},
       {S::ScriptLine, "call LABEL", "run a registered operation on the first component of that class in the scene"},
       {S::ScriptLine, "type NAME TEXT", "type TEXT into the input field named NAME and end the edit"},
       {S::ScriptLine, "choose NAME N", "pick option N (from 0) of the shown choice list named NAME"},

@@ -19,11 +19,16 @@ class Engine;
 class SceneRenderer;
 class UiInput;
 
+// A message box for an error that stops the game before it has a window;
+// nothing happens where there is no display.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
   bool physicsOverlay = false;
+  int fps = 0;  // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
   KeyBindings keys;
 };
@@ -34,7 +39,8 @@ struct WindowOptions {
 // back resumes it; closing the window quits.
 class DesktopWindow {
  public:
-  DesktopWindow(Engine& engine, WindowOptions options);
+  // `ui` takes the pointers, keys and controller buttons meant for the UI.
+  DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
@@ -49,6 +55,8 @@ class DesktopWindow {
   // An advert covers the game: play input is held back, taps go to the advert.
   bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
+  void HandleTyping(int key);
+  bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
   void Draw(bool present);
 
@@ -58,10 +66,10 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiInput> uiInput_;
-  long drawnSceneLoads_ = 0;
+  UiInput* uiInput_;
   Vector2 lastMove_;
   bool lastFire_ = false;
+  double frameSeconds_ = 1.0 / 60.0;
   bool sdlStarted_ = false;
 };
 

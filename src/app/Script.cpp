@@ -8,6 +8,8 @@ namespace gelbound {
 
 namespace {
 
+constexpr double kDoubleClickGap = 0.15;
+
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
   if (first == std::string::npos) return "";
@@ -62,6 +64,13 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     if (rest.empty()) return "press expects a button's label or name";
     action.kind = Kind::Press;
     action.text = rest;
+  } else if (verb == "click") {
+    if ((words.size() != 2 && !(words.size() == 3 && words[2] == "double")) || !ParseFloat(words[0], action.x) ||
+        !ParseFloat(words[1], action.y)) {
+      return "click expects a layout pixel X Y and, for a double click, \"double\"";
+    }
+    action.kind = Kind::Click;
+    action.on = words.size() == 3;
   } else if (verb == "call") {
     std::string error;
     auto call = OperationCall::Parse(rest, &error);
@@ -152,7 +161,14 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
       *error = "script " + name + ":" + std::to_string(number) + ": " + reason;
       return std::nullopt;
     }
-    if (verb != "wait") script.actions_.push_back(std::move(action));
+    if (verb == "wait") continue;
+    if (action.kind == ScriptAction::Kind::Click && action.on) {
+      // A double click: the same click again a moment later.
+      action.on = false;
+      script.actions_.push_back(action);
+      action.at = clock += kDoubleClickGap;
+    }
+    script.actions_.push_back(std::move(action));
   }
   script.length_ = clock;
   return script;

@@ -10,7 +10,7 @@ namespace gelbound {
 
 // One timed action of a test script.
 struct ScriptAction {
-  enum class Kind { Press, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+  enum class Kind { Press, Click, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
 
   Kind kind = Kind::Press;
   int line = 0;
@@ -19,12 +19,12 @@ struct ScriptAction {
   std::string value;  // type: the text typed
   OperationCall call;
   int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
-  float x = 0.0f;     // slide: the value; axis, joystick: the reading
+  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel
   float y = 0.0f;
   bool on = false;
 };
 
-// A script: "wait S", "press LABEL_OR_NAME", "call LABEL", "type NAME TEXT",
+// A script: "wait S", "press LABEL_OR_NAME", "click X Y [double]", "call LABEL", "type NAME TEXT",
 // "choose NAME INDEX", "slide NAME VALUE", "key N", "axis Horizontal|Vertical V", "fire on|off",
 // "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
 // comments. Every line is checked before the run starts.

@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "render/UiInput.h"
 
 namespace gelbound {
 
@@ -42,6 +43,14 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
         return false;
       }
       button->Press();
+      return true;
+    }
+    case Kind::Click: {
+      // As a mouse does it: onto the spot, down, up.
+      const Vector2 at = pointer_.letterbox().ToOutput(Vector2{action.x, action.y});
+      pointer_.PointerMove(scene, UiInput::kMouse, at);
+      pointer_.PointerDown(scene, UiInput::kMouse, at);
+      pointer_.PointerUp(scene, UiInput::kMouse, at);
       return true;
     }
     case Kind::Call:

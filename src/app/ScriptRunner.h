@@ -8,11 +8,13 @@
 namespace gelbound {
 
 class Engine;
+class UiInput;
 
 // Runs a script's actions as the simulated time reaches them.
 class ScriptRunner {
  public:
-  explicit ScriptRunner(const Script& script) : script_(script) {}
+  // `pointer` carries the clicks, as the mouse's events go.
+  ScriptRunner(const Script& script, UiInput& pointer) : script_(script), pointer_(pointer) {}
 
   // Runs every action due by `now`. False, with "script FILE:LINE: reason"
   // in `error`, when an action cannot be carried out.
@@ -23,6 +25,7 @@ class ScriptRunner {
   bool Run(Engine& engine, const ScriptAction& action, std::string* error);
 
   const Script& script_;
+  UiInput& pointer_;
   std::size_t next_ = 0;
 };
 

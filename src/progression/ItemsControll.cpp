@@ -81,21 +81,32 @@ void ItemsControll::VisitRefs(RefVisitor& visit) {
         dataUI, dataControll, upgrade, InventoryObjects, ResoursesObjects);
 }
 
-void ItemsControll::FixedUpdate() { TakeInKeys(); }
+void ItemsControll::FixedUpdate() {
+  const PreferenceStore& prefs = Prefs();
+  const bool arriving =
+      pref::AddNewResourses.Exists(prefs) || pref::AddNewEquipments.Exists(prefs) || pref::UpdateResours.Exists(prefs);
+  TakeInKeys();
+  // What came in (an upgrade's gems left, a run's rewards) shows at once,
+  // not only once the inventory is opened again.
+  if (arriving) BuildInventoryCells();
+}
 
 void ItemsControll::TakeInKeys() {
   PreferenceStore& prefs = Prefs();
+  bool tookIn = false;
   if (pref::AddNewResourses.Exists(prefs)) {
     ForEachRecord(pref::AddNewResourses.Get(prefs), pref::AddNewResourses.name, [this](std::string_view text) {
       if (auto item = ReadRecord<Item>(text, pref::AddNewResourses.name)) AddResoursToInv(std::move(item));
     });
     pref::AddNewResourses.Delete(prefs);
+    tookIn = true;
   }
   if (pref::AddNewEquipments.Exists(prefs)) {
     ForEachRecord(pref::AddNewEquipments.Get(prefs), pref::AddNewEquipments.name, [this](std::string_view text) {
       if (auto piece = ReadRecord<Equipment>(text, pref::AddNewEquipments.name)) AddEquipmentToInv(std::move(piece));
     });
     pref::AddNewEquipments.Delete(prefs);
+    tookIn = true;
   }
   if (pref::UpdateResours.Exists(prefs)) {
     // The stack takes the new count; a gem the player has no stack of gets none.
@@ -105,10 +116,20 @@ void ItemsControll::TakeInKeys() {
       }
     }
     pref::UpdateResours.Delete(prefs);
+    tookIn = true;
   }
+  // The keys are deleted in this step; "DATA" takes what they brought in the
+  // same commit, so a crash loses neither the keys nor their contents.
+  if (tookIn) SaveProfile();
 }
 
 void ItemsControll::GetUiInventory() {
+  BuildInventoryCells();
+  ClearDetailView();
+  SaveProfile();
+}
+
+void ItemsControll::BuildInventoryCells() {
   Scene& scene = GetScene();
   for (std::vector<ObjectRef>* cells : {&InventoryObjects, &ResoursesObjects}) {
     for (const ObjectRef& cell : *cells) {
@@ -138,8 +159,6 @@ void ItemsControll::GetUiInventory() {
     SetChildText(cell, "name", Entry(NamesResours, stack->id));
     ResoursesObjects[j] = cell;
   }
-  ClearDetailView();
-  SaveProfile();
 }
 
 void ItemsControll::UpdateUeSelectedEquipmnets() {
@@ -168,6 +187,11 @@ void ItemsControll::UpdateUeSelectedEquipmnets() {
 void ItemsControll::UpdateSelctedEq() {
   selectedInvEq = -1;
   selectedEq = {-1, -1};
+  // Nothing is selected, so nothing is described: no piece's details or
+  // "Take off" stay behind from the selection just cleared.
+  ClearDetailView();
+  if (!ButtonsEquipAndUncup.empty()) SetShown(ButtonsEquipAndUncup[0].get(), true);
+  if (ButtonsEquipAndUncup.size() > 1) SetShown(ButtonsEquipAndUncup[1].get(), false);
 }
 
 void ItemsControll::ClearDetailView() {

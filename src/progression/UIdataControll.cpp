@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
@@ -52,12 +53,16 @@ void UIdataControll::Start() {
   if (SelectedClass < 0 || SelectedClass >= kClassCount) SelectedClass = 0;
   ShowClassMarker(true);
   if (textClass) textClass->text = classNames[SelectedClass];
-  FoldInDungeonResults();
+  const bool foldedIn = FoldInDungeonResults();
   ShowCompensation();
   LevelUpClasses();
+  // The result keys are gone once read: the rewards must reach "DATA" in
+  // the same commit, or a crash before the next save loses them.
+  if (foldedIn && dataControll) dataControll->GetAllDataToString();
 }
 
-void UIdataControll::FoldInDungeonResults() {
+bool UIdataControll::FoldInDungeonResults() {
+  bool foldedIn = false;
   const PrefKey<int>* results[] = {&pref::newEXPC, &pref::newEXPU, &pref::newCOINS, &pref::newDungeon};
   for (const PrefKey<int>* key : results) {
     if (!key->Exists(Prefs())) continue;
@@ -75,7 +80,9 @@ void UIdataControll::FoldInDungeonResults() {
     }
     if (pref::dieInDungeon.Exists(Prefs())) pref::ForDie(*key).Set(Prefs(), v);
     key->Delete(Prefs());
+    foldedIn = true;
   }
+  return foldedIn;
 }
 
 void UIdataControll::PostDungeonLevel(int level) {
@@ -234,10 +241,15 @@ void UIdataControll::UpgradeStat(int idStat) {
   if (idStat < 0 || idStat >= kStatCount) return;
   std::array<int, 3>& progress = ProgressClass[SelectedClass];
   int& level = ClassStateLvl[SelectedClass][idStat];
-  if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) return;
+  if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) {
+    MessagePanel::ShowIn(GetScene(), "This stat is at its highest for the class's level. Level the class up in the dungeon.");
+    return;
+  }
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, level);
   if (progress[2] < price.xp || Progress[0] < price.coins) {
     UpdateUiStats();
+    MessagePanel::ShowIn(GetScene(), "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
+                                         std::to_string(price.xp) + " upgrade experience.");
     return;
   }
   Progress[0] = ClampToInt(Progress[0] - price.coins);

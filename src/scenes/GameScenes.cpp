@@ -6,13 +6,17 @@
 #include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "services/InterAd.h"
 #include "services/RewAd.h"
@@ -22,11 +26,17 @@ namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
+  // Any refused load is told on the scene's message panel, whatever asked for it.
+  engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
+    if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
+  });
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);
@@ -37,6 +47,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   MarketControll::RegisterOperations(registry);
   InterAd::RegisterOperations(registry);
   RewAd::RegisterOperations(registry);
+  // The on-screen keyboard's keys.
+  registry.Class<InputField>("InputField")
+      .Op("Append", &InputField::Append)
+      .Op("Backspace", &InputField::Backspace)
+      .Op("Submit", &InputField::Submit);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
   AdOverlayView::RegisterOperations(registry);

@@ -15,7 +15,10 @@
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/ProfileGate.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/SavesScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
 #include "services/AdInitialize.h"
@@ -47,16 +50,21 @@ void BuildMenuScene(Scene& scene) {
   auto* keeper = controllers->AddComponent<DataControll>();
 
   const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
-  BuildProgressionScreens(scene, canvas, *controllers);
+  std::vector<Button*> needProfile = BuildProgressionScreens(scene, canvas, *controllers);
   GameObject* ads = BuildAdverts(scene, false);
   ads->AddComponent<AdInitialize>();
   BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket, *ads->GetComponent<RewAd>());
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
+  BuildSavesScreen(scene, canvas, *keeper);
   // The main menu's services buttons belong with the lobby: the screens
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);
+  BuildLobbyConfirmations(scene, canvas, controllers, lobby);
+  needProfile.push_back(lobby.play);
+  GateOnProfile(scene, canvas, *keeper, needProfile);
+  AddMessagePanel(scene, canvas);
   BuildAchievementReporter(scene);
 
   // The menu's music, in the group the music slider drives.

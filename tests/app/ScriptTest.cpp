@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "app/ScriptRunner.h"
+#include "render/UiInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
@@ -27,6 +30,7 @@ class ScriptTest : public testing::EngineFixture {
   Button* button = nullptr;
   Dropdown* list = nullptr;
   Slider* slider = nullptr;
+  UiInput pointer;
 
   void SetUp() override {
     engine.Operations().Class<Counter>("Counter").Op("Add", &Counter::Add).Op("SetName", &Counter::SetName);
@@ -70,6 +74,8 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
       {"choose Kinds -1", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"choose Kinds 1.5", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"slide Volume loud", "script t.txt:1: slide expects a slider's name and a value"},
+      {"click 10", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
+      {"click 10 20 twice", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -85,7 +91,7 @@ TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
                       &error);
   ASSERT_TRUE(script) << error;
   EXPECT_DOUBLE_EQ(script->Length(), 1.0);
-  ScriptRunner runner(*script);
+  ScriptRunner runner(*script, pointer);
   ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
   EXPECT_EQ(counter->count, 10);
   ASSERT_TRUE(runner.RunDue(engine, 0.49, &error));
@@ -99,17 +105,50 @@ TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
   EXPECT_TRUE(runner.Finished());
 }
 
+// The lobby's Exit under a window whose Back closes it: a scripted double
+// click on Back goes through the mouse's input and its second click lands on
+// nothing.
+TEST_F(ScriptTest, AClickGoesThroughThePointerAndADoubleClickNeverFallsThrough) {
+  Load([](Scene& scene) {
+    scene.CreateObject("counter")->AddComponent<Counter>();
+    const auto place = [&scene](const std::string& name, GameObject* parent, Rect r) {
+      GameObject* o = scene.CreateObject(name, parent);
+      o->AddComponent<RectTransform>()->Place({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
+      o->AddComponent<Image>();
+      return o;
+    };
+    place("Exit", nullptr, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {{"Counter.Add(100)", {}}};
+    GameObject* window = place("Window", nullptr, {0, 0, 1280, 720});
+    place("Back", window, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {
+        {"Counter.Add(1)", {}}, {"GameObject.SetActive(false)", window}};
+  }, "clicks");
+  std::string error;
+  auto script = Parse("wait 0.5\nclick 90 48 double\nwait 0.5\nclick 90 48\n", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_DOUBLE_EQ(script->Length(), 1.15) << "the next action waits for the second click";
+  pointer.SetWindowSize(800, 360);  // a phone's window: the layout is letterboxed, the script's pixels are not
+  ScriptRunner runner(*script, pointer);
+  Counter* clicks = engine.ActiveScene()->FindObjectOfType<Counter>();
+  for (int frame = 0; !runner.Finished() && frame < 200; ++frame) {
+    pointer.Update(*engine.ActiveScene(), engine.SimulatedSeconds());
+    ASSERT_TRUE(runner.RunDue(engine, engine.SimulatedSeconds(), &error)) << error;
+    Frames(1);
+  }
+  ASSERT_TRUE(runner.Finished());
+  EXPECT_EQ(clicks->count, 101) << "Back, then nothing, then Exit once it had settled";
+}
+
 TEST_F(ScriptTest, PressingAHiddenOrLockedButtonIsAnError) {
   std::string error;
   auto script = Parse("press AddButton\n", &error);
   ASSERT_TRUE(script);
   button->interactable = false;
-  ScriptRunner locked(*script);
+  ScriptRunner locked(*script, pointer);
   EXPECT_FALSE(locked.RunDue(engine, 0.0, &error));
   EXPECT_EQ(error, "script t.txt:1: no shown, interactable button is labelled or named \"AddButton\" in scene test");
   button->interactable = true;
   button->gameObject()->SetActive(false);
-  ScriptRunner hidden(*script);
+  ScriptRunner hidden(*script, pointer);
   EXPECT_FALSE(hidden.RunDue(engine, 0.0, &error));
   EXPECT_EQ(counter->count, 0);
 }
@@ -118,7 +157,7 @@ TEST_F(ScriptTest, ChoiceListsAndSlidersAreSetAsAPlayerWould) {
   std::string error;
   auto script = Parse("choose Kinds 2\nslide Volume 0.25\nwait 1\nslide Volume 7\n", &error);
   ASSERT_TRUE(script) << error;
-  ScriptRunner runner(*script);
+  ScriptRunner runner(*script, pointer);
   ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
   EXPECT_EQ(list->value(), 2);
   EXPECT_EQ(counter->count, 2) << "the list's bound call gets the option";
@@ -142,7 +181,7 @@ TEST_F(ScriptTest, ChoosingAMissingOptionOrAHiddenControlIsAnError) {
     std::string error;
     auto script = Parse(c.line, &error);
     ASSERT_TRUE(script) << error;
-    ScriptRunner runner(*script);
+    ScriptRunner runner(*script, pointer);
     EXPECT_FALSE(runner.RunDue(engine, 0.0, &error)) << c.line;
     EXPECT_EQ(error, c.error);
   }

@@ -47,7 +47,6 @@ TEST_F(MenuTest, HandedOverRecordsAreTakenInAtThePhysicsStep) {
                                     std::pair{&pref::UpdateResours, c.update}}) {
       if (text) key->Set(prefs, text);
     }
-    const std::string data = Data();
     Step();
     std::vector<std::pair<int, int>> stacks;
     for (const auto& stack : items->resours) stacks.emplace_back(stack->id, stack->count);
@@ -56,7 +55,10 @@ TEST_F(MenuTest, HandedOverRecordsAreTakenInAtThePhysicsStep) {
     for (const auto* key : {&pref::AddNewResourses, &pref::AddNewEquipments, &pref::UpdateResours}) {
       EXPECT_FALSE(key->Exists(prefs)) << c.why << ": " << key->name;
     }
-    EXPECT_EQ(Data(), data) << c.why << ": the intake does not save";
+    // The keys are gone, so "DATA" must hold what they brought in the same step.
+    const std::string stored = Data();
+    keeper->GetAllDataToString();
+    EXPECT_EQ(stored, Data()) << c.why << ": the intake is stored at once";
   }
 }
 
@@ -111,6 +113,33 @@ TEST_F(MenuTest, TheDetailViewListsTheStatsAsStored) {
   EXPECT_FALSE(Shown("Canvas/InventoryScreen/detailFrame/detailPicture"));
   EXPECT_EQ(Find("Canvas/InventoryScreen/detailFrame")->GetComponent<Image>()->color, ItemsControll::kGrey);
   EXPECT_EQ(items->selectedEq, (std::array<int, 2>{0, 0})) << "a rebuild keeps the selection";
+}
+
+TEST_F(MenuTest, EveryActionLeavesTheViewsAsTheRecordsAre) {
+  Load();
+  Give(kHelm);
+  Press("ButtonInventory");
+  items->GetTextStats(0);
+  Press("ButtonEquip");
+  Press("Cell");  // the worn helm's cell
+  Press("ButtonUnequip");
+  EXPECT_FALSE(Shown("Canvas/InventoryScreen/ButtonUnequip")) << "no \"Take off\" is left for a piece taken off";
+  EXPECT_TRUE(Shown("Canvas/InventoryScreen/ButtonEquip"));
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"), "");
+
+  items->GetTextStats(0);
+  Press("ButtonEquip");
+  Press("Cell");
+  items->DoItEq(2);  // the worn helm is discarded
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"), "") << "no details of a piece that is gone";
+  EXPECT_FALSE(Shown("Canvas/InventoryScreen/ButtonUnequip"));
+
+  // A run's rewards arriving while the inventory is open show at once.
+  pref::AddNewResourses.Set(prefs, "#0003c5e;");
+  Step();
+  ASSERT_EQ(items->ResourceCells().size(), 1u);
+  ASSERT_TRUE(items->ResourceCells()[0]);
+  EXPECT_EQ(items->ResourceCells()[0]->transform.Find("count")->gameObject()->GetComponent<Text>()->text, "x5");
 }
 
 TEST_F(MenuTest, StatNamesAndUnitMarks) {

@@ -33,6 +33,9 @@ class MockGameServices : public GameServices {
               (const SavedGameMetadata&, const SavedGameMetadataUpdate&, SavedGameBytes,
                (std::function<void(RequestStatus, const SavedGameMetadata&)>)),
               (override));
+  MOCK_METHOD(void, ListVersions,
+              (const std::string&, (std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)>)),
+              (override));
   MOCK_METHOD(void, ReportProgress, (const std::string&, double, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ReportScore, (long long, const std::string&, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ShowAchievementsUI, (), (override));
@@ -81,6 +84,9 @@ TEST_F(MenuTest, DungeonResultsFoldIntoTheSelectedClass) {
   EXPECT_EQ(ui->ProgressClass[0][1], 0);
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(ui->Dungeon, 7);
+  // The keys go in the frame of the fold-in, so "DATA" must hold the rewards
+  // by the end of it: a crash before the next save would lose them.
+  EXPECT_NE(Data().find("deprc300cecr"), std::string::npos) << Data();
   for (const PrefKey<int>* key : {&pref::newEXPC, &pref::newEXPU, &pref::newCOINS, &pref::newDungeon}) {
     EXPECT_FALSE(key->Exists(prefs)) << key->name;
     EXPECT_FALSE(pref::ForDie(*key).Exists(prefs)) << key->name;
@@ -185,11 +191,15 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     const char* why;
     int classLevel, statLevel, xp, coins;
     bool refreshes;
+    const char* message;
   } cases[] = {
-      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false},
-      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false},
-      {"too few coins", 1, 1, 250, 49, true},
-      {"too little upgrade experience", 1, 1, 249, 50, true},
+      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"too few coins", 1, 1, 250, 49, true, "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
+      {"too little upgrade experience", 1, 1, 249, 50, true,
+       "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
   };
   for (const auto& c : cases) {
     Load();
@@ -204,6 +214,7 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     EXPECT_EQ(static_cast<const ProfileProgress&>(*ui), before) << c.why;
     EXPECT_EQ(Data(), data) << c.why;
     EXPECT_EQ(TextOf("Canvas/ClassScreen/progress") != "stale", c.refreshes) << c.why;
+    EXPECT_EQ(Message(), c.message) << c.why;
   }
   Load();
   const ProfileProgress before = *ui;

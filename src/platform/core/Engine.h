@@ -29,6 +29,9 @@ class Engine {
  public:
   static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
   static constexpr int kMaxStepsPerFrame = 8;
+  // While the store refuses commits, a frame tries again only this often:
+  // a full disk is not helped by a write per frame, nor the log by a line.
+  static constexpr double kCommitRetrySeconds = 3.0;
 
   Engine(PreferenceStore& prefs, Device& device);
   Engine(const Engine&) = delete;
@@ -45,7 +48,12 @@ class Engine {
   // error, keeps the current scene and returns false.
   bool LoadSceneNow(const std::string& name);
   // Replaces the scene at the end of this frame (what game code asks for).
+  // A load that cannot be done is refused: logged, and told to the hook.
   void RequestSceneLoad(const std::string& name);
+  // Called with the player-facing reason when a scene load is refused.
+  void SetSceneLoadRefusedHook(std::function<void(const std::string& reason)> hook) {
+    sceneLoadRefusedHook_ = std::move(hook);
+  }
 
   // One frame: fixed steps, Update, destroys, a pending scene load, the
   // preference commit and the frontend's draw.
@@ -69,6 +77,12 @@ class Engine {
   // Called at the start of every frame, before any step: the SDKs deliver
   // their callbacks here, on the game's thread.
   void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+  // Called for every scene after its builder and before its start-up: what
+  // every scene shows whatever it is (the save-failure banner).
+  void AddSceneBuiltHook(SceneBuilder hook) { sceneBuiltHooks_.push_back(std::move(hook)); }
+
+  // Why the preferences cannot be saved right now; empty while they can.
+  const std::string& CommitFailure() const { return commitFailure_; }
 
   // The platform's SDKs (game services, adverts, notifications), provided by
   // the program that runs the engine and found by game code by type. The
@@ -92,7 +106,9 @@ class Engine {
   long SceneLoads() const { return sceneLoads_; }
 
  private:
-  void CommitPreferences();
+  // Durably: flushed to the disk as well (pause, scene load, quit), not
+  // only safe from a crash of the game (every frame).
+  void CommitPreferences(bool durably = false);
   void SwitchScene(const std::string& name);
   void UnloadScene();
   static void FixedStep(Scene& scene, float stepSeconds);
@@ -108,7 +124,11 @@ class Engine {
   std::string pendingScene_;
   FixedStepTimer fixedTimer_;
   std::function<void()> frameEndHook_;
+  std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;
+  std::vector<SceneBuilder> sceneBuiltHooks_;
+  std::string commitFailure_;
+  double nextCommitRetry_ = 0.0;
   std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;
   long frameCount_ = 0;

@@ -45,10 +45,10 @@ void AddStatButtons(Scene& scene, GameObject* screen, UIdataControll& ui) {
                   {840, kStatButtonTop + stat * kStatButtonStep, kStatButtonWidth, kStatButtonHeight}, "",
                   "UIdataControll.UpgradeStat(" + std::to_string(stat) + ")", nullptr);
     GameObject* object = button->gameObject();
-    AddLabel(scene, object, "name", {12, 0, 200, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
+    AddLabel(scene, object, "name", {12, 0, 232, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
              TextAnchor::MiddleLeft)
         ->bold = true;
-    AddLabel(scene, object, "price", {210, 0, 180, kStatButtonHeight}, "", 16, TextAnchor::MiddleRight);
+    AddLabel(scene, object, "price", {246, 0, 144, kStatButtonHeight}, "", 16, TextAnchor::MiddleRight);
     ui.ButtonsUpp.emplace_back(object);
   }
 }
@@ -71,7 +71,8 @@ GameObject* BuildClassScreen(Scene& scene, GameObject* canvas, GameObject& contr
             nullptr, menu_colors::Accent);
   AddButton(scene, screen, "ButtonTestRoom", {40, 580, 390, 48}, "Test room", "UIdataControll.SaveEqAndClPar(1)",
             nullptr);
-  AddButton(scene, screen, "ButtonCloseClasses", {40, 642, 390, 56}, "Back", "GameObject.SetActive(false)", screen);
+  // At the top left, as every screen's Back: never over the lobby's links.
+  AddBackButton(scene, screen, "ButtonCloseClasses", {20, 4, 140, 36}, "Back", screen);
   ui.PunelNotHaveWeapon =
       AddNotice(scene, screen, "PanelNoWeapon", "No weapon", "Equip a weapon before you enter the dungeon.");
   return screen;

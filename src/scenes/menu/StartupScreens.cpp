@@ -20,15 +20,17 @@ namespace {
 constexpr float kWindowWidth = 720.0f;
 constexpr float kWindowHeight = 400.0f;
 constexpr float kButtonHeight = 64.0f;
-constexpr float kServicesButtonWidth = 190.0f;
+constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
 
 const Color kWindowColor = Color::Rgb(36, 40, 60);
-const Color kDimColor = Color::Rgb(0, 0, 0, 170);
-const Color kButtonColor = Color::Rgb(80, 140, 220);
-const Color kConfirmColor = Color::Rgb(90, 170, 80);
+// Lighter than the menu's dimming: the loading screen's status line beneath
+// the start-up's windows must still read.
+const Color kDimColor = Color::Rgb(0, 0, 0, 110);
+const Color kButtonColor = Color::Rgb(40, 96, 176);
+const Color kConfirmColor = menu_colors::Accent;
 
 // The box of a button at the foot of a window; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
@@ -61,7 +63,9 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
 }
 
 GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
-  return AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
+  GameObject* close = AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
+  close->GetComponent<Button>()->cancel = true;
+  return close;
 }
 
 // Entries 0 to 4 need the game services; entry 5 signs in. Two columns in
@@ -109,15 +113,20 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
-  GameObject* input =
-      AddImage(scene, window, "inputNickname", {(kWindowWidth - 480.0f) / 2, 120.0f, 480.0f, 64.0f}, Color::Rgb(240, 240, 240));
+  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
   Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
+  // A refusal's reason stays only until the player edits the name; Return confirms.
+  field->onValueChanged.push_back(Show(message->gameObject(), false));
+  field->onSubmit.push_back({"DataControll.Registration()", {}});
   AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
+  // A player with only a controller types on the screen's keyboard.
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, "Keyboard", "", nullptr,
+            kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
@@ -157,8 +166,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.GooglePlayeServicesPanelAccess = access;
 
   GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
-                                "The game services could not be reached.\nYour progress is kept on this device "
-                                "only. Sign in to save it to the cloud.",
+                                "The game services could not be reached.\nNothing is saved to the cloud until "
+                                "you sign in.",
                                 &window);
   AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
   keeper.PunelAboutGooglePlaySave = about;
@@ -173,12 +182,33 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.PanelSaveUnreadable = unreadable;
 
   GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
-                                 "Your cloud save is not the one on this device.\nKeep this device's save (it "
-                                 "replaces the cloud save) or load the cloud save?",
+                                 "Your cloud save is not the one on this device. Keep this device's save or load "
+                                 "the cloud save? The other stays restorable.",
                                  &window);
+  // Each side's details above the button that keeps it.
+  for (int side = 0; side < 2; ++side) {
+    Text* details = AddLabel(scene, window, side == 0 ? "deviceSaveDetails" : "cloudSaveDetails",
+                             {20.0f + side * (kWindowWidth / 2), 100.0f, kWindowWidth / 2 - 40.0f, 200.0f}, "", 18,
+                             TextAnchor::UpperLeft);
+    (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
+  }
   AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}}, 0);
   AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
+
+  GameObject* cloudUnreadable = AddWindow(scene, canvas, "PanelCloudUnreadable",
+                                          "Your cloud save could not be read. It is kept as it is.", &window);
+  AddFootButton(scene, window, "ButtonRetryCloud", "Try again", {{"DataControll.RetryCloud()", {}}}, 0, kConfirmColor);
+  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
+                                            {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
+  keeper.PanelCloudUnreadable = cloudUnreadable;
+
+  GameObject* setAside = AddWindow(scene, canvas, "PanelStoreSetAside",
+                                   "The save on this device was damaged. It has been set aside and kept.\n"
+                                   "Signing in loads your cloud save.",
+                                   &window);
+  AddCloseButton(scene, setAside, window, "ButtonCloseSetAside", -1);
+  keeper.PanelStoreSetAside = setAside;
 }
 
 }  // namespace
@@ -192,6 +222,10 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
   BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
+  GameObject* field = keeper.inputNickname->gameObject();
+  GameObject* keyboard = AddOnScreenKeyboard(scene, canvas, "PanelKeyboard", field);
+  field->transform.parent()->Find("ButtonOnScreenKeyboard")->gameObject()->GetComponent<Button>()->onClick = {
+      Show(keyboard, true)};
 }
 
 }  // namespace gelbound
