@@ -48,6 +48,9 @@ void Bot::Act(Engine& engine, double now) {
     for (int role : {0, 1}) {
       for (Joystick* stick : ShownJoysticks(scene, role)) stick->SetThumb({});
     }
+  } else if (ArenaBot::Plays(scene)) {
+    pressed_ += arena_.Act(scene, now);
+    return;
   } else if (now >= nextTurn_) {
     nextTurn_ = now + kTurnEvery;
     const Vector2 move{Uniform(-1, 1), Uniform(-1, 1)};

@@ -135,6 +135,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value()) o.scriptPath = *v;
     } else if (arg == "--screenshot") {
       if (const std::string* v = value()) o.screenshotPath = *v;
+    } else if (arg == "--events") {
+      if (const std::string* v = value()) o.eventsPath = *v;
     } else if (arg == "--physics-overlay") {
       o.physicsOverlay = true;
     } else if (arg == "--fullscreen") {
@@ -231,6 +233,8 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::Option, "--print-notifications", "at exit, print every scheduled and displayed notification"},
       {S::Option, "--list-ui", "once the scene has started, print its buttons and inputs"},
       {S::Option, "--screenshot FILE.png", "at exit, save the last frame (also headless)"},
+      {S::Option, "--events FILE",
+       "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line"},
       {S::Option, "--window WxH", "the window's (or headless screenshot's) size (default: 1280x720)"},
       {S::Option, "--fullscreen", "start full screen (F11 toggles it in the window)"},
       {S::Option, "--physics-overlay", "draw colliders, layers and the flow field (F3 in the window)"},

@@ -7,13 +7,14 @@
 
 #include "app/UiQuery.h"
 #include "app/Version.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
-#include "render/AppIcons.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
+#include "render/AppIcons.h"
 #include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
@@ -29,6 +30,8 @@ namespace {
 
 // A controller stick's travel, in SDL's units.
 constexpr float kStickRange = 32767.0f;
+constexpr float kPadDeadZone = 0.15f;
+constexpr int kTriggerHeld = 8000;
 constexpr int kFallbackFps = 60;
 // A screen that shows nothing new is drawn again this often (a caret's blink).
 constexpr double kIdleRedrawSeconds = 0.25;
@@ -40,6 +43,7 @@ constexpr long kBusyLookEvery = 10;
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
   if (key == SDLK_ESCAPE) return KeyCode::Escape;
+  if (key == SDLK_p) return KeyCode::P;
   if (key == SDLK_SPACE) return KeyCode::Space;
   return std::nullopt;
 }
@@ -129,22 +133,52 @@ void DesktopWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool DesktopWindow::PressBound(const std::string& label) {
+  Scene& scene = *engine_.ActiveScene();
+  Button* button = FindPressableButton(scene, label);
+  if (!button || !uiInput_->CanTap(scene, *button)) return false;
+  button->Press();
+  return true;
+}
+
+// The d-pad walks the buttons, A taps the highlighted one, B goes back. In a
+// run the face buttons also play: Y the special attack, A, B and X the three
+// potions (when nothing is highlighted or there is nothing to go back from),
+// Start pauses.
+void DesktopWindow::HandleControllerButton(int button, bool down) {
+  if (button == SDL_CONTROLLER_BUTTON_START) {
+    down ? Input::PressKey(KeyCode::Escape) : Input::ReleaseKey(KeyCode::Escape);
+    return;
+  }
+  if (!down) return;
+  Scene& scene = *engine_.ActiveScene();
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: uiInput_->Navigate(scene, {0, 1}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
+    case SDL_CONTROLLER_BUTTON_A:
+      if (uiInput_->HasHighlight()) {
+        uiInput_->ActivateHighlighted();
+      } else {
+        PressBound("MovePlayer.PotionUse(0)");
+      }
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+      if (!uiInput_->Back(scene)) PressBound("MovePlayer.PotionUse(1)");
+      break;
+    case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: uiInput_->ScrollPage(scene, -1.0f); break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: uiInput_->ScrollPage(scene, 1.0f); break;
+    case SDL_CONTROLLER_BUTTON_X: PressBound("MovePlayer.PotionUse(2)"); break;
+    case SDL_CONTROLLER_BUTTON_Y: PressBound("MovePlayer.UltraAttack()"); break;
+    default: break;
+  }
+}
+
 void DesktopWindow::HandleController(const SDL_Event& event) {
-  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-    // The d-pad walks the menus' buttons, A taps the highlighted one, B goes back.
-    Scene& scene = *engine_.ActiveScene();
-    switch (event.cbutton.button) {
-      case SDL_CONTROLLER_BUTTON_DPAD_UP: uiInput_->Navigate(scene, {0, -1}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: uiInput_->Navigate(scene, {0, 1}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: uiInput_->Navigate(scene, {-1, 0}); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: uiInput_->Navigate(scene, {1, 0}); break;
-      case SDL_CONTROLLER_BUTTON_A: uiInput_->ActivateHighlighted(); break;
-      case SDL_CONTROLLER_BUTTON_B:
-      case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
-      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: uiInput_->ScrollPage(scene, -1.0f); break;
-      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: uiInput_->ScrollPage(scene, 1.0f); break;
-      default: break;
-    }
+  if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
+    HandleControllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
   } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
     controller_ = SDL_GameControllerOpen(event.cdevice.which);
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ &&
@@ -152,6 +186,25 @@ void DesktopWindow::HandleController(const SDL_Event& event) {
     SDL_GameControllerClose(controller_);
     controller_ = nullptr;
   }
+}
+
+// The left button: on a widget it taps, drags or types as in the menus; in
+// a run, anywhere else it fires.
+void DesktopWindow::HandleMouseButton(const SDL_Event& event, bool down) {
+  if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+  Scene& scene = *engine_.ActiveScene();
+  const Vector2 at{float(event.button.x), float(event.button.y)};
+  if (down && ArenaControls::HasPlayer(scene) && !uiInput_->TakesPress(scene, at)) {
+    mouseFiring_ = true;
+    arena_.SetMouseFire(true);
+    return;
+  }
+  if (!down && mouseFiring_) {
+    mouseFiring_ = false;
+    arena_.SetMouseFire(false);
+    return;
+  }
+  down ? uiInput_->PointerDown(scene, UiInput::kMouse, at) : uiInput_->PointerUp(scene, UiInput::kMouse, at);
 }
 
 void DesktopWindow::HandleTyping(SDL_Keycode key) {
@@ -200,6 +253,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           uiInput_->ReleaseAll();
+          mouseFiring_ = false;
+          arena_.SetMouseFire(false);
           engine_.SetApplicationPaused(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -220,8 +275,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         HandleTyping(event.key.keysym.sym);
         break;  // typing is not play
       }
-      if (HandleMenuKey(event.key.keysym.sym, event.key.keysym.mod)) break;
       if (AdvertOnScreen()) break;  // nor is an advert
+      if (HandleMenuKey(event.key.keysym.sym, event.key.keysym.mod)) break;
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -231,19 +286,16 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       uiInput_->TextTyped(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        uiInput_->PointerDown(scene, UiInput::kMouse, {float(event.button.x), float(event.button.y)});
-      }
+      HandleMouseButton(event, true);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
         uiInput_->PointerMove(scene, UiInput::kMouse, {float(event.motion.x), float(event.motion.y)});
+        arena_.MouseMoved({float(event.motion.x), float(event.motion.y)});
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        uiInput_->PointerUp(scene, UiInput::kMouse, {float(event.button.x), float(event.button.y)});
-      }
+      HandleMouseButton(event, false);
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0;
@@ -283,7 +335,7 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
   const auto secondsSince = [frequency](Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
   };
-  bool typing = false;
+  bool textInputOn = false;
   std::uint64_t lookedPrint = 0;
   Uint64 drawnAt = 0;
   long changingFrames = 0;
@@ -293,18 +345,27 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
 
-    const bool advert = AdvertOnScreen();
-    Vector2 move = uiInput_->WantsTextInput() || advert ? Vector2{} : KeyboardAxes(options_.keys);
-    bool fire = !uiInput_->WantsTextInput() && !advert && AnyHeld(options_.keys.fire);
-    if (controller_ && !advert) {
+    const bool typing = uiInput_->WantsTextInput();
+    const bool playHeld = typing || AdvertOnScreen();
+    ArenaControls::Frame input;
+    input.keyboardMove = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
+    input.fireHeld = !playHeld && AnyHeld(options_.keys.fire);
+    if (controller_ && !playHeld) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
-      if (pad.Magnitude() > 0.15f) move = pad;
+      if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
-      for (Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
-        if (aim.Magnitude() > 0.15f) stick->SetThumb(aim);
-      }
-      fire = fire || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 8000;
+      if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
+      input.fireHeld = input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
     }
+    for (const Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
+      input.fireHeld = input.fireHeld || (!playHeld && uiInput_->IsHolding(*stick));
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    input.windowSize = {float(w), float(h)};
+    const bool fire = arena_.Apply(*engine_.ActiveScene(), input) && !playHeld;
+    const Vector2 move = input.padMove.Magnitude() > 0.0f ? input.padMove : input.keyboardMove;
     // Only changes are passed on, so a script or the bot can hold a
     // direction or the fire button without the idle keyboard undoing it.
     if (fire != lastFire_) Input::SetButton("Fire1", fire);
@@ -314,8 +375,8 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     }
     lastFire_ = fire;
     lastMove_ = move;
-    if (uiInput_->WantsTextInput() != typing) {
-      typing = !typing;
+    if (typing != textInputOn) {
+      textInputOn = typing;
       typing ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 

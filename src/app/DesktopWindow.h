@@ -7,6 +7,7 @@
 
 #include "app/KeyBindings.h"
 #include "platform/core/Vector.h"
+#include "render/ArenaControls.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -36,7 +37,9 @@ struct WindowOptions {
 // The game in a desktop window: SDL events in (keyboard, mouse, touch, game
 // controller), the measured frame time to the engine, the scene drawn each
 // frame. Losing focus or being minimised pauses the application; coming
-// back resumes it; closing the window quits.
+// back resumes it; closing the window quits. In a run, the mouse aims and
+// its left button fires, and the controller's face buttons use the special
+// attack and the potions (see ArenaControls).
 class DesktopWindow {
  public:
   // `ui` takes the pointers, keys and controller buttons meant for the UI.
@@ -55,6 +58,10 @@ class DesktopWindow {
   // An advert covers the game: play input is held back, taps go to the advert.
   bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);
+  void HandleControllerButton(int button, bool down);
+  // Taps the shown, reachable button bound to `label`; false when there is none.
+  bool PressBound(const std::string& label);
+  void HandleMouseButton(const SDL_Event& event, bool down);
   void HandleTyping(int key);
   bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
@@ -67,6 +74,8 @@ class DesktopWindow {
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   UiInput* uiInput_;
+  ArenaControls arena_;
+  bool mouseFiring_ = false;  // the left button went down on the arena, not on a widget
   Vector2 lastMove_;
   bool lastFire_ = false;
   double frameSeconds_ = 1.0 / 60.0;

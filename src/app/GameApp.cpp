@@ -161,6 +161,10 @@ int GameApp::Setup() {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
   }
+  if (!options_.eventsPath.empty() && !engine_->Events().Open(options_.eventsPath, &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
   ui_ = std::make_unique<UiInput>();
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));

@@ -21,7 +21,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const st
     return nullptr;
   }
   SDL_UpdateTexture(texture, nullptr, argb, width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // A picture with no see-through pixel (a floor tile) is copied, not
+  // blended: the software renderer's blend costs per pixel.
+  const std::uint32_t* end = argb + static_cast<std::ptrdiff_t>(width) * height;
+  const bool opaque = std::all_of(argb, end, [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
@@ -116,6 +120,8 @@ ArtLibrary::Handle ArtLibrary::Resolve(const std::string& id) {
   slots_.push_back(Slot{picture, {}});
   return handles_.emplace(id, static_cast<Handle>(slots_.size() - 1)).first->second;
 }
+
+const Picture* ArtLibrary::PictureOf(Handle picture) const { return slots_.at(static_cast<std::size_t>(picture)).picture; }
 
 const ArtTexture& ArtLibrary::Get(Handle picture) {
   Slot& slot = slots_.at(static_cast<std::size_t>(picture));

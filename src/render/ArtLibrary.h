@@ -47,6 +47,8 @@ class ArtLibrary {
   std::uint32_t Serial() const { return serial_; }
 
   const ArtTexture& Get(Handle picture);
+  // The painted picture behind a handle; null for the placeholder.
+  const Picture* PictureOf(Handle picture) const;
   const ArtTexture& Get(const std::string& id) { return Get(Resolve(id)); }
   // The picture made once at exactly `width` x `height` pixels (a frame with
   // corners `borderPixels` big) and kept while it is drawn, so it is drawn

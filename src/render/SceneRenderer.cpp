@@ -10,7 +10,7 @@
 namespace gelbound {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), art_(renderer), texts_(renderer), world_(renderer, art_), ui_(renderer, art_, texts_), physics_(renderer, texts_) {}
+    : renderer_(renderer), art_(renderer), texts_(renderer), world_(renderer, art_, texts_), ui_(renderer, art_, texts_), physics_(renderer, texts_) {}
 
 void SceneRenderer::Draw(const Scene& scene) {
   int width = 0;
@@ -31,6 +31,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
   ui_.Draw(scene, letterbox_);
   texts_.EndFrame();
   art_.EndFrame();
+  world_.EndFrame();
 }
 
 }  // namespace gelbound

@@ -73,6 +73,12 @@ void SdlAudioOutput::AttachTo(Engine& engine) {
 
 void SdlAudioOutput::Play(const AudioClip& clip, const AudioPlay& play, float gain) {
   if (!IsOpen()) return;
+  // Fifty hits in one frame are one hit to the ear: a clip starts once a frame.
+  if (play.atSeconds != startedAt_) {
+    startedAt_ = play.atSeconds;
+    startedThisFrame_.clear();
+  }
+  if (!play.loop && !startedThisFrame_.insert(clip.name).second) return;
   const AudioClip* source = &clip;
   if (!clip.samples && library_) {
     if (const AudioClip* known = library_->Find(clip.name)) source = known;

@@ -441,6 +441,20 @@ void UiInput::ActivateHighlighted() {
   }
 }
 
+bool UiInput::HasHighlight() const {
+  const Button* button = highlighted_.get();
+  return button && button->interactable && button->IsActiveAndEnabled();
+}
+
+bool UiInput::IsHolding(const Joystick& stick) const {
+  return std::any_of(captures_.begin(), captures_.end(), [&stick](const auto& entry) { return entry.second.stick.get() == &stick; });
+}
+
+bool UiInput::TakesPress(const Scene& scene, Vector2 window) const {
+  const TargetKind kind = HitTest(scene, letterbox_.ToReference(window)).kind;
+  return kind != TargetKind::None && kind != TargetKind::Joystick;
+}
+
 void UiInput::TextTyped(const std::string& utf8) {
   if (InputField* field = focused_.get(); field && field->focused) field->Append(utf8);
 }

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/SpriteList.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/WorldWidget.h"
 #include "render/RenderPrimitives.h"
 
 namespace gelbound {
@@ -22,9 +24,22 @@ void WorldRenderer::Draw(const Scene& scene, const Camera& camera, int width, in
   SpriteList* list = scene.FindService<SpriteList>();
   if (!list) return;
   const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+  const std::vector<const WorldWidget*> widgets = WorldWidgetRenderer::Collect(scene);
+  std::size_t next = 0;
+  // A widget goes in before the first sprite that sorts after it.
+  const auto widgetsUpTo = [&](int layer, int order) {
+    for (; next < widgets.size(); ++next) {
+      const WorldWidget& w = *widgets[next];
+      if (w.sortingLayer > layer || (w.sortingLayer == layer && w.sortingOrder > order)) return;
+      widgets_.Draw(w, camera, screen);
+    }
+  };
   for (SpriteRenderer* sprite : list->Ordered()) {
-    if (!sprite->sprite.empty() && !sprite->gameObject()->IsDestroyed()) DrawSprite(*sprite, camera, screen);
+    if (sprite->sprite.empty() || sprite->gameObject()->IsDestroyed()) continue;
+    widgetsUpTo(sprite->sortingLayer, sprite->sortingOrder - 1);
+    DrawSprite(*sprite, camera, screen);
   }
+  widgetsUpTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
 }
 
 ArtLibrary::Handle WorldRenderer::PictureOf(SpriteRenderer& sprite) {
@@ -57,6 +72,17 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   const Rect area{centre.x - w / 2, centre.y - h / 2, w, h};
   // Whole pixels, edges rounded, so that a floor of tiles shows no seams.
   const SDL_Rect dst = Snap(area);
+  if ((angle != 0.0 || mirrored) && !(flip & SDL_FLIP_VERTICAL)) {
+    const Picture* painted = art_.PictureOf(picture);
+    if (const TurnedSprites::Copy* turned = painted ? turned_.Get(*painted, dst.w, dst.h, angle, mirrored, sprite.color) : nullptr) {
+      if (!turned->texture) return;
+      TintTexture(turned->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});
+      const SDL_Rect box{static_cast<int>(std::lround(centre.x - turned->size / 2.0f)),
+                         static_cast<int>(std::lround(centre.y - turned->size / 2.0f)), turned->size, turned->size};
+      SDL_RenderCopy(renderer_, turned->texture, nullptr, &box);
+      return;
+    }
+  }
   if (const ArtTexture* copy = art_.SizedIfCheap(picture, dst.w, dst.h, sprite.color)) {
     if (!copy->texture) return;
     TintTexture(copy->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});

@@ -1,8 +1,13 @@
 #include "scenes/GameScenes.h"
 
+#include "arena/GameManager.h"
+#include "arena/MoveMob.h"
+#include "arena/MovePlayer.h"
+#include "arena/UpgradeControll.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
@@ -18,6 +23,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "scenes/game/GameScene.h"
 #include "services/InterAd.h"
 #include "services/RewAd.h"
 #include "services/achivmentsControll.h"
@@ -26,6 +32,7 @@ namespace gelbound {
 
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
+  engine.RegisterScene("Game", BuildGameScene);
   // Any refused load is told on the scene's message panel, whatever asked for it.
   engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
     if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
@@ -45,6 +52,10 @@ void RegisterGameOperations(OperationRegistry& registry) {
   UpgradeEquipment::RegisterOperations(registry);
   LobbyManager::RegisterOperations(registry);
   MarketControll::RegisterOperations(registry);
+  MovePlayer::RegisterOperations(registry);
+  MoveMob::RegisterOperations(registry);
+  GameManager::RegisterOperations(registry);
+  UpgradeControll::RegisterOperations(registry);
   InterAd::RegisterOperations(registry);
   RewAd::RegisterOperations(registry);
   // The on-screen keyboard's keys.

@@ -42,7 +42,8 @@ TEST(CommandLineTest, AnEmptyCloudFolderIsAUsageError) {
 TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {
   const std::string data = FreshFolder("usage");
   for (const std::string& args : std::vector<std::string>{"--bogus", "--seconds", "--seconds soon", "--set-pref x=int:y",
-                                 "--headless --scene Nowhere --data-dir " + data}) {
+                                 "--headless --scene Nowhere --data-dir " + data, "--events",
+                                 "--headless --events " + data + "/no/such/folder/events.jsonl --data-dir " + data}) {
     const auto result = RunGame(args);
     EXPECT_EQ(result.status, 2) << args;
     EXPECT_NE(result.err, "") << args;

@@ -50,6 +50,7 @@ TEST_F(LobbyManagerTest, StoredDifficultyWithoutANameIsShownAsTheSceneHadItAndPa
     EXPECT_EQ(Label(), "Easy") << "the scene's text stays";
     ASSERT_TRUE(Tap("Play"));
     EXPECT_EQ(Stored(pref::Complexity), stored);
+    Frames(1);  // the run starts; the next round opens the menu again
   }
 }
 
@@ -262,15 +263,14 @@ TEST_F(RunScenes, EachRunStoresTheJoystickAndLoadsItsScene) {
   }
 }
 
-TEST_F(LobbyManagerTest, PlayingARunThatDoesNotExistYetKeepsTheMenuUsable) {
+TEST_F(LobbyManagerTest, PlayingARunThatIsNotBuiltKeepsTheMenuUsable) {
   OpenMenu();
-  ASSERT_TRUE(Tap("Play"));
+  lobby->PlayDungeon();
   Frames(1);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
   EXPECT_FALSE(Shown(lobby->PanelLoading));
-  EXPECT_EQ(Stored(pref::Complexity), 1);
   EXPECT_EQ(Stored(pref::joystick), 0);
-  EXPECT_EQ(Message(), "\"Game\" cannot be started: it is not part of this build of the game.")
+  EXPECT_EQ(Message(), "\"Dungeon\" cannot be started: it is not part of this build of the game.")
       << "the refusal is told, whatever scene it was";
 }
 

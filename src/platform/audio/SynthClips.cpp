@@ -150,6 +150,82 @@ AudioClip MakeLevelUp(int rate) {
   return Finish("levelUp", rate, std::move(s), 0.65f);
 }
 
+// Each element's shot: fire a roaring puff, ice a glassy ping, poison a
+// bubbling blip, water a splash, lightning a buzzing zap.
+AudioClip MakeElementShot(int rate, int element) {
+  constexpr double kSeconds = 0.18;
+  auto s = Silence(rate, kSeconds);
+  switch (element) {
+    case 0:
+      AddNote(s, rate, {0.0, kSeconds, Wave::Noise, 1.0f, 0.004}, 0.0);
+      LowPass(s, 0.25f);
+      AddTone(s, rate, {0.0, 0.1, Wave::Triangle, 0.4f}, [](double x) { return 220.0 - 90.0 * x; });
+      break;
+    case 1:
+      AddNote(s, rate, {0.0, kSeconds, Wave::Sine, 1.0f, 0.001}, 1760.0);
+      AddNote(s, rate, {0.0, kSeconds * 0.6, Wave::Triangle, 0.4f, 0.001}, 2637.0);
+      break;
+    case 2:
+      AddTone(s, rate, {0.0, kSeconds, Wave::Sine, 1.0f, 0.004}, [](double x) { return 300.0 + 500.0 * x * x; });
+      break;
+    case 3:
+      AddNote(s, rate, {0.0, kSeconds, Wave::Noise, 0.7f, 0.002}, 0.0);
+      LowPass(s, 0.5f);
+      AddTone(s, rate, {0.0, 0.12, Wave::Sine, 0.8f}, [](double x) { return 600.0 - 350.0 * x; });
+      break;
+    default:
+      AddTone(s, rate, {0.0, kSeconds, Wave::Square, 0.5f, 0.001}, [](double x) { return 120.0 + 40.0 * std::sin(kTau * 9 * x); });
+      AddNote(s, rate, {0.0, kSeconds * 0.5, Wave::Noise, 0.6f, 0.001}, 0.0);
+      break;
+  }
+  const char* names[] = {"shot/fire", "shot/ice", "shot/poison", "shot/water", "shot/lightning"};
+  return Finish(names[element], rate, std::move(s), 0.6f);
+}
+
+// An enemy's spit: a wet, low gulp, unlike any of the player's shots.
+AudioClip MakeSpit(int rate) {
+  auto s = Silence(rate, 0.15);
+  AddTone(s, rate, {0.0, 0.15, Wave::Sine, 1.0f, 0.003}, [](double x) { return 180.0 + 260.0 * x - 300.0 * x * x; });
+  AddNote(s, rate, {0.0, 0.05, Wave::Noise, 0.3f, 0.001}, 0.0);
+  return Finish("spit", rate, std::move(s), 0.55f);
+}
+
+// The player being hurt: a harsh falling buzz.
+AudioClip MakeHurt(int rate) {
+  auto s = Silence(rate, 0.22);
+  AddTone(s, rate, {0.0, 0.22, Wave::Square, 0.7f, 0.002}, [](double x) { return 330.0 - 180.0 * x; });
+  AddNote(s, rate, {0.0, 0.06, Wave::Noise, 0.4f, 0.001}, 0.0);
+  return Finish("hurt", rate, std::move(s), 0.7f);
+}
+
+// An enemy bursting: a squelch.
+AudioClip MakeSquish(int rate) {
+  auto s = Silence(rate, 0.2);
+  AddNote(s, rate, {0.0, 0.2, Wave::Noise, 1.0f, 0.002}, 0.0);
+  LowPass(s, 0.08f);
+  AddTone(s, rate, {0.0, 0.16, Wave::Sine, 0.9f}, [](double x) { return 260.0 * std::pow(0.3, x); });
+  return Finish("squish", rate, std::move(s), 0.7f);
+}
+
+// The run's end: a slow fall through a minor triad.
+AudioClip MakeDefeat(int rate) {
+  auto s = Silence(rate, 1.2);
+  const double notes[] = {440.0, 349.23, 293.66, 220.0};
+  for (int i = 0; i < 4; ++i) AddNote(s, rate, {i * 0.22, i == 3 ? 0.5 : 0.24, Wave::Triangle, 1.0f, 0.01}, notes[i]);
+  return Finish("defeat", rate, std::move(s), 0.65f);
+}
+
+// The special attack: a rising whoosh under a bright chord.
+AudioClip MakeUltra(int rate) {
+  auto s = Silence(rate, 0.6);
+  AddNote(s, rate, {0.0, 0.6, Wave::Noise, 0.6f, 0.05}, 0.0);
+  LowPass(s, 0.2f);
+  for (double f : {523.25, 659.25, 783.99}) {
+    AddTone(s, rate, {0.0, 0.6, Wave::Triangle, 0.35f, 0.02}, [f](double x) { return f * (1.0 + 0.5 * x); });
+  }
+  return Finish("ultra", rate, std::move(s), 0.7f);
+}
+
 // Four bars at 120 beats a minute (A minor, F, C, G): a bass note on every
 // beat, a soft pulse arpeggio on every half beat, a faint tick between beats.
 // Every note ends inside its slot, so the loop's ends are silent.
@@ -180,6 +256,27 @@ AudioClip MakeMusic(int rate) {
   return Finish("music", rate, std::move(s), 0.5f);
 }
 
+// The arena's loop: two bars at 150 beats a minute in E minor, a driving
+// eighth-note bass under a pulse riff, an octave up the second time round;
+// quiet ends, so it loops cleanly.
+AudioClip MakeBattleMusic(int rate) {
+  constexpr double kEighth = 0.2;
+  const double bass[16] = {82.41, 82.41, 164.81, 82.41, 82.41, 146.83, 82.41, 123.47,
+                           65.41, 65.41, 130.81, 65.41, 73.42, 73.42, 146.83, 98.0};
+  const double riff[16] = {329.63, 0, 392.0, 329.63, 493.88, 0, 440.0, 392.0,
+                           329.63, 0, 392.0, 440.0, 369.99, 0, 293.66, 0};
+  auto s = Silence(rate, 16 * kEighth * 2);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 16; ++i) {
+      const double at = (round * 16 + i) * kEighth;
+      AddNote(s, rate, {at, kEighth * 0.85, Wave::Square, 0.35f, 0.004}, bass[i]);
+      if (riff[i] > 0) AddNote(s, rate, {at, kEighth * 0.8, Wave::Pulse, 0.16f, 0.004}, riff[i] * (round ? 2.0 : 1.0));
+      if (i % 2 == 0) AddNote(s, rate, {at, 0.04, Wave::Noise, i % 4 == 0 ? 0.35f : 0.15f, 0.001}, 0.0);
+    }
+  }
+  return Finish("battleMusic", rate, std::move(s), 0.45f);
+}
+
 }  // namespace
 
 SynthClips::SynthClips(int sampleRate)
@@ -189,7 +286,15 @@ SynthClips::SynthClips(int sampleRate)
       step(MakeStep(sampleRate)),
       potion(MakePotion(sampleRate)),
       levelUp(MakeLevelUp(sampleRate)),
-      music(MakeMusic(sampleRate)) {}
+      music(MakeMusic(sampleRate)),
+      spit(MakeSpit(sampleRate)),
+      hurt(MakeHurt(sampleRate)),
+      squish(MakeSquish(sampleRate)),
+      defeat(MakeDefeat(sampleRate)),
+      ultra(MakeUltra(sampleRate)),
+      battleMusic(MakeBattleMusic(sampleRate)) {
+  for (int element = 0; element < 5; ++element) elementShots[element] = MakeElementShot(sampleRate, element);
+}
 
 const SynthClips& SynthClips::Shared() {
   static const SynthClips clips;
@@ -203,6 +308,11 @@ const AudioClip* SynthClips::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<const AudioClip*> SynthClips::All() const { return {&shot, &hit, &pickup, &step, &potion, &levelUp, &music}; }
+std::vector<const AudioClip*> SynthClips::All() const {
+  std::vector<const AudioClip*> all = {&shot, &hit, &pickup, &step, &potion, &levelUp, &music,
+                                       &spit, &hurt, &squish, &defeat, &ultra, &battleMusic};
+  for (const AudioClip& clip : elementShots) all.push_back(&clip);
+  return all;
+}
 
 }  // namespace gelbound

@@ -28,6 +28,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
   current = this;
   Time::Reset();
   Input::Reset();
+  events_.SetClock([this] { return simulatedSeconds_; });
 }
 
 Engine::~Engine() {
@@ -163,6 +164,7 @@ void Engine::Tick(double realSeconds) {
   if (prefs_.HasPendingChanges() && (commitFailure_.empty() || simulatedSeconds_ >= nextCommitRetry_)) {
     CommitPreferences();
   }
+  events_.Flush();
   if (frameEndHook_) frameEndHook_();
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/FixedStepTimer.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/RunSummary.h"
@@ -72,6 +73,8 @@ class Engine {
   OperationRegistry& Operations() { return operations_; }
   Settings& GetSettings() { return settings_; }
   RunSummary& Summary() { return summary_; }
+  // The run's event log (--events FILE); closed unless asked for.
+  EventLog& Events() { return events_; }
   // Called at the end of every frame, after the commit: the window draws here.
   void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
   // Called at the start of every frame, before any step: the SDKs deliver
@@ -119,6 +122,7 @@ class Engine {
   OperationRegistry operations_;
   Settings settings_;
   RunSummary summary_;
+  EventLog events_;
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;

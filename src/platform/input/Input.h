@@ -4,8 +4,8 @@
 
 namespace gelbound {
 
-// The keys the game reads. Number keys pick in-run upgrades.
-enum class KeyCode { Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Escape, Space, Count };
+// The keys the game reads. Number keys pick in-run upgrades; Escape and P pause a run.
+enum class KeyCode { Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Escape, Space, P, Count };
 
 // Keyboard, fire button and number keys as the game reads them. The
 // frontend (window, scripts, bot) feeds the state; the engine clears the

@@ -13,6 +13,7 @@ std::string_view PhysicsLayer::Name(int layer) {
     case Wall: return "Wall";
     case Area: return "Area";
     case InvulnerablePlayer: return "InvulnerablePlayer";
+    case SpecialAttack: return "SpecialAttack";
     default: return "";
   }
 }

@@ -17,6 +17,7 @@ struct PhysicsLayer {
   static constexpr int Wall = 13;
   static constexpr int Area = 14;
   static constexpr int InvulnerablePlayer = 15;
+  static constexpr int SpecialAttack = 16;  // the player's special attacks
 
   // The name shown beside a collider in the debug overlay; "" for an unnamed layer.
   static std::string_view Name(int layer);

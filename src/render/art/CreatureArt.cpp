@@ -114,9 +114,98 @@ void Hero(Canvas& c, int klass) {
   }
 }
 
+// The arena's enemy kinds: each its own outline first, colour second.
+void Spitter(Canvas& c, Color body) {
+  // A tall slime with a spout on its crown: the shooter's mark.
+  c.Draw(Shape::Union(Shape::Box({50, 14}, {9, 12}, 3), Shape::Circle({50, 6}, 10)), Shade(body, 0.8f), kInk, 3);
+  Slime(c, body, Mood::Angry, 22);
+}
+
+void Crystal(Canvas& c, Color body) {
+  c.Fill(Shape::Ellipse({50, 92}, 34, 6), kShadow);
+  for (int i = 0; i < 5; ++i) {
+    const float x = 22 + i * 14.0f;
+    const float top = i % 2 ? 18.0f : 8.0f + i * 2.0f;
+    c.Draw(Shape::Polygon({{x - 10, 80}, {x, top}, {x + 10, 80}}), Lighten(body, 0.1f * i), kInk, 3);
+  }
+  c.Draw(Shape::Ellipse({50, 74}, 36, 16), body, kInk, 3.5f);
+  Eyes(c, 72, 12, 6, Mood::Angry);
+}
+
+void Biter(Canvas& c, Color body, bool open) {
+  // A wide jaw: shut while it walks, gaping while it bites.
+  const float h = c.UnitsHigh();
+  c.Fill(Shape::Ellipse({50, h - 8}, 42, 6), kShadow);
+  c.Draw(Shape::Ellipse({50, 52}, 44, 36), body, kInk, 3.5f);
+  const Shape mouth = open ? Shape::Ellipse({50, 66}, 30, 16) : Shape::Box({50, 66}, {30, 3}, 2);
+  c.Fill(mouth, kInk);
+  for (float x : {-20.0f, -8.0f, 4.0f, 16.0f}) {
+    c.Fill(Shape::Polygon({{50 + x, 58}, {58 + x, 58}, {54 + x, open ? 68.0f : 64.0f}}), kWhite);
+  }
+  c.Fill(Shape::Ellipse({34, 32}, 8, 5), kShine);
+  Eyes(c, 38, 16, 7, Mood::Angry);
+}
+
+void Puddle(Canvas& c, Color body) {
+  // Flat and wide: it slides through the crowd.
+  c.Draw(Shape::Union(Shape::Ellipse({50, 70}, 46, 18), Shape::Ellipse({50, 58}, 26, 16)), WithAlpha(body, 0.85f), kInk, 3);
+  for (Vector2 p : {Vector2{14, 78}, Vector2{86, 74}, Vector2{30, 88}}) c.Draw(Shape::Circle(p, 5), body, kInk, 2);
+  c.Fill(Shape::Ellipse({40, 52}, 7, 3), kShine);
+  Eyes(c, 60, 10, 6, Mood::Cute);
+}
+
+void Brood(Canvas& c, Color body) {
+  // An egg sac studded with eggs: it throws spawn that hatch.
+  c.Fill(Shape::Ellipse({50, 92}, 36, 6), kShadow);
+  c.Draw(Shape::Ellipse({50, 54}, 38, 40), body, kInk, 3.5f);
+  for (Vector2 p : {Vector2{30, 34}, Vector2{66, 28}, Vector2{74, 62}, Vector2{28, 70}, Vector2{52, 80}}) {
+    c.Draw(Shape::Circle(p, 8), Lighten(body, 0.45f), kInk, 2);
+  }
+  Eyes(c, 52, 10, 7, Mood::Angry);
+}
+
+void Mushroom(Canvas& c, Color cap) {
+  c.Fill(Shape::Ellipse({50, 92}, 26, 6), kShadow);
+  c.Draw(Shape::Box({50, 72}, {16, 20}, 6), kBone, kInk, 3);
+  c.Draw(Shape::Intersection(Shape::Ellipse({50, 50}, 46, 36), Shape::Box({50, 32}, {48, 26})), cap, kInk, 3.5f);
+  for (Vector2 p : {Vector2{30, 36}, Vector2{56, 22}, Vector2{72, 40}}) c.Fill(Shape::Circle(p, 6), kWhite);
+  Eyes(c, 72, 8, 5, Mood::Angry);
+}
+
+void SmallOctopus(Canvas& c, Color body) {
+  for (int i = 0; i < 4; ++i) {
+    const float x = 24 + i * 17.0f;
+    c.Draw(Shape::Segment({x, 56}, {x + (i < 2 ? -8.0f : 8.0f), 88}, 6), Shade(body, 0.85f), kInk, 3);
+  }
+  c.Draw(Shape::Ellipse({50, 44}, 32, 30), body, kInk, 3.5f);
+  c.Fill(Shape::Ellipse({36, 28}, 7, 4), kShine);
+  Eyes(c, 44, 12, 7, Mood::Angry);
+}
+
+// The player's body for each element: the mage's robe in the element's colour.
+void ElementHero(Canvas& c, int element) {
+  const Color robe = Shade(kElement[element], 0.75f);
+  c.Fill(Shape::Ellipse({50, 92}, 30, 6), kShadow);
+  c.Draw(Shape::Polygon({{28, 90}, {34, 56}, {66, 56}, {72, 90}}), robe, kInk);
+  c.Fill(Shape::Box({50, 76}, {20, 3}), kGold);
+  c.Draw(Shape::Circle({50, 44}, 18), kSkin, kInk);
+  for (float side : {-1.0f, 1.0f}) c.Fill(Shape::Ellipse({50 + side * 7, 46}, 2.5f, 3.5f), kInk);
+  c.Draw(Shape::Polygon({{26, 34}, {74, 34}, {56, 4}, {48, 10}}), robe, kInk);
+  c.Fill(Shape::Star({52, 22}, 6, 2.5f, 5), kHighlight);
+}
+
 }  // namespace
 
 void AddCreatureArt(PictureBook& book) {
+  book.Add("enemy/spitter", 128, [](Canvas& c) { Spitter(c, Color::Rgb(240, 150, 60)); });
+  book.Add("enemy/frost", 128, [](Canvas& c) { Crystal(c, Color::Rgb(110, 190, 255)); });
+  book.Add("enemy/biter", 128, [](Canvas& c) { Biter(c, Color::Rgb(90, 160, 240), false); });
+  book.Add("enemy/biter/attack", 128, [](Canvas& c) { Biter(c, Color::Rgb(90, 160, 240), true); });
+  book.Add("enemy/puddle", 128, [](Canvas& c) { Puddle(c, Color::Rgb(150, 230, 200)); });
+  book.Add("enemy/brood", 128, [](Canvas& c) { Brood(c, Color::Rgb(170, 110, 200)); });
+  book.Add("enemy/toxic", 128, [](Canvas& c) { Mushroom(c, Color::Rgb(200, 60, 160)); });
+  book.Add("enemy/octopus", 128, [](Canvas& c) { SmallOctopus(c, Color::Rgb(230, 110, 140)); });
+  for (int e = 0; e < 5; ++e) book.Add("hero/" + std::to_string(e), 128, [e](Canvas& c) { ElementHero(c, e); });
   for (const SlimeKind& kind : kSlimes) {
     const std::string id = std::string("slime/") + kind.name;
     const Color body = kind.body;

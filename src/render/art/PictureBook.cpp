@@ -8,6 +8,29 @@
 
 namespace gelbound {
 
+namespace {
+
+constexpr std::string_view kHurt = "hurt/";
+
+// The hurt flash of a picture: its light parts blaze a pale red while the
+// dark outline stays, so the shape still reads during the flash.
+Picture Hurt(const Picture& base) {
+  Picture hurt = base;
+  for (std::uint32_t& p : hurt.argb) {
+    const std::uint32_t a = p >> 24;
+    const float r = ((p >> 16) & 0xFF) / 255.0f;
+    const float g = ((p >> 8) & 0xFF) / 255.0f;
+    const float b = (p & 0xFF) / 255.0f;
+    const float light = 0.3f * r + 0.59f * g + 0.11f * b;
+    if (a == 0 || light < 0.22f) continue;
+    const auto blend = [](float v, float to) { return static_cast<std::uint32_t>((v + (to - v) * 0.7f) * 255.0f + 0.5f); };
+    p = (a << 24) | (blend(r, 1.0f) << 16) | (blend(g, 0.45f) << 8) | blend(b, 0.42f);
+  }
+  return hurt;
+}
+
+}  // namespace
+
 PictureBook& PictureBook::Shared() {
   static PictureBook book;
   return book;
@@ -24,8 +47,16 @@ void PictureBook::Add(const std::string& id, int width, int height, Painter pain
   recipes_[id] = Recipe{width, height, border, std::move(paint)};
 }
 
+bool PictureBook::Has(const std::string& id) const {
+  return recipes_.contains(id) || (id.starts_with(kHurt) && recipes_.contains(id.substr(kHurt.size())));
+}
+
 const Picture* PictureBook::Find(const std::string& id) {
   if (auto it = painted_.find(id); it != painted_.end()) return &it->second;
+  if (id.starts_with(kHurt)) {
+    const Picture* base = Find(id.substr(kHurt.size()));
+    return base ? &painted_.emplace(id, Hurt(*base)).first->second : nullptr;
+  }
   auto recipe = recipes_.find(id);
   if (recipe == recipes_.end()) return nullptr;
   auto picture = Paint(id, recipe->second.width, recipe->second.height);

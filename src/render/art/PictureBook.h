@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +34,20 @@ struct Picture {
 //                     medium (the default), large
 //   boss/0..3         king slime, octopus, horned slime, ghost slime
 //   projectile/0..4 (by element), projectile/arrow, magic, slash, acid, spawn
+//   shot/0..4         the arena player's shots by element (translucent comets)
 //   pickup/exp, pickup/coin, pickup/crystal; potion/0..2 (health, energy,
 //   experience)
-//   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door
-//   effect/hit, explosion, splash, death, levelup, spawn; effect/0..4 (the
+//   wall/stone, wall/brick, floor/stone, floor/grass, floor/dungeon, door,
+//   floor/arena, floor/meadow (the arena's tiles)
+//   effect/hit, explosion, splash, death, levelup, spawn, acidpop, splat; effect/0..4 (the
 //   special attack of each element)
 //   joystick/base, joystick/handle; joystick/0..2 (fixed, floating, dynamic
 //                     previews); buff/0..1 (swift, stoneskin)
+//   enemy/spitter, frost, biter, biter/attack, puddle, brood, toxic, octopus
+//   hero/0..4         the arena's player, robed in the chosen element
+//   acid/0..2 (plain, slowing, poisoning), acid/boss/0..3, acid/spawn
+//   debuff/1..2       slowed, poisoned
+//   hurt/ID           any picture above in its hurt flash
 //   ui/panel, ui/button, ui/field, ui/frame (stretching frames),
 //   ui/slot/0..3 (empty equipment slots), ui/coin, crystal, xp, heart,
 //   energy, lock, check, close, arrow/left, arrow/right, pause, gear, star
@@ -58,7 +66,7 @@ class PictureBook {
   // The picture as SVG, its outlines traced from the painter's shapes;
   // nullopt for an id no painter knows.
   std::optional<std::string> Svg(const std::string& id) const;
-  bool Has(const std::string& id) const { return recipes_.contains(id); }
+  bool Has(const std::string& id) const;
   std::vector<std::string> Ids() const;
 
   void Add(const std::string& id, int width, int height, Painter paint, int border = 0);

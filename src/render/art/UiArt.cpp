@@ -71,6 +71,20 @@ void AddIcons(PictureBook& book) {
                                        Shape::Circle({50, 50}, 13));
     c.Draw(gear, kSteel, kInk, 5);
   });
+  Icon(book, "debuff/1", [](Canvas& c) {  // slowed: a snail's shell
+    c.Draw(Shape::Circle({50, 50}, 44), Color::Rgb(60, 110, 200), kInk, 5);
+    c.Fill(Shape::Ring({50, 50}, 22, 7), kWhite);
+    c.Fill(Shape::Circle({50, 50}, 7), kWhite);
+  });
+  Icon(book, "debuff/2", [](Canvas& c) {  // poisoned: a skull on green
+    c.Draw(Shape::Circle({50, 50}, 44), Color::Rgb(70, 150, 60), kInk, 5);
+    c.Draw(Shape::Union(Shape::Circle({50, 44}, 20), Shape::Box({50, 64}, {11, 8}, 2)), kBone, kInk, 3);
+    for (float side : {-1.0f, 1.0f}) c.Fill(Shape::Circle({50 + side * 8, 44}, 5), kInk);
+  });
+  Icon(book, "ui/ultra", [](Canvas& c) {
+    c.Draw(Shape::Star({50, 50}, 46, 22, 8), kHighlight, kInk, 5);
+    c.Fill(Shape::Circle({50, 50}, 14), kWhite);
+  });
   Icon(book, "ui/star", [](Canvas& c) { c.Draw(Shape::Star({50, 54}, 44, 20, 5), kHighlight, kInk, 5); });
 }
 

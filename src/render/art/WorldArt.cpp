@@ -102,6 +102,33 @@ void Floor(Canvas& c, Color base, Color speck) {
   for (Vector2 p : specks) c.Fill(Shape::Ellipse(p, 4, 2.5f), speck);
 }
 
+// The arena's floors, painted large enough to tile at a few units a tile:
+// flagstones in cool grey and a meadow, both dark and calm enough that the
+// acid and the slimes stand out on them.
+void Flagstones(Canvas& c) {
+  c.Fill(Shape::Box({50, 50}, {50, 50}), Color::Rgb(52, 54, 66));
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const float shift = row % 2 ? 12.5f : 0.0f;
+      const Vector2 at{col * 25.0f + 12.5f + shift - (shift > 0 && col == 3 ? 100.0f : 0.0f), row * 25.0f + 12.5f};
+      const float tone = 0.92f + 0.06f * static_cast<float>((row * 7 + col * 3) % 4);
+      c.Fill(Shape::Box(at, {11.4f, 11.4f}, 2), Shade(Color::Rgb(72, 75, 90), tone));
+      c.Fill(Shape::Box(at + Vector2{-4, -6}, {4, 1.2f}, 0.6f), Color::Rgb(86, 89, 106));
+    }
+  }
+  for (Vector2 p : {Vector2{20, 60}, Vector2{70, 30}, Vector2{44, 88}}) c.Fill(Shape::Segment(p, p + Vector2{6, 3}, 0.7f), Color::Rgb(40, 42, 52));
+}
+
+void Meadow(Canvas& c) {
+  c.Fill(Shape::Box({50, 50}, {50, 50}), Color::Rgb(46, 92, 52));
+  for (int i = 0; i < 40; ++i) {
+    const Vector2 p{static_cast<float>((i * 37) % 100), static_cast<float>((i * 61 + 13) % 100)};
+    const Color blade = i % 3 ? Color::Rgb(60, 112, 60) : Color::Rgb(38, 78, 44);
+    c.Fill(Shape::Segment(p, p + Vector2{1.5f, -5}, 0.8f), blade);
+  }
+  for (Vector2 p : {Vector2{18, 30}, Vector2{74, 72}}) c.Fill(Shape::Ellipse(p, 9, 5), Color::Rgb(54, 100, 56));
+}
+
 void Burst(Canvas& c, Color outer, Color inner, int points) {
   c.Fill(Shape::Star({50, 50}, 46, 24, points), outer);
   c.Fill(Shape::Star({50, 50}, 30, 14, points, -70), inner);
@@ -163,6 +190,59 @@ void AddProjectiles(PictureBook& book) {
   });
 }
 
+// Enemy acid: the hottest colour on screen, a thick dark rim and a white
+// core, so it reads over stone and meadow and past the player's own shots.
+constexpr Color kAcid = Color::Rgb(255, 36, 150);
+
+void AcidBall(Canvas& c, Color core) {
+  c.Fill(Shape::Circle({50, 50}, 46), kInk);
+  c.Fill(Shape::Circle({50, 50}, 38), kAcid);
+  c.Fill(Shape::Circle({50, 50}, 20), core);
+  c.Fill(Shape::Circle({42, 40}, 7), kWhite);
+}
+
+void BossAcid(Canvas& c, int boss) {
+  const int points[4] = {4, 5, 6, 8};
+  const Shape star = Shape::Star({50, 50}, 47, 26, points[boss], boss * 15.0f);
+  c.Fill(star.Grown(4), kInk);
+  c.Fill(star, kAcid);
+  c.Fill(Shape::Circle({50, 50}, 14), kHighlight);
+  c.Fill(Shape::Circle({46, 46}, 5), kWhite);
+}
+
+void AddAcid(PictureBook& book) {
+  book.Add("acid/0", 64, [](Canvas& c) { AcidBall(c, kWhite); });
+  book.Add("acid/1", 64, [](Canvas& c) { AcidBall(c, Color::Rgb(90, 170, 255)); });
+  book.Add("acid/2", 64, [](Canvas& c) { AcidBall(c, Color::Rgb(120, 255, 90)); });
+  for (int b = 0; b < 4; ++b) book.Add("acid/boss/" + std::to_string(b), 96, [b](Canvas& c) { BossAcid(c, b); });
+  book.Add("acid/spawn", 64, [](Canvas& c) {
+    c.Draw(Shape::Ellipse({50, 52}, 34, 28), Color::Rgb(190, 120, 230), kInk, 6);
+    c.Fill(Shape::Circle({40, 46}, 6), kWhite);
+    c.Fill(Shape::Circle({60, 46}, 6), kWhite);
+  });
+  book.Add("effect/acidpop", 64, [](Canvas& c) {
+    for (int i = 0; i < 6; ++i) c.Draw(Shape::Circle(Polar({50, 50}, 30, i * 60.0f), 9), kAcid, kInk, 3);
+  });
+  book.Add("effect/splat", 96, [](Canvas& c) {
+    for (int i = 0; i < 5; ++i) c.Fill(Shape::Circle(Polar({50, 50}, 26 + (i % 2) * 12, i * 72.0f + 10), 7), WithAlpha(kWhite, 0.7f));
+    c.Fill(Shape::Ring({50, 50}, 24, 5), WithAlpha(kWhite, 0.6f));
+  });
+}
+
+// The player's shots: a bright translucent comet, lighter than any acid.
+void PlayerShot(Canvas& c, int element) {
+  const Color colour = kElement[element];
+  c.Fill(Shape::Segment({10, 50}, {70, 50}, 16), WithAlpha(Lighten(colour, 0.4f), 0.3f));
+  c.Fill(Shape::Segment({36, 50}, {72, 50}, 11), WithAlpha(Lighten(colour, 0.5f), 0.55f));
+  switch (element) {
+    case 1: c.Fill(Shape::Star({72, 50}, 20, 8, 6), WithAlpha(Lighten(colour, 0.5f), 0.9f)); break;
+    case 2: c.Fill(Shape::Ellipse({72, 50}, 20, 11), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
+    case 4: c.Fill(Shape::Star({72, 50}, 22, 6, 4), WithAlpha(Lighten(colour, 0.5f), 0.95f)); break;
+    default: c.Fill(Shape::Circle({72, 50}, 16), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
+  }
+  c.Fill(Shape::Circle({74, 49}, 7), WithAlpha(kWhite, 0.9f));
+}
+
 void AddEffects(PictureBook& book) {
   book.Add("effect/hit", 64, [](Canvas& c) { Burst(c, WithAlpha(kHighlight, 0.85f), kWhite, 6); });
   book.Add("effect/explosion", 128, [](Canvas& c) {
@@ -200,10 +280,14 @@ void AddWorldArt(PictureBook& book) {
     });
   }
   AddProjectiles(book);
+  AddAcid(book);
+  for (int e = 0; e < 5; ++e) book.Add("shot/" + std::to_string(e), 64, [e](Canvas& c) { PlayerShot(c, e); });
   AddEffects(book);
   book.Add("wall/stone", 64, [](Canvas& c) { Wall(c, false); });
   book.Add("wall/brick", 64, [](Canvas& c) { Wall(c, true); });
   book.Add("floor/stone", 64, [](Canvas& c) { Floor(c, Color::Rgb(70, 72, 88), Color::Rgb(84, 86, 104)); });
+  book.Add("floor/arena", 256, Flagstones);
+  book.Add("floor/meadow", 256, Meadow);
   book.Add("floor/grass", 64, [](Canvas& c) { Floor(c, kGrass, Shade(kGrass, 1.2f)); });
   book.Add("floor/dungeon", 64, [](Canvas& c) {
     Floor(c, Color::Rgb(52, 46, 62), Color::Rgb(62, 56, 74));

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <random>
+
+#include "platform/core/Vector.h"
+
+namespace gelbound {
+
+class GameObject;
+class MovePlayer;
+class Scene;
+class UpgradeControll;
+
+// The arena's autopilot, as a decent player plays a run: it keeps away
+// from the nearest enemies and steps out of the path of acid, walks to
+// potions when nothing presses, aims the aim stick at the nearest enemy
+// (leading it), holds fire, buys the cheapest upgrade it can afford with
+// the number keys, drinks potions when they take effect, uses the special
+// attack when the bar is full, resumes a paused run, and after a death
+// continues once (when an advert can be watched) or leaves.
+class ArenaBot {
+ public:
+  explicit ArenaBot(std::mt19937_64& rng) : rng_(rng) {}
+
+  // Whether `scene` is a run the autopilot plays.
+  static bool Plays(const Scene& scene);
+  // One frame of play; returns the buttons it tapped.
+  int Act(Scene& scene, double now);
+
+ private:
+  Vector2 Steer(const Scene& scene, Vector2 at) const;
+  Vector2 Aim(const Scene& scene, Vector2 at) const;
+  void BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& player);
+  int UseItems(Scene& scene, const MovePlayer& player);
+  int AfterDeath(Scene& scene);
+
+  std::mt19937_64& rng_;
+  double nextUpgrade_ = 0.0;
+  double nextItem_ = 0.0;
+  double nextDeathTap_ = 0.0;
+  bool continued_ = false;
+  Vector2 strafe_{1.0f, 0.0f};
+  double nextStrafeTurn_ = 0.0;
+};
+
+}  // namespace gelbound
