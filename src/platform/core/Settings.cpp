@@ -63,7 +63,6 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 
 namespace {
 
-// The whole text as a number of type T, or the fallback with a warning.
 std::optional<int> Parse(const std::string& text, int) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -74,6 +73,7 @@ std::optional<int> Parse(const std::string& text, int) {
 
 std::optional<double> Parse(const std::string& text, double) { return FloatText::ReadDouble(text); }
 
+// The whole text as a number of type T, or the fallback with a warning.
 template <class T>
 T ReadNumber(const std::string& key, const std::string& text, T fallback, const char* what) {
   const std::optional<T> value = Parse(text, fallback);
