@@ -2,7 +2,7 @@
 // The network comes first, so an online start always gets the newest
 // build (its files all of a piece), and each answer refreshes the copy.
 const CACHE = 'gelbound';
-const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg'];
+const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
