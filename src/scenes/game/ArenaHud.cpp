@@ -170,16 +170,18 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
 }
 
 void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, RewAd& rewAd) {
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 600);
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
   GameObject* window = DialogWindow(hud.deathPanel);
   auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
-  text->Place({0.0f, 0.0f}, {40, 70}, {560, 220}, {0.0f, 0.0f});
+  text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
-  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 300, 460, kTap}, "Continue (watch an advert)", rewAd,
+  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap}, "Continue (watch an advert)", rewAd,
                                            RewAd::kContinueReward);
-  AddButton(scene, window, "Restart", {90, 412, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
-  AddButton(scene, window, "Leave", {330, 412, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
+  hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+                                             "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+  AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  AddButton(scene, window, "Leave", {330, 500, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
 }
 
 }  // namespace
