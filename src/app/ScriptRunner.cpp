@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Adverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -15,6 +17,11 @@ namespace gelbound {
 namespace {
 
 KeyCode NumberKey(int n) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + n - 1); }
+
+bool AdvertOnScreen(Engine& engine) {
+  Adverts* adverts = engine.FindService<Adverts>();
+  return adverts && adverts->Overlay().IsOpen();
+}
 
 }  // namespace
 
@@ -40,6 +47,11 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       Button* button = FindPressableButton(scene, action.text);
       if (!button) {
         *error = "no shown, interactable button is labelled or named \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      // A full-screen advert takes every tap: only its own buttons are reached.
+      if (AdvertOnScreen(engine) && !pointer_.CanTap(scene, *button)) {
+        *error = "button \"" + action.text + "\" lies under the advert on screen";
         return false;
       }
       button->Press();

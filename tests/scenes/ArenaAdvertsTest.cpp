@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "arena/MovePlayer.h"
@@ -17,9 +18,9 @@
 namespace gelbound {
 namespace {
 
-constexpr int kFramesToLoad = 40;           // the load's half second, and some
-constexpr int kFramesToCloseInter = 190;    // the interstitial's three seconds, and some
-constexpr int kFramesToReward = 310;        // the rewarded advert's five seconds, and some
+constexpr int kFramesToLoad = 40;         // the load's half second, and some
+constexpr int kFramesToCloseInter = 190;  // the interstitial's three seconds, and some
+constexpr int kFramesToReward = 310;      // the rewarded advert's five seconds, and some
 constexpr const char* kContinueCaption = "Continue (watch an advert)";
 constexpr const char* kCrystalsCaption = "Watch an advert: +100 crystals";
 
@@ -78,6 +79,7 @@ struct AdvertDecision {
   bool interstitial;  // shown at the first death
   int stored;         // "CountDeathForAds" after each death
 };
+void PrintTo(const AdvertDecision& d, std::ostream* os) { *os << "NoAds " << d.noAds; }
 
 class ArenaDeathAdvertTest : public ArenaAdvertsTest, public ::testing::WithParamInterface<AdvertDecision> {};
 
@@ -164,6 +166,7 @@ struct AdvertFault {
   bool rewarded;      // ready on the death panel
   bool afterRestart;  // ready in the next run
 };
+void PrintTo(const AdvertFault& f, std::ostream* os) { *os << f.name; }
 
 class ArenaAdvertFaultTest : public ArenaAdvertsTest, public ::testing::WithParamInterface<AdvertFault> {};
 
