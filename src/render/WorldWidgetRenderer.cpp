@@ -66,7 +66,7 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
   if (centre.x + w < 0 || centre.y + h < 0 || centre.x - w > screen.x || centre.y - h > screen.y) return;
   const Rect box{centre.x - w / 2, centre.y - h / 2, w, h};
   const float opacity = widget.popup ? WorldWidget::Opacity(progress) : 1.0f;
-  if (const Slider* bar = Shown<Slider>(object)) {
+  if (const Slider* bar = Shown<Slider>(object); bar && !(widget.hideWhenFull && bar->NormalizedValue() >= 1.0f)) {
     const Image* image = Shown<Image>(object);
     const float edge = std::max(1.0f, h * 0.2f);
     FillRect(renderer_, {box.x - edge, box.y - edge, box.width + 2 * edge, box.height + 2 * edge}, palette::WithAlpha(palette::kInk, opacity));

@@ -17,6 +17,8 @@ class WorldWidget : public ComponentOf<WorldWidget> {
   Vector2 offset;
   float rise = 0.0f;  // world units over the lifetime
   bool popup = false;
+  // A bar that is full is not drawn: a crowd shows the bars of the hurt only.
+  bool hideWhenFull = false;
   int sortingLayer = 0;
   int sortingOrder = 0;
 
