@@ -208,7 +208,9 @@ void MoveMob::ShowHit(int damage) {
   arena::SpawnPopup(GetScene(), HitDamageText, transform().position(), "-" + std::to_string(damage));
 }
 
-void MoveMob::OnDestroy() { arena::Spawn(GetScene(), DeathObject, transform().position()); }
+void MoveMob::OnDestroy() {
+  if (!GetScene().IsUnloading()) arena::Spawn(GetScene(), DeathObject, transform().position());
+}
 
 void MoveMob::RegisterOperations(OperationRegistry& registry) {
   registry.Class<MoveMob>("MoveMob")
