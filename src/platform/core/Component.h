@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/NotCopied.h"
 #include "platform/core/Ref.h"
 
 namespace gelbound {
@@ -24,7 +25,9 @@ class Transform;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other);
+  // A copy carries the fields and the enabled flag, never the lifecycle
+  // state; the engine gives it its owner.
+  Component(const Component& other) = default;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -74,10 +77,14 @@ class Component {
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-  bool inStartQueue_ = false;
+  // Where the scene has got with this component; a copy starts afresh.
+  struct Lifecycle {
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool inStartQueue = false;
+  };
+  NotCopied<Lifecycle> life_;
 };
 
 // Gives a component class its Clone: `class Foo : public ComponentOf<Foo>`.

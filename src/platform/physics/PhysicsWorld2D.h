@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,11 @@ class PhysicsWorld2D : public SceneService {
   // that set or one of its outlines does.
   std::vector<ColliderShape> StaticSolidShapes() const;
   std::uint64_t staticVersion() const { return staticVersion_; }
+
+  // Checks the world's own books between steps: slots and free slots,
+  // bodies and their indexes, each collider's body, and contacts naming
+  // colliders still there. The reason for the first fault, or "".
+  std::string Validate() const;
 
  private:
   friend class Collider2D;
