@@ -518,3 +518,37 @@ TEST_F(MovePlayerTest, TheHurtFlashEndsAfterAFifthOfASecond) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+class ArenaSummaryTest : public testing::ArenaFixture {};
+
+TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
+  pref::ComplexityInRun.Set(prefs, 1);
+  engine.Summary().Clear();
+  LoadArena();
+  Frames(1);
+  director->SpawnNewWave();
+  player->CollectExp(300);
+  player->CountKill(false);
+  player->CountKill(true);
+  player->Health = 0;
+  Frames(1);
+  player->ContinuePlayOnAds();
+  player->CollectExp(7);
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game wave=1 exp=307 kills=1 bosses=1 crystals=2");
+}
+
+TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
+  dungeon = true;
+  withDirector = false;
+  engine.Summary().Clear();
+  LoadArena();
+  Frames(1);
+  player->CollectExp(7);
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game");
+}
+
+}  // namespace
+}  // namespace gelbound
