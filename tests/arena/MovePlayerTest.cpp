@@ -5,6 +5,7 @@
 #include "ArenaFixture.h"
 #include "arena/PlayerDamage.h"
 #include "arena/PotionScript.h"
+#include "platform/ui/Animator.h"
 #include "profile/PrefKeys.h"
 
 namespace gelbound {
@@ -366,6 +367,34 @@ TEST_F(MovePlayerTest, TheSpecialAttackByElement) {
     EXPECT_EQ(made != nullptr, e < 3) << e;
     player->UltraAttack();
     EXPECT_FLOAT_EQ(player->TimerMultiAttack, 5.5f) << "not enough energy for another";
+  }
+}
+
+TEST_F(MovePlayerTest, DungeonClassesFireTheirOwnShotAndSpecialAttack) {
+  dungeon = true;
+  for (int cls = 0; cls < 3; ++cls) {
+    pref::SelectedClass.Set(prefs, cls);
+    LoadArena([](Scene& scene) {
+      GameObject* player = scene.FindWithTag("Player");
+      auto* sword = scene.CreateObject("Sword", player)->AddComponent<Animator>();
+      player->GetComponent<MovePlayer>()->swordAnim = sword;
+    });
+    player->SpeedFiring = 10.0f;
+    Input::SetButton("Fire1", true);
+    Aim({0.5f, 0.5f});
+    for (int frame = 0; frame < 40 && Shots() == 0; ++frame) Frames(1);
+    std::vector<BulletScript*> shots = engine.ActiveScene()->FindObjectsOfType<BulletScript>();
+    ASSERT_FALSE(shots.empty()) << cls;
+    EXPECT_EQ(shots[0]->gameObject()->name, "Bullet" + std::to_string(cls)) << "the class's own shot";
+    EXPECT_EQ(player->swordAnim->GetBool("Attack"), cls == 2) << cls;
+    Frames(1);
+    EXPECT_FALSE(player->swordAnim->GetBool("Attack")) << "the swing is one frame's";
+    Input::SetButton("Fire1", false);
+    player->TimerMultiAttack = 20.0f;
+    player->UltraAttack();
+    EXPECT_EQ(player->MA_water->activeSelf(), cls == 2) << cls;
+    EXPECT_EQ(engine.ActiveScene()->FindWithTag("MA_death") != nullptr, cls != 2) << cls;
+    EXPECT_FLOAT_EQ(player->TimerMultiAttack, 5.0f);
   }
 }
 
