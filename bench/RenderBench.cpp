@@ -1,20 +1,25 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
 #include "render/SceneRenderer.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 
@@ -118,6 +123,122 @@ void BM_InventoryScreenFrame(benchmark::State& state) {
   DrawFrames(state, engine);
 }
 BENCHMARK(BM_InventoryScreenFrame)->Unit(benchmark::kMillisecond);
+
+// A busy arena moment: projectiles and pickups (64 px pictures) drawn at
+// 32 px each, at whole pixels of a 1280 x 720 view.
+constexpr int kWorldWidth = 1280;
+constexpr int kWorldHeight = 720;
+constexpr float kPixelsPerUnit = 32.0f;
+const char* const kWorldPictures[] = {"projectile/0", "projectile/1", "projectile/2", "projectile/arrow",
+                                      "projectile/acid", "pickup/exp", "pickup/coin", "pickup/crystal"};
+
+struct WorldSprite {
+  const char* picture;
+  SDL_Rect rect;  // where it lands on the screen
+};
+
+std::vector<WorldSprite> ScatterSprites(int count) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> x(0, kWorldWidth - 32);
+  std::uniform_int_distribution<int> y(0, kWorldHeight - 32);
+  std::vector<WorldSprite> sprites;
+  for (int i = 0; i < count; ++i) {
+    sprites.push_back({kWorldPictures[i % std::size(kWorldPictures)], SDL_Rect{x(random), y(random), 32, 32}});
+  }
+  return sprites;
+}
+
+// The same sprites as objects of a scene, seen by a camera that shows 32
+// pixels a world unit.
+void BuildSpriteWorld(Scene& scene, const std::vector<WorldSprite>& sprites) {
+  scene.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = kWorldHeight / (2 * kPixelsPerUnit);
+  for (const WorldSprite& s : sprites) {
+    GameObject* object = scene.CreateObject("Shot");
+    const float centreX = static_cast<float>(s.rect.x + s.rect.w / 2 - kWorldWidth / 2);
+    const float centreY = static_cast<float>(kWorldHeight / 2 - (s.rect.y + s.rect.h / 2));
+    object->transform.localPosition = Vector3{centreX / kPixelsPerUnit, centreY / kPixelsPerUnit, 0.0f};
+    object->AddComponent<SpriteRenderer>()->sprite = s.picture;
+  }
+}
+
+struct SoftwareScreen {
+  SoftwareScreen()
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, kWorldWidth, kWorldHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~SoftwareScreen() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+void BM_WorldDraw(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
+  engine.RegisterScene("world", [&sprites](Scene& scene) { BuildSpriteWorld(scene, sprites); });
+  engine.LoadSceneNow("world");
+  SoftwareScreen screen;
+  {
+    SceneRenderer frame(screen.renderer);
+    frame.Art().PrepareAll();
+    frame.Draw(*engine.ActiveScene());
+    for (auto _ : state) {
+      frame.Draw(*engine.ActiveScene());
+      SDL_RenderPresent(screen.renderer);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WorldDraw)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// What the world pass cannot beat: the same sprites, already 32 px, copied
+// straight onto the cleared screen.
+void BM_RawSpriteLoop(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
+  SoftwareScreen screen;
+  {
+    ArtLibrary art(screen.renderer);
+    std::vector<SDL_Texture*> textures;
+    for (const WorldSprite& s : sprites) textures.push_back(art.Sized(s.picture, 32, 32, 0).texture);
+    for (auto _ : state) {
+      SDL_SetRenderDrawColor(screen.renderer, 24, 28, 44, 255);
+      SDL_RenderClear(screen.renderer);
+      for (std::size_t i = 0; i < sprites.size(); ++i) SDL_RenderCopy(screen.renderer, textures[i], nullptr, &sprites[i].rect);
+      SDL_RenderPresent(screen.renderer);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RawSpriteLoop)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The mouse moving over the busy menu while `range(0)` world objects (a
+// sprite each) stand in the scene: each motion event hit-tests the UI.
+void BM_MouseHover(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
+  engine.RegisterScene("hover", [&sprites](Scene& scene) {
+    BuildSpriteWorld(scene, sprites);
+    BuildBusyMenu(scene);
+  });
+  engine.LoadSceneNow("hover");
+  Scene& scene = *engine.ActiveScene();
+  UiInput input;
+  input.SetWindowSize(1280, 720);
+  float x = 0.0f;
+  for (auto _ : state) {
+    x = x >= 1270.0f ? 0.0f : x + 7.0f;
+    input.PointerMove(scene, UiInput::kMouse, {x, 360.0f});
+  }
+}
+BENCHMARK(BM_MouseHover)->Arg(3500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gelbound

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/UiQuery.h"
+#include "app/Version.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "render/AppIcons.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
 #include "render/SceneRenderer.h"
@@ -63,6 +66,10 @@ DesktopWindow::~DesktopWindow() {
 bool DesktopWindow::Open(std::string* error) {
   // Touches arrive as touches; the mouse events SDL makes of them are ignored below.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // The window's class is the application id, so that the desktop matches
+  // it with the installed entry and icon (unless the player set their own).
+  setenv("SDL_VIDEO_X11_WMCLASS", AppId(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", AppId(), 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     *error = SDL_GetError();
     return false;
@@ -76,6 +83,7 @@ bool DesktopWindow::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  SetWindowIcon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -222,10 +230,10 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
 
-    const bool playHeld = uiInput_->WantsTextInput() || AdvertOnScreen();
-    Vector2 move = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
-    bool fire = !playHeld && AnyHeld(options_.keys.fire);
-    if (controller_ && !playHeld) {
+    const bool advert = AdvertOnScreen();
+    Vector2 move = uiInput_->WantsTextInput() || advert ? Vector2{} : KeyboardAxes(options_.keys);
+    bool fire = !uiInput_->WantsTextInput() && !advert && AnyHeld(options_.keys.fire);
+    if (controller_ && !advert) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > 0.15f) move = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);

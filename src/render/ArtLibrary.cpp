@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -69,79 +70,133 @@ SDL_Surface* Stretched(const Picture& picture, int w, int h, int border) {
   return target;
 }
 
+std::uint32_t NextSerial() {
+  static std::atomic<std::uint32_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint32_t PackedRgb(Color tint) {
+  const SDL_Color rgb = ToSdlColor(tint);
+  return (static_cast<std::uint32_t>(rgb.r) << 16) | (static_cast<std::uint32_t>(rgb.g) << 8) | rgb.b;
+}
+
 }  // namespace
 
-ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : renderer_(renderer) {}
+std::size_t ArtLibrary::SizedKeyHash::operator()(const SizedKey& key) const {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (std::uint64_t part : {static_cast<std::uint64_t>(key.picture), static_cast<std::uint64_t>(key.width),
+                             static_cast<std::uint64_t>(key.height), static_cast<std::uint64_t>(key.border),
+                             static_cast<std::uint64_t>(key.rgb)}) {
+    h = (h ^ part) * 0x100000001B3ull;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : renderer_(renderer), serial_(NextSerial()), slots_(1) {}
 
 ArtLibrary::~ArtLibrary() {
-  for (auto& [id, art] : textures_) {
-    if (art.texture) SDL_DestroyTexture(art.texture);
+  for (Slot& slot : slots_) {
+    if (slot.art.texture) SDL_DestroyTexture(slot.art.texture);
   }
   for (auto& [key, entry] : sized_) {
     if (entry.art.texture) SDL_DestroyTexture(entry.art.texture);
   }
-  if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
 bool ArtLibrary::Knows(const std::string& id) const { return PictureBook::Shared().Has(id); }
 
-const ArtTexture& ArtLibrary::Placeholder() {
-  if (!placeholder_.texture) {
+ArtLibrary::Handle ArtLibrary::Resolve(const std::string& id) {
+  if (auto it = handles_.find(id); it != handles_.end()) return it->second;
+  const Picture* picture = PictureBook::Shared().Find(id);
+  if (!picture) {
+    Debug::LogWarning("art: no picture \"" + id + "\"; drawing a placeholder");
+    return handles_.emplace(id, kPlaceholder).first->second;
+  }
+  slots_.push_back(Slot{picture, {}});
+  return handles_.emplace(id, static_cast<Handle>(slots_.size() - 1)).first->second;
+}
+
+const ArtTexture& ArtLibrary::Get(Handle picture) {
+  Slot& slot = slots_.at(static_cast<std::size_t>(picture));
+  if (slot.art.texture) return slot.art;
+  if (!slot.picture) {
     constexpr int kSize = 16;
     std::vector<std::uint32_t> pixels(kSize * kSize);
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = ((x / 4 + y / 4) % 2) ? 0xFFFF00FFu : 0xFF202020u;
     }
-    placeholder_ = {MakeTexture(renderer_, kSize, kSize, pixels.data()), kSize, kSize};
-    if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+    slot.art = {MakeTexture(renderer_, kSize, kSize, pixels.data()), kSize, kSize};
+    if (slot.art.texture) SDL_SetTextureScaleMode(slot.art.texture, SDL_ScaleModeNearest);
+  } else {
+    const Picture& p = *slot.picture;
+    slot.art = {MakeTexture(renderer_, p.width, p.height, p.argb.data()), p.width, p.height};
   }
-  return placeholder_;
+  return slot.art;
 }
 
-const ArtTexture& ArtLibrary::Get(const std::string& id) {
-  if (auto it = textures_.find(id); it != textures_.end()) return it->second;
-  const Picture* picture = PictureBook::Shared().Find(id);
-  if (!picture) {
-    if (reportedUnknown_.insert(id).second) Debug::LogWarning("art: no picture \"" + id + "\"; drawing a placeholder");
-    return Placeholder();
-  }
-  ArtTexture art{MakeTexture(renderer_, picture->width, picture->height, picture->argb.data()), picture->width,
-                 picture->height};
-  return textures_.emplace(id, art).first->second;
-}
-
-const ArtTexture& ArtLibrary::Sized(const std::string& id, int width, int height, int borderPixels, Color tint) {
-  const Picture* picture = PictureBook::Shared().Find(id);
-  if (!picture || width <= 0 || height <= 0) return Get(id);
-  const int border = picture->border > 0 ? borderPixels : 0;
-  const SDL_Color rgb = ToSdlColor(tint);
-  const std::string key = id + "@" + std::to_string(width) + "x" + std::to_string(height) + "b" + std::to_string(border) +
-                          "t" + std::to_string((rgb.r << 16) | (rgb.g << 8) | rgb.b);
+const ArtTexture* ArtLibrary::Kept(const SizedKey& key) {
   auto it = sized_.find(key);
-  if (it == sized_.end()) {
-    ArtTexture art{nullptr, width, height};
-    if (SDL_Surface* surface = Stretched(*picture, width, height, border)) {
-      MultiplyColour(surface, rgb);
-      art.texture = MakeTexture(renderer_, width, height, static_cast<const std::uint32_t*>(surface->pixels));
-      SDL_FreeSurface(surface);
-    }
-    it = sized_.emplace(key, SizedEntry{art, frame_}).first;
-  }
+  if (it == sized_.end()) return nullptr;
   it->second.lastUsed = frame_;
-  return it->second.art;
+  return &it->second.art;
+}
+
+const ArtTexture& ArtLibrary::MakeSized(const SizedKey& key) {
+  const Picture& picture = *slots_[static_cast<std::size_t>(key.picture)].picture;
+  ArtTexture art{nullptr, key.width, key.height};
+  if (SDL_Surface* surface = Stretched(picture, key.width, key.height, key.border)) {
+    MultiplyColour(surface, SDL_Color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                                      static_cast<Uint8>(key.rgb), 255});
+    art.texture = MakeTexture(renderer_, key.width, key.height, static_cast<const std::uint32_t*>(surface->pixels));
+    SDL_FreeSurface(surface);
+  }
+  ++copiesThisFrame_;
+  sizedPixels_ += static_cast<long>(key.width) * key.height;
+  return sized_.emplace(key, SizedEntry{art, frame_}).first->second.art;
+}
+
+const ArtTexture& ArtLibrary::Sized(Handle picture, int width, int height, int borderPixels, Color tint) {
+  const Picture* source = slots_.at(static_cast<std::size_t>(picture)).picture;
+  if (!source || width <= 0 || height <= 0) return Get(picture);
+  const SizedKey key{picture, width, height, source->border > 0 ? borderPixels : 0, PackedRgb(tint)};
+  const ArtTexture* kept = Kept(key);
+  return kept ? *kept : MakeSized(key);
+}
+
+const ArtTexture* ArtLibrary::SizedIfCheap(Handle picture, int width, int height, Color tint) {
+  const Picture* source = slots_.at(static_cast<std::size_t>(picture)).picture;
+  if (!source || width <= 0 || height <= 0) return nullptr;
+  const SizedKey key{picture, width, height, 0, PackedRgb(tint)};
+  // At the picture's own size and untinted, the copy would be the picture.
+  if (width == source->width && height == source->height && key.rgb == 0xFFFFFFu) return &Get(picture);
+  if (const ArtTexture* kept = Kept(key)) return kept;
+  if (copiesThisFrame_ >= kCopiesPerFrame || width > kLargestCopy || height > kLargestCopy) return nullptr;
+  return &MakeSized(key);
 }
 
 void ArtLibrary::EndFrame() {
-  ++frame_;
-  std::erase_if(sized_, [this](const auto& item) {
-    if (frame_ - item.second.lastUsed <= kFramesKept) return false;
-    if (item.second.art.texture) SDL_DestroyTexture(item.second.art.texture);
+  const long drawn = frame_++;
+  copiesThisFrame_ = 0;
+  // Past the budget (a camera zooming makes a new size every frame), only
+  // the copies of the frame just drawn stay.
+  const bool over = sizedPixels_ > kCopyPixelBudget;
+  std::erase_if(sized_, [&](const auto& item) {
+    const SizedEntry& entry = item.second;
+    if (frame_ - entry.lastUsed <= kFramesKept && !(over && entry.lastUsed < drawn)) return false;
+    if (entry.art.texture) SDL_DestroyTexture(entry.art.texture);
+    sizedPixels_ -= static_cast<long>(entry.art.width) * entry.art.height;
     return true;
   });
 }
 
+std::size_t ArtLibrary::TextureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.picture && slot.art.texture; }));
+}
+
 void ArtLibrary::PrepareAll() {
-  for (const std::string& id : PictureBook::Shared().Ids()) Get(id);
+  for (const std::string& id : PictureBook::Shared().Ids()) Get(Resolve(id));
 }
 
 }  // namespace gelbound

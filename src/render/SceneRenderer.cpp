@@ -25,7 +25,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
-  world_.Draw(scene, width, height);
+  if (camera) world_.Draw(scene, *camera, width, height);
   if (showPhysics) physics_.Draw(scene, width, height);
   letterbox_ = Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
   ui_.Draw(scene, letterbox_);

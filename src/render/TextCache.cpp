@@ -6,15 +6,11 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/device/GameDataDir.h"
 
 namespace gelbound {
 
 namespace {
-
-std::string KeyOf(const std::string& text, const TextStyle& style) {
-  return std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(style.wrapWidth) + "|" +
-         std::to_string(static_cast<int>(style.align)) + "|" + text;
-}
 
 int WrappedAlign(TextAlign align) {
   switch (align) {
@@ -29,6 +25,10 @@ int WrappedAlign(TextAlign align) {
 }
 
 }  // namespace
+
+std::string TextCache::GameFont(bool bold) {
+  return (GameDataDir() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
     : renderer_(renderer), regularFont_(std::move(regularFont)), boldFont_(std::move(boldFont)) {
@@ -73,10 +73,21 @@ RenderedText TextCache::Render(const std::string& text, const TextStyle& style) 
   return rendered;
 }
 
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
+  std::size_t h = std::hash<std::string_view>{}(key.text);
+  for (std::size_t part : {static_cast<std::size_t>(key.pixelSize), static_cast<std::size_t>(key.bold),
+                           static_cast<std::size_t>(key.wrapWidth), static_cast<std::size_t>(key.align)}) {
+    h ^= part + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  }
+  return h;
+}
+
 const RenderedText& TextCache::Get(const std::string& text, const TextStyle& style) {
-  const std::string key = KeyOf(text, style);
+  const KeyView key{text, style.pixelSize, style.bold, style.wrapWidth, style.align};
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{Render(text, style), frame_}).first;
+  if (it == entries_.end()) {
+    it = entries_.emplace(Key{text, style.pixelSize, style.bold, style.wrapWidth, style.align}, Entry{Render(text, style), frame_}).first;
+  }
   it->second.lastUsed = frame_;
   return it->second.rendered;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -33,12 +34,13 @@ struct RenderedText {
 // Textures unused for a few seconds of frames are dropped.
 class TextCache {
  public:
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr long kFramesKept = 300;
 
-  explicit TextCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
-                     std::string boldFont = kBoldFont);
+  // The game's own fonts, in the fonts folder of its data folder.
+  static std::string GameFont(bool bold);
+
+  explicit TextCache(SDL_Renderer* renderer, std::string regularFont = GameFont(false),
+                     std::string boldFont = GameFont(true));
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
@@ -60,6 +62,36 @@ class TextCache {
     RenderedText rendered;
     long lastUsed = 0;
   };
+  // A text and its style, looked up without copying the text: a key made
+  // per widget per frame would cost an allocation for every longer text.
+  struct KeyView {
+    std::string_view text;
+    int pixelSize;
+    bool bold;
+    int wrapWidth;
+    TextAlign align;
+    bool operator==(const KeyView&) const = default;
+  };
+  struct Key {
+    std::string text;
+    int pixelSize;
+    bool bold;
+    int wrapWidth;
+    TextAlign align;
+    KeyView View() const { return {text, pixelSize, bold, wrapWidth, align}; }
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const;
+    std::size_t operator()(const Key& key) const { return (*this)(key.View()); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const { return a == b; }
+    bool operator()(const Key& a, const KeyView& b) const { return a.View() == b; }
+    bool operator()(const KeyView& a, const Key& b) const { return a == b.View(); }
+    bool operator()(const Key& a, const Key& b) const { return a.View() == b.View(); }
+  };
   TTF_Font* Font(int pixelSize, bool bold);
   RenderedText Render(const std::string& text, const TextStyle& style);
 
@@ -67,7 +99,7 @@ class TextCache {
   std::string regularFont_;
   std::string boldFont_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   long frame_ = 0;
   long renders_ = 0;
   bool ttfStarted_ = false;

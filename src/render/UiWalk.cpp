@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/CanvasList.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace gelbound {
@@ -32,9 +33,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void VisitUi(const Scene& scene, const std::function<void(const UiNode&)>& visit) {
-  for (const auto& object : scene.Objects()) {
-    if (!object->transform.parent() && !object->IsTemplate()) Walk(*object, std::nullopt, visit);
-  }
+  CanvasList* list = scene.FindService<CanvasList>();
+  if (!list) return;
+  for (RectTransform* canvas : list->Canvases()) Walk(*canvas->gameObject(), std::nullopt, visit);
 }
 
 }  // namespace gelbound

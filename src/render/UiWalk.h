@@ -19,9 +19,10 @@ struct UiNode {
 };
 
 // Every UI object (one with a RectTransform) active in the hierarchy, in
-// drawing order: parents before children, siblings in order, roots in
-// creation order. Objects scrolled wholly out of their grid are skipped,
-// with their children.
+// drawing order: parents before children, siblings in order, canvases (UI
+// objects with none above them) in the order they were made; the world's
+// objects are never visited. Objects scrolled wholly out of their grid are
+// skipped, with their children.
 void VisitUi(const Scene& scene, const std::function<void(const UiNode&)>& visit);
 
 // The overlap of two rects (zero-sized when they do not meet).

@@ -7,53 +7,71 @@
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/SpriteList.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "render/ArtLibrary.h"
 #include "render/RenderPrimitives.h"
 
 namespace gelbound {
 
 Camera* WorldRenderer::ActiveCamera(const Scene& scene) {
-  for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-    if (camera->IsActiveAndEnabled()) return camera;
-  }
-  return nullptr;
+  const SpriteList* list = scene.FindService<SpriteList>();
+  return list ? list->ActiveCamera() : nullptr;
 }
 
-void WorldRenderer::Draw(const Scene& scene, int width, int height) {
-  const Camera* camera = ActiveCamera(scene);
-  if (!camera) return;
-  std::vector<SpriteRenderer*> sprites;
-  for (SpriteRenderer* sprite : scene.FindObjectsOfType<SpriteRenderer>()) {
-    if (sprite->IsActiveAndEnabled() && !sprite->sprite.empty()) sprites.push_back(sprite);
-  }
-  std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    return a->sortingLayer != b->sortingLayer ? a->sortingLayer < b->sortingLayer : a->sortingOrder < b->sortingOrder;
-  });
+void WorldRenderer::Draw(const Scene& scene, const Camera& camera, int width, int height) {
+  SpriteList* list = scene.FindService<SpriteList>();
+  if (!list) return;
   const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
-  const float ppu = camera->PixelsPerUnit(screen);
-  for (const SpriteRenderer* sprite : sprites) {
-    const Transform& t = sprite->transform();
-    const Vector3 scale = t.lossyScale();
-    const float w = sprite->size.x * std::abs(scale.x) * ppu;
-    const float h = sprite->size.y * std::abs(scale.y) * ppu;
-    const Vector2 centre = camera->WorldToScreen(t.position().xy(), screen);
-    const float reach = std::max(w, h);  // a turned sprite stays within this of its centre
-    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > width || centre.y - reach > height) continue;
-    const ArtTexture& art = art_.Get(sprite->sprite);
-    if (!art.texture) continue;
-    // The transform turns (counter-clockwise, y up) and then mirrors; SDL
-    // mirrors first and turns clockwise on a y-down screen. A mirror moved
-    // in front of a turn reverses the turn.
-    const Rotation r = t.rotation();
-    const bool mirrored = r.mirrored != (sprite->flipX != (scale.x < 0));
-    const double angle = r.mirrored ? r.angle : -r.angle;
-    int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    TintTexture(art.texture, sprite->color);
-    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    SDL_RenderCopyExF(renderer_, art.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  for (SpriteRenderer* sprite : list->Ordered()) {
+    if (!sprite->sprite.empty() && !sprite->gameObject()->IsDestroyed()) DrawSprite(*sprite, camera, screen);
   }
+}
+
+ArtLibrary::Handle WorldRenderer::PictureOf(SpriteRenderer& sprite) {
+  SpriteRenderer::ResolvedPicture& note = sprite.resolvedPicture();
+  if (note.library != art_.Serial() || note.id != sprite.sprite) {
+    note = {sprite.sprite, art_.Serial(), art_.Resolve(sprite.sprite)};
+  }
+  return note.handle;
+}
+
+void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vector2 screen) {
+  if (sprite.color.a <= 0.0f) return;
+  const Transform& t = sprite.transform();
+  const Vector3 scale = t.lossyScale();
+  const float ppu = camera.PixelsPerUnit(screen);
+  const float w = sprite.size.x * std::abs(scale.x) * ppu;
+  const float h = sprite.size.y * std::abs(scale.y) * ppu;
+  const Vector2 centre = camera.WorldToScreen(t.position().xy(), screen);
+  const float reach = std::max(w, h);  // a turned sprite stays within this of its centre
+  if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > screen.x || centre.y - reach > screen.y) return;
+  // The transform turns (counter-clockwise, y up) and then mirrors; SDL
+  // mirrors first and turns clockwise on a y-down screen. A mirror moved
+  // in front of a turn reverses the turn.
+  const Rotation r = t.rotation();
+  const bool mirrored = r.mirrored != (sprite.flipX != (scale.x < 0));
+  const double angle = r.mirrored ? r.angle : -r.angle;
+  int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  const ArtLibrary::Handle picture = PictureOf(sprite);
+  const Rect area{centre.x - w / 2, centre.y - h / 2, w, h};
+  // Whole pixels, edges rounded, so that a floor of tiles shows no seams.
+  const SDL_Rect dst = Snap(area);
+  if (const ArtTexture* copy = art_.SizedIfCheap(picture, dst.w, dst.h, sprite.color)) {
+    if (!copy->texture) return;
+    TintTexture(copy->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+      SDL_RenderCopy(renderer_, copy->texture, nullptr, &dst);
+    } else {
+      SDL_RenderCopyEx(renderer_, copy->texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    return;
+  }
+  const ArtTexture& art = art_.Get(picture);
+  if (!art.texture) return;
+  TintTexture(art.texture, sprite.color);
+  const SDL_FRect scaled = ToSdl(area);
+  SDL_RenderCopyExF(renderer_, art.texture, nullptr, &scaled, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace gelbound

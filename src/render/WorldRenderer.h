@@ -1,24 +1,34 @@
 #pragma once
 
+#include "render/ArtLibrary.h"
+
 struct SDL_Renderer;
 
 namespace gelbound {
 
-class ArtLibrary;
 class Camera;
 class Scene;
+class SpriteRenderer;
+struct Vector2;
 
-// Draws the world's sprites through the scene's camera: back to front by
-// sorting layer and order, each turned, scaled, mirrored and tinted as its
-// transform and renderer say. No camera, no world.
+// Draws the world's sprites (the scene's SpriteList) through a camera: back
+// to front by sorting layer and order, each turned, scaled, mirrored and
+// tinted as its transform and renderer say. A sprite is drawn from a copy
+// of its picture made at the size it shows, so the renderer never scales
+// per frame, except past what ArtLibrary::SizedIfCheap allows.
 class WorldRenderer {
  public:
   WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(art) {}
 
-  void Draw(const Scene& scene, int width, int height);
+  void Draw(const Scene& scene, const Camera& camera, int width, int height);
+  // The camera the world is seen through; no camera, no world.
   static Camera* ActiveCamera(const Scene& scene);
 
  private:
+  void DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vector2 screen);
+  // The sprite's picture, looked up by name only when its id changed.
+  ArtLibrary::Handle PictureOf(SpriteRenderer& sprite);
+
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
 };

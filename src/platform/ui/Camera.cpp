@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/SpriteList.h"
 
 namespace gelbound {
+
+void Camera::OnEnable() { GetScene().Service<SpriteList>().Add(*this); }
+
+void Camera::OnDisable() {
+  if (auto* list = GetScene().FindService<SpriteList>()) list->Remove(*this);
+}
 
 float Camera::PixelsPerUnit(Vector2 screenSize) const {
   return screenSize.y / (2.0f * std::max(orthographicSize, 1e-3f));

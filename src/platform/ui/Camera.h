@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/SceneListEntry.h"
 
 namespace gelbound {
 
@@ -20,6 +21,17 @@ class Camera : public ComponentOf<Camera> {
   Vector2 ScreenToWorld(Vector2 screen, Vector2 screenSize) const;
   // Screen pixels per world unit.
   float PixelsPerUnit(Vector2 screenSize) const;
+
+  // Joins the scene's SpriteList while enabled on an active object: the
+  // first such camera in the scene's order is the one drawn through.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  SceneListEntry& ListEntry() { return listEntry_; }
+  const SceneListEntry& ListEntry() const { return listEntry_; }
+
+ private:
+  SceneListEntry listEntry_;
 };
 
 }  // namespace gelbound

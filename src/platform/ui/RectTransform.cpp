@@ -1,9 +1,17 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/CanvasList.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace gelbound {
+
+void RectTransform::OnEnable() { GetScene().Service<CanvasList>().Add(*this); }
+
+void RectTransform::OnDisable() {
+  if (auto* list = GetScene().FindService<CanvasList>()) list->Remove(*this);
+}
 
 Rect RectTransform::ParentRect() const {
   for (const Transform* p = transform().parent(); p; p = p->parent()) {

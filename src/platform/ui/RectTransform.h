@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/SceneListEntry.h"
 
 namespace gelbound {
 
@@ -40,6 +41,16 @@ class RectTransform : public ComponentOf<RectTransform> {
   void Place(Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivotPoint = {0.5f, 0.5f});
   // Fills the parent, inset by `margin` on every side.
   void Stretch(float margin = 0.0f);
+
+  // Joins the scene's CanvasList while enabled on an active object.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  SceneListEntry& ListEntry() { return listEntry_; }
+  const SceneListEntry& ListEntry() const { return listEntry_; }
+
+ private:
+  SceneListEntry listEntry_;
 };
 
 }  // namespace gelbound

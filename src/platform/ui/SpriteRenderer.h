@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/SceneListEntry.h"
 
 namespace gelbound {
 
@@ -20,6 +22,27 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   int sortingLayer = 0;
   int sortingOrder = 0;
   bool flipX = false;
+
+  // Joins the scene's SpriteList while enabled on an active object.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  SceneListEntry& ListEntry() { return listEntry_; }
+  const SceneListEntry& ListEntry() const { return listEntry_; }
+
+  // The frontend's note of the picture it found for `sprite`, so a sprite
+  // whose id did not change costs no lookup by name. `library` tells the
+  // picture tables of several frontends apart (0: none yet).
+  struct ResolvedPicture {
+    std::string id;
+    std::uint32_t library = 0;
+    int handle = -1;
+  };
+  ResolvedPicture& resolvedPicture() { return resolved_; }
+
+ private:
+  SceneListEntry listEntry_;
+  ResolvedPicture resolved_;
 };
 
 }  // namespace gelbound
