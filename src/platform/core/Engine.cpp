@@ -160,6 +160,7 @@ void Engine::Tick(double realSeconds) {
   ++frameCount_;
   ++Time::frameCount;
   if (prefs_.HasPendingChanges()) CommitPreferences();
+  events_.Flush();
   if (frameEndHook_) frameEndHook_();
 }
 
