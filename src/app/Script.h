@@ -8,8 +8,6 @@
 
 namespace gelbound {
 
-class Engine;
-
 // One timed action of a test script.
 struct ScriptAction {
   enum class Kind { Press, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
@@ -45,23 +43,6 @@ class Script {
   std::string name_;
   std::vector<ScriptAction> actions_;
   double length_ = 0.0;
-};
-
-// Runs a script's actions as the simulated time reaches them.
-class ScriptRunner {
- public:
-  explicit ScriptRunner(const Script& script) : script_(script) {}
-
-  // Runs every action due by `now`. False, with "script FILE:LINE: reason"
-  // in `error`, when an action cannot be carried out.
-  bool RunDue(Engine& engine, double now, std::string* error);
-  bool Finished() const { return next_ >= script_.Actions().size(); }
-
- private:
-  bool Run(Engine& engine, const ScriptAction& action, std::string* error);
-
-  const Script& script_;
-  std::size_t next_ = 0;
 };
 
 }  // namespace gelbound

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"

@@ -81,6 +81,12 @@ GameObject* Scene::NewObject(std::string name, bool isTemplate, GameObject* pare
   return object;
 }
 
+void Scene::NotifyReparented(GameObject& object) {
+  // A service made by another's answer is told from the next move on.
+  const std::size_t count = serviceOrder_.size();
+  for (std::size_t i = 0; i < count; ++i) serviceOrder_[i]->OnReparented(object);
+}
+
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   return NewObject(std::move(name), parent && parent->IsTemplate(), parent);
 }

@@ -57,6 +57,7 @@ class Collider2D : public Component {
     std::array<b2Fixture*, 3> fixtures{};
     int fixtureCount = 0;
     ColliderShape fixtureShape;
+    int contacts = 0;  // solid and trigger contacts it is in
   };
   NotCopied<WorldEntry> entry_;
 };

@@ -87,7 +87,10 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     auto [it, fresh] = world_.touching_.try_emplace(PairKey(a->entry_->id, b->entry_->id));
-    if (fresh) it->second.pair = world_.PairOf(*a, *b);
+    if (fresh) {
+      it->second.pair = world_.PairOf(*a, *b);
+      world_.CountContact(it->second.pair, 1);
+    }
     if (++it->second.fixturePairs > 1 || !fresh) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
@@ -149,9 +152,15 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   AdoptColliders(*rb.gameObject());
 }
 
+// Moved under another parent, the object's colliders may be under another body.
+void PhysicsWorld2D::OnReparented(GameObject& object) {
+  if (!object.IsTemplate()) AdoptColliders(object);
+}
+
 void PhysicsWorld2D::AdoptColliders(GameObject& object) {
-  for (Collider2D* c : object.GetComponents<Collider2D>()) {
-    if (c->entry_->slot >= 0) Reattach(*c);
+  for (const auto& component : object.Components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c && c->entry_->slot >= 0) Reattach(*c);
   }
   for (Transform* child : object.transform.children()) AdoptColliders(*child->gameObject());
 }
@@ -160,8 +169,9 @@ void PhysicsWorld2D::AdoptColliders(GameObject& object) {
 // object or above it. None makes it a wall.
 Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
-    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>()) {
-      if (rb->entry_->body) return rb;
+    for (const auto& component : t->gameObject()->Components()) {
+      auto* rb = dynamic_cast<Rigidbody2D*>(component.get());
+      if (rb && rb->entry_->body) return rb;
     }
   }
   return nullptr;
@@ -262,6 +272,7 @@ PhysicsWorld2D::ContactPair PhysicsWorld2D::PairOf(const Collider2D& a, const Co
 // step and not yet heard end unheard.
 std::vector<PhysicsWorld2D::PendingContact> PhysicsWorld2D::TakeContactsOf(const Collider2D& c) {
   std::vector<PendingContact> ended;
+  if (c.entry_->contacts == 0) return ended;  // most colliders that go touch nothing
   const auto involves = [&](const ContactPair& p) { return p.idA == c.entry_->id || p.idB == c.entry_->id; };
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (!involves(it->second.pair)) {
@@ -269,14 +280,21 @@ std::vector<PhysicsWorld2D::PendingContact> PhysicsWorld2D::TakeContactsOf(const
       continue;
     }
     if (!EnterPending(it->first)) ended.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    CountContact(it->second.pair, -1);
     it = touching_.erase(it);
   }
   std::erase_if(lastTriggerPairs_, [&](const ContactPair& p) {
     if (!involves(p)) return false;
     if (!EnterPending(p.key)) ended.push_back({p, ContactKind::TriggerExit, {}});
+    CountContact(p, -1);
     return true;
   });
   return ended;
+}
+
+void PhysicsWorld2D::CountContact(const ContactPair& p, int change) {
+  slots_[static_cast<std::size_t>(p.slotA)]->entry_->contacts += change;
+  slots_[static_cast<std::size_t>(p.slotB)]->entry_->contacts += change;
 }
 
 // A contact begun this step but not yet handed out: it ends unheard.
@@ -352,13 +370,6 @@ void PhysicsWorld2D::MoveBody(Rigidbody2D& rb, Vector2 target, float stepSeconds
 }
 
 void PhysicsWorld2D::PushColliders() {
-  // Objects moved between parents may have changed whose body a collider is.
-  if (scene_.HierarchyVersion() != hierarchyVersion_) {
-    hierarchyVersion_ = scene_.HierarchyVersion();
-    for (Collider2D* c : slots_) {
-      if (c) Reattach(*c);
-    }
-  }
   for (Collider2D* c : slots_) {
     if (!c) continue;
     GameObject& object = *c->gameObject();
@@ -484,6 +495,7 @@ void PhysicsWorld2D::ForgetUntouched() {
     auto it = touching_.find(key);
     if (it == touching_.end() || it->second.fixturePairs != 0) continue;
     pending_.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    CountContact(it->second.pair, -1);
     touching_.erase(it);
   }
   untouched_.clear();
@@ -557,6 +569,8 @@ void PhysicsWorld2D::FindTriggerContacts() {
     pending_.push_back({p, ContactKind::TriggerStay, {}});
   }
   for (; last != lastTriggerPairs_.end(); ++last) pending_.push_back({*last, ContactKind::TriggerExit, {}});
+  for (const ContactPair& p : lastTriggerPairs_) CountContact(p, -1);
+  for (const ContactPair& p : triggerPairs_) CountContact(p, 1);
   lastTriggerPairs_.swap(triggerPairs_);
 }
 
@@ -637,7 +651,7 @@ std::string PhysicsWorld2D::Validate() const {
     if (c->entry_->fixtureCount > 0 && !c->entry_->body) return where + "with fixtures on no body";
     const Rigidbody2D* rb = c->entry_->rigidbody;
     if (rb && rb->entry_->index < 0) return where + "on a body out of the world";
-    if (scene_.HierarchyVersion() == hierarchyVersion_ && rb != NearestBody(*c)) return where + "on a body not its nearest";
+    if (rb != NearestBody(*c)) return where + "on a body not its nearest";
     if (c->entry_->ownsBody && rb) return where + "owning a body while on another";
   }
   if (freeCount != freeSlots_.size()) return "the free slots do not match the empty ones";
@@ -661,6 +675,18 @@ std::string PhysicsWorld2D::Validate() const {
     if (!Present(p.slotA, p.idA) || !Present(p.slotB, p.idB)) return "a trigger contact names a collider that left";
   }
   if (!pending_.empty() || !departures_.empty()) return "contacts left undelivered";
+  std::unordered_map<const Collider2D*, int> contacts;
+  for (const auto& [key, touch] : touching_) {
+    ++contacts[slots_[static_cast<std::size_t>(touch.pair.slotA)]];
+    ++contacts[slots_[static_cast<std::size_t>(touch.pair.slotB)]];
+  }
+  for (const ContactPair& p : lastTriggerPairs_) {
+    ++contacts[slots_[static_cast<std::size_t>(p.slotA)]];
+    ++contacts[slots_[static_cast<std::size_t>(p.slotB)]];
+  }
+  for (const Collider2D* c : slots_) {
+    if (c && c->entry_->contacts != contacts[c]) return c->gameObject()->Path() + ": collider miscounts its contacts";
+  }
   return "";
 }
 

@@ -53,6 +53,7 @@ class PhysicsWorld2D : public SceneService {
 
   // One physics step (Engine::FixedStep says when).
   void Step(float stepSeconds);
+  void OnReparented(GameObject& object) override;
 
   // The colliders in the world by slot, null where a slot is free: what
   // the queries walk.
@@ -120,6 +121,7 @@ class PhysicsWorld2D : public SceneService {
   void Deliver();
   void DeliverDepartures();
   std::vector<PendingContact> TakeContactsOf(const Collider2D& collider);
+  void CountContact(const ContactPair& pair, int change);
   bool EnterPending(std::uint64_t key) const;
   void Notify(Collider2D& self, Collider2D& other, ContactKind kind, Vector2 point);
   bool Present(int slot, std::uint32_t id) const;
@@ -151,7 +153,6 @@ class PhysicsWorld2D : public SceneService {
   bool delivering_ = false;
   std::vector<Departure> departures_;
   std::uint64_t staticVersion_ = 0;
-  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace gelbound

@@ -163,9 +163,14 @@ TEST_F(DestroyFlushTest, FindTakesAPathFromARootAndSkipsTheDying) {
   EXPECT_EQ(scene.Find("/root/a"), scene.Find("root")->transform.Find("a")->gameObject());
   EXPECT_EQ(scene.Find("/b"), nullptr) << "a leading / names a root";
   EXPECT_EQ(scene.Find("a/b"), a->transform.Find("b")->gameObject());
+  struct Marker : ComponentOf<Marker> {};
+  a->AddComponent<Marker>();
+  ASSERT_EQ(scene.FindObjectsOfType<Marker>().size(), 1u);
   scene.Destroy(a);
   EXPECT_EQ(scene.Find("/a"), nullptr);
   EXPECT_EQ(scene.Find("a/b"), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+  EXPECT_TRUE(scene.FindObjectsOfType<Marker>().empty());
 }
 
 TEST_F(DestroyFlushTest, ATreeCannotBeMadeACycleNorMixedWithTemplates) {
