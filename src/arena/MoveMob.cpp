@@ -40,7 +40,7 @@ int CritBonus(const BulletScript& bullet, int base) {
 }  // namespace
 
 void MoveMob::VisitRefs(RefVisitor& visit) {
-  visit(MainTexture, Rotation, isDamage, sliderHealth, anim, Player, _pl, _collider);
+  visit(MainTexture, Rotation, isDamage, sliderHealth, anim, Player, _pl, _collider, agent);
 }
 
 void MoveMob::Start() {
