@@ -30,12 +30,13 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
     if (error) *error = "cannot read " + path;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path, error);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  LoadText(contents.str(), path);
+  return true;
 }
 
-bool Settings::LoadText(std::string_view contents, const std::string& name, std::string* /*error*/) {
+void Settings::LoadText(std::string_view contents, const std::string& name) {
   std::istringstream in{std::string(contents)};
   std::string line;
   int number = 0;
@@ -52,7 +53,6 @@ bool Settings::LoadText(std::string_view contents, const std::string& name, std:
     }
     values_[Trimmed(text.substr(0, eq))] = Trimmed(text.substr(eq + 1));
   }
-  return true;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {

@@ -18,9 +18,9 @@ class Settings {
   // file and the line; a UTF-8 byte-order mark at the start is no part of
   // the first key.
   bool LoadFile(const std::string& path, std::string* error);
-  // The lines of a settings file named `name` (for the messages); false,
-  // with "NAME:LINE: reason", at the first line that is not "key = value".
-  bool LoadText(std::string_view contents, const std::string& name, std::string* error);
+  // The lines of a settings file, read as LoadFile reads them; `name` is
+  // the file the warnings name.
+  void LoadText(std::string_view contents, const std::string& name);
   void Set(const std::string& key, const std::string& value) { values_[key] = value; }
   bool Has(const std::string& key) const { return values_.contains(key); }
   std::string GetString(const std::string& key, const std::string& fallback) const;
