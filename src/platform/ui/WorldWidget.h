@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/SceneListEntry.h"
 
 namespace gelbound {
 
@@ -25,6 +26,15 @@ class WorldWidget : public ComponentOf<WorldWidget> {
   // How opaque a pop-up is `progress` (0 to 1) into its lifetime: whole in
   // the first half, then down to nothing.
   static float Opacity(float progress);
+
+  // Shown widgets are listed for the frontend (WorldWidgetList).
+  void OnEnable() override;
+  void OnDisable() override;
+  SceneListEntry& ListEntry() { return entry_; }
+  const SceneListEntry& ListEntry() const { return entry_; }
+
+ private:
+  SceneListEntry entry_;
 };
 
 }  // namespace gelbound
