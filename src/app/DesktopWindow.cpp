@@ -22,6 +22,10 @@
 
 namespace gelbound {
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 namespace {
 
 // A controller stick's travel, in SDL's units.
@@ -345,13 +349,16 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const bool playHeld = typing || AdvertOnScreen();
     ArenaControls::Frame input;
     input.keyboardMove = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
-    input.fireKeys = !playHeld && AnyHeld(options_.keys.fire);
+    input.fireHeld = !playHeld && AnyHeld(options_.keys.fire);
     if (controller_ && !playHeld) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
       if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
-      input.fireKeys = input.fireKeys || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+      input.fireHeld = input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+    }
+    for (const Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
+      input.fireHeld = input.fireHeld || (!playHeld && uiInput_->IsHolding(*stick));
     }
     int w = 0;
     int h = 0;

@@ -446,6 +446,10 @@ bool UiInput::HasHighlight() const {
   return button && button->interactable && button->IsActiveAndEnabled();
 }
 
+bool UiInput::IsHolding(const Joystick& stick) const {
+  return std::any_of(captures_.begin(), captures_.end(), [&stick](const auto& entry) { return entry.second.stick.get() == &stick; });
+}
+
 bool UiInput::TakesPress(const Scene& scene, Vector2 window) const {
   const TargetKind kind = HitTest(scene, letterbox_.ToReference(window)).kind;
   return kind != TargetKind::None && kind != TargetKind::Joystick;

@@ -83,6 +83,9 @@ class UiInput {
   // slider, a list, a text input, a panel), not on a stick or on nothing:
   // the arena's mouse fires where the UI does not want the press.
   bool TakesPress(const Scene& scene, Vector2 window) const;
+  // A finger (or the mouse) holds `stick` now: on a phone, holding the aim
+  // stick is what fires.
+  bool IsHolding(const Joystick& stick) const;
   // Escape, the controller's B: taps the topmost reachable cancel button.
   // False when there is none.
   bool Back(const Scene& scene);

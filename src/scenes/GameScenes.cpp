@@ -14,12 +14,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "scenes/game/GameScene.h"
 #include "services/InterAd.h"
@@ -36,10 +38,12 @@ void RegisterGameScenes(Engine& engine) {
     if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
   });
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);

@@ -128,6 +128,7 @@ Slider* HealthBar(Scene& scene, GameObject* enemy, float width, float above, Col
   auto* widget = bar->AddComponent<WorldWidget>();
   widget->size = {width, width > 1.5f ? 0.18f : 0.1f};
   widget->offset = {0.0f, above};
+  widget->hideWhenFull = width <= 1.5f;  // a boss's bar is always up
   widget->sortingLayer = arena::kWidgetLayer;
   return slider;
 }
