@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   gelbound::Settings settings;
   settings.LoadText(text, "settings.cfg");
-  std::string written;
+  // A first line of its own, as a key may begin with what a first line loses (a byte-order mark).
+  std::string written = "# written back\n";
   for (const auto& [key, value] : settings.All()) {
     settings.GetInt(key, 0);
     settings.GetDouble(key, 0.0);
