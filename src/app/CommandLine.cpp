@@ -247,8 +247,8 @@ const std::vector<HelpEntry>& HelpEntries() {
        "skipped. Every line is checked before the run starts."},
       {S::ScriptLine, "wait S", "let S simulated seconds pass before the next action"},
       {S::ScriptLine, "press LABEL_OR_NAME",
-       "tap the first shown, interactable button whose binding label or object name matches; none matching "
-       "fails the run"},
+       "tap the first shown, interactable button whose binding label or object name matches; none matching, "
+       "or one lying under an advert on screen, fails the run"},
       {S::ScriptLine, "click X Y [double]",
        "click at layout pixel (X, Y) of the 1280 x 720 layout as the mouse does; double: again 150 ms later"},
       {S::ScriptLine, "call LABEL", "run a registered operation on the first component of that class in the scene"},
