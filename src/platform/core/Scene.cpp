@@ -59,6 +59,7 @@ Scene::~Scene() {
   live_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
+  byType_.clear();
   // Unlinked first, so no object meets a parent or child already freed.
   for (auto& object : objects_) {
     object->transform.parent_ = nullptr;
@@ -194,9 +195,17 @@ Component* Scene::FindComponent(const std::function<bool(Component&)>& match, bo
   return nullptr;
 }
 
+bool Scene::Findable(const Component& c, bool includeInactive) {
+  const GameObject& owner = *c.owner_;
+  return !owner.destroyPending_ && (includeInactive || owner.activeInHierarchy_);
+}
+
 void Scene::OnComponentAttached(Component& component) {
   if (component.owner_->isTemplate_ || unloading_) return;
   live_.push_back(&component);
+  for (auto& [type, list] : byType_) {
+    if (list.isInstance(component)) list.components.push_back(&component);
+  }
   if (live_started_ && component.owner_->activeInHierarchy_) AwakeAndEnable(component);
 }
 
@@ -332,6 +341,7 @@ void Scene::Free(std::vector<GameObject*>& dying) {
   const auto gone = [](const Component* c) { return c->owner_->destroyPending_; };
   std::erase_if(live_, gone);
   std::erase_if(startQueue_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list.components, gone);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
 }
 
@@ -366,6 +376,11 @@ std::string Scene::Validate() const {
   // listings as objects with a parent means every one is listed.
   if (listed.size() != withParent) return "an object is missing from its parent's children";
   if (expected != live_.size()) return "a called component has no object";
+  for (const auto& [type, list] : byType_) {
+    for (const Component* c : list.components) {
+      if (!called.contains(c) || !list.isInstance(*c)) return "a search list holds a component not of its kind";
+    }
+  }
   return "";
 }
 

@@ -63,18 +63,21 @@ class Scene {
   // First component that passes `match`, in creation order; templates and
   // objects being destroyed never.
   Component* FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const;
+  // The first T in creation order (a search by type, as the game's
+  // components make every frame: the components of each type asked for are
+  // kept in a list of their own, so a search walks only those).
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    return static_cast<T*>(
-        FindComponent([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, includeInactive));
+    for (Component* c : ComponentsOf<T>()) {
+      if (Findable(*c, includeInactive)) return static_cast<T*>(c);
+    }
+    return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (Component* c : live_) {
-      const GameObject& owner = *c->gameObject();
-      if (owner.IsDestroyed() || !(includeInactive || owner.activeInHierarchy())) continue;
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    for (Component* c : ComponentsOf<T>()) {
+      if (Findable(*c, includeInactive)) found.push_back(static_cast<T*>(c));
     }
     return found;
   }
@@ -124,6 +127,21 @@ class Scene {
   friend class Component;
   friend class Transform;
 
+  // The called components that are T, in creation order; the list is made
+  // at the first search for T and kept as components come and go.
+  template <class T>
+  const std::vector<Component*>& ComponentsOf() const {
+    auto [it, fresh] = byType_.try_emplace(typeid(T));
+    if (fresh) {
+      it->second.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+      for (Component* c : live_) {
+        if (it->second.isInstance(*c)) it->second.components.push_back(c);
+      }
+    }
+    return it->second.components;
+  }
+  static bool Findable(const Component& c, bool includeInactive);
+
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
   // Tells the services what depends on the tree (which body a collider is under).
   void NotifyReparented(GameObject& object);
@@ -139,6 +157,11 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> live_;  // components of non-template objects, creation order
+  struct TypeList {
+    bool (*isInstance)(const Component&) = nullptr;
+    std::vector<Component*> components;  // a part of live_, in its order
+  };
+  mutable std::unordered_map<std::type_index, TypeList> byType_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyQueue_;  // every object marked, parents before children
   std::unordered_map<std::type_index, SceneService*> services_;

@@ -230,3 +230,46 @@ TEST_F(DestroyFlushTest, HooksAddedByAFrameStartHookRunThatFrame) {
 
 }  // namespace
 }  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+struct Mob : ComponentOf<Mob> {
+  int id = 0;
+};
+struct Boss : ComponentOf<Boss, Mob> {};
+
+// Searches by type follow components as they come and go, in creation order,
+// a base type finding its derived ones too.
+TEST_F(DestroyFlushTest, SearchesByTypeFollowTheComponentsAsTheyComeAndGo) {
+  Scene& scene = Load([](Scene& s) {
+    for (int i = 0; i < 3; ++i) s.CreateObject("mob")->AddComponent<Mob>()->id = i;
+  });
+  const auto ids = [&](bool includeInactive) {
+    std::vector<int> found;
+    for (const Mob* m : scene.FindObjectsOfType<Mob>(includeInactive)) found.push_back(m->id);
+    return found;
+  };
+  EXPECT_EQ(ids(false), (std::vector<int>{0, 1, 2}));
+  GameObject* boss = scene.CreateObject("boss");
+  boss->AddComponent<Boss>()->id = 3;
+  EXPECT_EQ(ids(false), (std::vector<int>{0, 1, 2, 3})) << "a component made after the first search";
+  EXPECT_EQ(scene.FindObjectOfType<Boss>()->id, 3);
+  Mob* first = scene.FindObjectOfType<Mob>();
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(ids(false), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ids(true), (std::vector<int>{0, 1, 2, 3}));
+  scene.Destroy(boss);
+  EXPECT_EQ(scene.FindObjectOfType<Boss>(), nullptr);
+  Frames(1);
+  EXPECT_EQ(ids(true), (std::vector<int>{0, 1, 2}));
+  GameObject* prefab = scene.CreateTemplate("prefab");
+  prefab->AddComponent<Mob>()->id = 9;
+  EXPECT_EQ(ids(true), (std::vector<int>{0, 1, 2})) << "templates are never found";
+  scene.Instantiate(prefab);
+  EXPECT_EQ(ids(true), (std::vector<int>{0, 1, 2, 9}));
+  EXPECT_EQ(scene.Validate(), "");
+}
+
+}  // namespace
+}  // namespace gelbound
