@@ -38,7 +38,7 @@ class UpgradeControll : public ComponentOf<UpgradeControll> {
   int speedFireballs = 1;
   int walkinSpeed = 1;
   int healthRegen = 1;
-  std::vector<int> Prices = std::vector<int>(kUpgradeCount, 0);
+  std::vector<int> Prices;  // scene values hold in the first frame; the formulas fill the rest
   int kFactor = -2;
   std::vector<GameObject*> FireBalls;
   std::vector<Ref<Slider>> SlidersAndroid;

@@ -41,7 +41,8 @@ class ArenaFixture : public EngineFixture {
  protected:
   ArenaFixture() {
     RegisterGameOperations(engine.Operations());
-    adverts = std::make_unique<LocalAdverts>(LocalAdverts::Options{}, [this] { return engine.SimulatedSeconds(); });
+    adverts = std::make_unique<LocalAdverts>(LocalAdverts::Options{.autoClose = true},
+                                             [this] { return engine.SimulatedSeconds(); });
     adverts->AttachTo(engine);
     engine.ProvideService<GameServices>(&services);
     engine.Events().KeepLines(true);
@@ -155,7 +156,9 @@ class ArenaFixture : public EngineFixture {
       player->textsCountPotions.push_back(Child(button, "count")->AddComponent<Text>());
     }
     for (int i = 0; i < 2; ++i) player->DebufImg.push_back(Child(ui, "Debuff" + std::to_string(i + 1), false));
-    player->interAd = scene.CreateObject("Ads")->AddComponent<InterAd>();
+    auto* interstitial = scene.CreateObject("Ads")->AddComponent<InterAd>();
+    interstitial->interstitialUnitId = "interstitial";
+    player->interAd = interstitial;
 
     if (withUpgrades) {
       upgrades = playerObject->AddComponent<UpgradeControll>();

@@ -460,6 +460,7 @@ TEST_F(MovePlayerTest, TheAdvertDecisionAtEachDeath) {
     Frames(1);
     EXPECT_EQ(InterstitialsShown(), shown + c.shown) << c.noAds << " " << c.countBefore << " " << c.inDungeon;
     EXPECT_EQ(pref::CountDeathForAds.Get(prefs), c.countAfter);
+    Frames(200);  // the advert closes
   }
 }
 
