@@ -477,8 +477,12 @@ void MovePlayer::CountKill(bool boss) {
 }
 
 void MovePlayer::ReportRun() {
-  if (isDungeonPlayer) return;
   RunSummary& summary = GetEngine().Summary();
+  if (isDungeonPlayer) {
+    summary.Set("exp", runExp_);
+    summary.Set("kills", countKillsMobs);
+    return;
+  }
   const GameManager* director = Director();
   summary.Set("wave", director ? director->Wave - 1 : 0);
   summary.Set("exp", runExp_);

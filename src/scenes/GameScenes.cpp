@@ -4,6 +4,7 @@
 #include "arena/MoveMob.h"
 #include "arena/MovePlayer.h"
 #include "arena/UpgradeControll.h"
+#include "dungeon/EndDungeonControll.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
@@ -45,6 +46,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   MoveMob::RegisterOperations(registry);
   GameManager::RegisterOperations(registry);
   UpgradeControll::RegisterOperations(registry);
+  EndDungeonControll::RegisterOperations(registry);
   InterAd::RegisterOperations(registry);
   RewAd::RegisterOperations(registry);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
