@@ -21,7 +21,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@$(CMAKE_BUILD) asan -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks wait for `make` or `make test`.
+play: deps
+	@cmake --preset default >/dev/null
+	@$(CMAKE_BUILD) default -j $(JOBS) --target gelbound
 	@scripts/play
 
 test: test-fast test-asan test-fuzz

@@ -139,7 +139,8 @@ Vector2 ArenaBot::Aim(const Scene& scene, Vector2 at) const {
 void ArenaBot::BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& player) {
   int pick = -1;
   for (int id : kPreference) {
-    if (upgrades.Level(id) >= UpgradeControll::kCaps[id]) continue;
+    // Before its first frame the panel has no prices yet.
+    if (static_cast<std::size_t>(id) >= upgrades.Prices.size() || upgrades.Level(id) >= UpgradeControll::kCaps[id]) continue;
     const int price = upgrades.Prices[static_cast<std::size_t>(id)];
     if (price > player.Exp) continue;
     if (pick < 0 || price < upgrades.Prices[static_cast<std::size_t>(pick)]) pick = id;

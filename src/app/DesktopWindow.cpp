@@ -12,6 +12,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
+#include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/UiInput.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kStickRange = 32767.0f;
 constexpr float kPadDeadZone = 0.15f;
 constexpr int kTriggerHeld = 8000;
+constexpr int kFallbackFps = 60;
+// A screen that shows nothing new is drawn again this often (a caret's blink).
+constexpr double kIdleRedrawSeconds = 0.25;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
@@ -52,9 +56,20 @@ Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x
   return {SDL_GameControllerGetAxis(controller, x) / kStickRange, -SDL_GameControllerGetAxis(controller, y) / kStickRange};
 }
 
+// Frames per second: the setting, else the display's refresh rate.
+int FrameRateCap(SDL_Window* window, int setting) {
+  if (setting > 0) return setting;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return kFallbackFps;
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui)
+    : engine_(engine), options_(std::move(options)), uiInput_(&ui) {}
 
 DesktopWindow::~DesktopWindow() {
   sceneRenderer_.reset();
@@ -86,10 +101,10 @@ bool DesktopWindow::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  frameSeconds_ = 1.0 / FrameRateCap(window_, options_.fps);
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
   sceneRenderer_->showPhysics = options_.physicsOverlay;
   sceneRenderer_->Art().PrepareAll();
-  uiInput_ = std::make_unique<UiInput>();
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -110,9 +125,10 @@ bool DesktopWindow::PressBound(const std::string& label) {
   return true;
 }
 
-// In a run the face buttons play: Y the special attack, A, B and X the
-// three potions, Start pauses. A taps a highlighted menu button first, so
-// the d-pad and A still work the pause and death panels.
+// The d-pad walks the buttons, A taps the highlighted one, B goes back. In a
+// run the face buttons also play: Y the special attack, A, B and X the three
+// potions (when nothing is highlighted or there is nothing to go back from),
+// Start pauses.
 void DesktopWindow::HandleControllerButton(int button, bool down) {
   if (button == SDL_CONTROLLER_BUTTON_START) {
     down ? Input::PressKey(KeyCode::Escape) : Input::ReleaseKey(KeyCode::Escape);
@@ -132,7 +148,10 @@ void DesktopWindow::HandleControllerButton(int button, bool down) {
         PressBound("MovePlayer.PotionUse(0)");
       }
       break;
-    case SDL_CONTROLLER_BUTTON_B: PressBound("MovePlayer.PotionUse(1)"); break;
+    case SDL_CONTROLLER_BUTTON_B:
+      if (!uiInput_->Back(scene)) PressBound("MovePlayer.PotionUse(1)");
+      break;
+    case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
     case SDL_CONTROLLER_BUTTON_X: PressBound("MovePlayer.PotionUse(2)"); break;
     case SDL_CONTROLLER_BUTTON_Y: PressBound("MovePlayer.UltraAttack()"); break;
     default: break;
@@ -168,6 +187,30 @@ void DesktopWindow::HandleMouseButton(const SDL_Event& event, bool down) {
     return;
   }
   down ? uiInput_->PointerDown(scene, UiInput::kMouse, at) : uiInput_->PointerUp(scene, UiInput::kMouse, at);
+}
+
+void DesktopWindow::HandleTyping(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) uiInput_->Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) uiInput_->Submit();
+  if (key == SDLK_ESCAPE || key == SDLK_TAB) uiInput_->StopTyping();
+}
+
+// Tab and the arrows walk the buttons of the top panel, Return presses,
+// Escape goes back. While a run shows its sticks the arrows move the player.
+bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
+  Scene& scene = *engine_.ActiveScene();
+  const bool playing = !ShownJoysticks(scene, 0).empty();
+  switch (key) {
+    case SDLK_TAB: uiInput_->NavigateNext(scene, !(modifiers & KMOD_SHIFT)); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: uiInput_->ActivateHighlighted(); return true;
+    case SDLK_ESCAPE: return uiInput_->Back(scene);
+    case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
+    case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
+    case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;
+    case SDLK_RIGHT: if (!playing) uiInput_->Navigate(scene, {1, 0}); return false;
+    default: return false;
+  }
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
@@ -208,9 +251,12 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
-      if (event.key.keysym.sym == SDLK_BACKSPACE) uiInput_->Backspace();
-      if (event.key.keysym.sym == SDLK_RETURN) uiInput_->Submit();
-      if (uiInput_->WantsTextInput() || AdvertOnScreen()) break;  // typing is not play, nor is an advert
+      if (uiInput_->WantsTextInput()) {
+        HandleTyping(event.key.keysym.sym);
+        break;  // typing is not play
+      }
+      if (AdvertOnScreen()) break;  // nor is an advert
+      if (HandleMenuKey(event.key.keysym.sym, event.key.keysym.mod)) break;
       if (auto key = GameKey(event.key.keysym.sym); key && !event.key.repeat) Input::PressKey(*key);
       break;
     case SDL_KEYUP:
@@ -266,8 +312,14 @@ void DesktopWindow::Draw(bool present) {
 void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto secondsSince = [frequency](Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  };
   bool textInputOn = false;
+  std::uint64_t drawnPrint = 0;
+  Uint64 drawnAt = 0;
   while (!engine_.QuitRequested()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     if (engine_.QuitRequested()) break;
@@ -308,14 +360,17 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.Tick(static_cast<double>(now - last) / frequency);
     last = now;
-    if (engine_.SceneLoads() != drawnSceneLoads_) {
-      // A new scene: nothing may stay held from the old one.
-      uiInput_->ReleaseAll();
-      drawnSceneLoads_ = engine_.SceneLoads();
+    // An unchanged screen (an idle menu) is not drawn again every frame.
+    const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
+    if (print != drawnPrint || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
+      Draw(true);
+      drawnPrint = print;
+      drawnAt = SDL_GetPerformanceCounter();
     }
-    Draw(true);
     if (seconds && engine_.SimulatedSeconds() >= *seconds) break;
     if (engine_.IsApplicationPaused()) SDL_Delay(50);
+    const double rest = frameSeconds_ - secondsSince(frameStart);
+    if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
   if (!options_.screenshotPath.empty()) {
     Draw(false);

@@ -25,6 +25,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool physicsOverlay = false;
+  int fps = 0;  // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
   KeyBindings keys;
 };
@@ -37,7 +38,8 @@ struct WindowOptions {
 // attack and the potions (see ArenaControls).
 class DesktopWindow {
  public:
-  DesktopWindow(Engine& engine, WindowOptions options);
+  // `ui` takes the pointers, keys and controller buttons meant for the UI.
+  DesktopWindow(Engine& engine, WindowOptions options, UiInput& ui);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow();
@@ -56,6 +58,8 @@ class DesktopWindow {
   // Taps the shown, reachable button bound to `label`; false when there is none.
   bool PressBound(const std::string& label);
   void HandleMouseButton(const SDL_Event& event, bool down);
+  void HandleTyping(int key);
+  bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
   void Draw(bool present);
 
@@ -65,12 +69,12 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
   _SDL_GameController* controller_ = nullptr;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiInput> uiInput_;
+  UiInput* uiInput_;
   ArenaControls arena_;
   bool mouseFiring_ = false;  // the left button went down on the arena, not on a widget
-  long drawnSceneLoads_ = 0;
   Vector2 lastMove_;
   bool lastFire_ = false;
+  double frameSeconds_ = 1.0 / 60.0;
   bool sdlStarted_ = false;
 };
 

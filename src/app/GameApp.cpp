@@ -21,6 +21,7 @@
 #include "platform/sdk/LocalNotifications.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "services/GPGSIds.h"
 
@@ -79,6 +80,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // The engine commits the preferences as it goes; the store goes last.
   runner_.reset();
+  ui_.reset();
   engine_.reset();
   Debug::SetLogFile("");
 }
@@ -132,6 +134,9 @@ int GameApp::Setup() {
     std::cerr << "gelbound: " << error << "\n";
     return 2;
   }
+  ui_ = std::make_unique<UiInput>();
+  const WindowOptions window = WindowFromSettings();
+  ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -144,7 +149,7 @@ int GameApp::Setup() {
       std::cerr << error << "\n";
       return 2;
     }
-    runner_ = std::make_unique<ScriptRunner>(*script_);
+    runner_ = std::make_unique<ScriptRunner>(*script_, *ui_);
   }
 
   const std::uint64_t seed = options_.seed.value_or(0);
@@ -162,6 +167,12 @@ int GameApp::Setup() {
 }
 
 bool GameApp::BeforeFrame(double now) {
+  if (engine_->SceneLoads() != uiSceneLoads_) {
+    // A new scene: nothing may stay held from the old one.
+    ui_->ReleaseAll();
+    uiSceneLoads_ = engine_->SceneLoads();
+  }
+  ui_->Update(*engine_->ActiveScene(), now);
   if (options_.listUi && !listedUi_ && engine_->FrameCount() == 1) {
     listedUi_ = true;
     ListUi(*engine_->ActiveScene(), std::cout);
@@ -188,6 +199,7 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.fullscreen = options_.fullscreen || settings.GetBool("fullscreen", false);
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
+  window.fps = settings.GetInt("fps", 0);
   window.keys = KeyBindings::FromSettings(settings);
   return window;
 }
@@ -223,7 +235,7 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-  DesktopWindow window(*engine_, WindowFromSettings());
+  DesktopWindow window(*engine_, WindowFromSettings(), *ui_);
   std::string error;
   if (!window.Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"

@@ -18,6 +18,7 @@ class LocalNotifications;
 class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
+class UiInput;
 
 // The game as a program: the data folder, the stores, the engine with every
 // scene, and the headless or windowed loop around it.
@@ -52,6 +53,9 @@ class GameApp {
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
+  // The UI's pointer, key and controller input, shared by the window and the script.
+  std::unique_ptr<UiInput> ui_;
+  long uiSceneLoads_ = 0;
   bool listedUi_ = false;
   bool failed_ = false;
 };

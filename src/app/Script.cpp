@@ -12,10 +12,13 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "render/UiInput.h"
 
 namespace gelbound {
 
 namespace {
+
+constexpr double kDoubleClickGap = 0.15;
 
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -71,6 +74,13 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     if (rest.empty()) return "press expects a button's label or name";
     action.kind = Kind::Press;
     action.text = rest;
+  } else if (verb == "click") {
+    if ((words.size() != 2 && !(words.size() == 3 && words[2] == "double")) || !ParseFloat(words[0], action.x) ||
+        !ParseFloat(words[1], action.y)) {
+      return "click expects a layout pixel X Y and, for a double click, \"double\"";
+    }
+    action.kind = Kind::Click;
+    action.on = words.size() == 3;
   } else if (verb == "call") {
     std::string error;
     auto call = OperationCall::Parse(rest, &error);
@@ -163,7 +173,14 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
       *error = "script " + name + ":" + std::to_string(number) + ": " + reason;
       return std::nullopt;
     }
-    if (verb != "wait") script.actions_.push_back(std::move(action));
+    if (verb == "wait") continue;
+    if (action.kind == ScriptAction::Kind::Click && action.on) {
+      // A double click: the same click again a moment later.
+      action.on = false;
+      script.actions_.push_back(action);
+      action.at = clock += kDoubleClickGap;
+    }
+    script.actions_.push_back(std::move(action));
   }
   script.length_ = clock;
   return script;
@@ -194,6 +211,14 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
         return false;
       }
       button->Press();
+      return true;
+    }
+    case Kind::Click: {
+      // As a mouse does it: onto the spot, down, up.
+      const Vector2 at = pointer_.letterbox().ToOutput(Vector2{action.x, action.y});
+      pointer_.PointerMove(scene, UiInput::kMouse, at);
+      pointer_.PointerDown(scene, UiInput::kMouse, at);
+      pointer_.PointerUp(scene, UiInput::kMouse, at);
       return true;
     }
     case Kind::Call:

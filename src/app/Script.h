@@ -9,10 +9,11 @@
 namespace gelbound {
 
 class Engine;
+class UiInput;
 
 // One timed action of a test script.
 struct ScriptAction {
-  enum class Kind { Press, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+  enum class Kind { Press, Click, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
 
   Kind kind = Kind::Press;
   int line = 0;
@@ -21,12 +22,12 @@ struct ScriptAction {
   std::string value;  // type: the text typed
   OperationCall call;
   int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
-  float x = 0.0f;     // slide: the value; axis, joystick: the reading
+  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel
   float y = 0.0f;
   bool on = false;
 };
 
-// A script: "wait S", "press LABEL_OR_NAME", "call LABEL", "type NAME TEXT",
+// A script: "wait S", "press LABEL_OR_NAME", "click X Y [double]", "call LABEL", "type NAME TEXT",
 // "choose NAME INDEX", "slide NAME VALUE", "key N", "axis Horizontal|Vertical V", "fire on|off",
 // "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
 // comments. Every line is checked before the run starts.
@@ -50,7 +51,8 @@ class Script {
 // Runs a script's actions as the simulated time reaches them.
 class ScriptRunner {
  public:
-  explicit ScriptRunner(const Script& script) : script_(script) {}
+  // `pointer` carries the clicks, as the mouse's events go.
+  ScriptRunner(const Script& script, UiInput& pointer) : script_(script), pointer_(pointer) {}
 
   // Runs every action due by `now`. False, with "script FILE:LINE: reason"
   // in `error`, when an action cannot be carried out.
@@ -61,6 +63,7 @@ class ScriptRunner {
   bool Run(Engine& engine, const ScriptAction& action, std::string* error);
 
   const Script& script_;
+  UiInput& pointer_;
   std::size_t next_ = 0;
 };
 

@@ -67,7 +67,7 @@ void MovePlayer::VisitRefs(RefVisitor& visit) {
   visit(MeCamera, AC, MoveJoystick, RotationJoystick, RotationObject, isDamage, RotationMagic, PointOfShot);
   visit(allTexturs, allTextursDamage, BufImg, DebufImg, expText, HealthUI, Energy, MA_water, MA_lightning);
   visit(swordAnim, audioSource, ButtonsPotionsUI, textsCountPotions, audioSourceBottle, DeahtPanel, StatisticText);
-  visit(interAd);
+  visit(interAd, director_);
 }
 
 void MovePlayer::Start() { SetUp(); }
@@ -364,9 +364,12 @@ void MovePlayer::ShowTextDamage(int damage) {
   arena::SpawnPopup(GetScene(), hitDamageText, transform().position(), "-" + std::to_string(damage));
 }
 
-GameManager* MovePlayer::Director() const {
-  GameObject* controller = GetScene().Find("GameController");
-  return controller ? controller->GetComponent<GameManager>() : nullptr;
+GameManager* MovePlayer::Director() {
+  if (!director_) {
+    GameObject* controller = GetScene().Find("GameController");
+    director_ = controller ? controller->GetComponent<GameManager>() : nullptr;
+  }
+  return director_.get();
 }
 
 int MovePlayer::AwardCrystals() {

@@ -165,7 +165,7 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   int AwardCrystals();
   void ShowInterstitial();
   void EarnExpAchievements();
-  GameManager* Director() const;
+  GameManager* Director();
   void ReportRun();
 
   int SelectedClass = 0;
@@ -189,6 +189,7 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   float Timer_MA_water = 0.0f;
   float Timer_MA_lightning = 0.0f;
 
+  Ref<GameManager> director_;  // the arena's wave director, when there is one
   // The run as the headless summary reports it: experience over every life, crystals earned.
   int runExp_ = 0;
   int runCrystals_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
 #include "profile/StoredHead.h"
@@ -144,7 +145,10 @@ void LobbyManager::ButtonOpenURL(int id) {
 }
 
 void LobbyManager::OpenURL(std::string url) {
-  if (!GetEngine().GetDevice().OpenURL(url)) Debug::LogWarning("LobbyManager: the link could not be opened: " + url);
+  if (!GetEngine().GetDevice().OpenURL(url)) {
+    Debug::LogWarning("LobbyManager: the link could not be opened: " + url);
+    MessagePanel::ShowIn(GetScene(), "The link could not be opened: " + url);
+  }
 }
 
 void LobbyManager::Agree() { pref::accessAds.Set(Prefs(), 1); }

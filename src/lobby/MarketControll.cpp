@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
 #include "profile/StoredHead.h"
@@ -55,7 +56,15 @@ void MarketControll::Buy(int id) {
   // Another profile load in the menu (a sign-in) may have replaced the
   // balance since the market started; spending the old one would lose it.
   Crystals = pref::Crystals.Get(Prefs());
-  if (Crystals < prices[id] || isBuy(id)) return;
+  if (isBuy(id)) {
+    MessagePanel::ShowIn(GetScene(), "You own it already.");
+    return;
+  }
+  if (Crystals < prices[id]) {
+    MessagePanel::ShowIn(GetScene(), "Not enough crystals: it costs " + std::to_string(prices[id]) + ", you have " +
+                                         std::to_string(Crystals) + ". Arena runs earn crystals.");
+    return;
+  }
   SpendOrEarn(-prices[id]);
   UpdateUnlocks(id);
   UpdateUiUnlocks();

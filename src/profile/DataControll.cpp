@@ -10,6 +10,7 @@
 #include "platform/device/LocalTime.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileHead.h"
@@ -34,6 +35,12 @@ std::size_t CharacterCount(std::string_view text) {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
   }
   return count;
+}
+
+std::string TrimmedSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // A stored text as this device would write it: loaded into scratch holders
@@ -299,7 +306,8 @@ void DataControll::ButtonLoginGoogle() {
 void DataControll::ButtonLogOutGoogle() { Open(CloudRequest::WriteBeforeSignOut); }
 
 void DataControll::Registration() {
-  const std::string nick = inputNickname ? inputNickname->text() : std::string();
+  // Spaces around a name are no part of it: five spaces are no name.
+  const std::string nick = TrimmedSpaces(inputNickname ? inputNickname->text() : std::string());
   if (CharacterCount(nick) < kMinNicknameLength) {
     RefuseNickname("A nickname needs at least 5 characters.");
     return;
@@ -315,7 +323,10 @@ void DataControll::Registration() {
 }
 
 void DataControll::RefuseNickname(const std::string& why) {
-  if (registrationMessage) registrationMessage->text = why;
+  if (!registrationMessage) return;
+  registrationMessage->text = why;
+  // The window hides the reason again as soon as the player edits the name.
+  registrationMessage->gameObject()->SetActive(!why.empty());
 }
 
 void DataControll::MainMenuLoad() {
@@ -411,11 +422,14 @@ void DataControll::TakeCloudText(const std::string& text) {
   const std::optional<std::string> cloud = Recomposed(text, separator);
   if (!cloud) {
     Debug::LogWarning("DataControll: the cloud save cannot be read; the profile on this device stays");
+    MessagePanel::ShowIn(GetScene(), "The cloud save could not be read. The progress on this device stays.");
     return;
   }
   if (*cloud != ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
     cloudText_ = text;
     Show(PanelChooseSave, true);
+  } else {
+    MessagePanel::ShowIn(GetScene(), "The cloud save is the same as the progress on this device.");
   }
 }
 
@@ -481,6 +495,11 @@ void DataControll::AfterWrite(CloudRequest request, RequestStatus status, double
 // the cloud holds what it held; otherwise the next start loads it.
 void DataControll::FinishWrite(CloudRequest request, bool committed) {
   if (request == CloudRequest::WriteBeforeQuit && committed) pref::DATA.Delete(Prefs());
+  // Told only to a signed-in player: without an account the game already
+  // says the progress stays on this device.
+  if (request == CloudRequest::Write && !committed && SignedIn()) {
+    MessagePanel::ShowIn(GetScene(), "The cloud save failed. Your progress stays on this device.");
+  }
   if (request != CloudRequest::WriteBeforeSignOut) return;
   if (GameServices* services = Services()) services->SignOut();
   pref::relog.Set(Prefs(), 1);

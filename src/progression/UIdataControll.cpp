@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
@@ -209,10 +210,15 @@ void UIdataControll::UpgradeStat(int idStat) {
   if (idStat < 0 || idStat >= kStatCount) return;
   std::array<int, 3>& progress = ProgressClass[SelectedClass];
   int& level = ClassStateLvl[SelectedClass][idStat];
-  if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) return;
+  if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) {
+    MessagePanel::ShowIn(GetScene(), "This stat is at its highest for the class's level. Level the class up in the dungeon.");
+    return;
+  }
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, level);
   if (progress[2] < price.xp || Progress[0] < price.coins) {
     UpdateUiStats();
+    MessagePanel::ShowIn(GetScene(), "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
+                                         std::to_string(price.xp) + " upgrade experience.");
     return;
   }
   Progress[0] = ClampToInt(Progress[0] - price.coins);

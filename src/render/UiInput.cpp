@@ -37,6 +37,22 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 
 float Fraction(const Rect& bar, Vector2 p) { return bar.width > 0.0f ? (p.x - bar.x) / bar.width : 0.0f; }
 
+bool SameRect(const Rect& a, const Rect& b) {
+  constexpr float kSlack = 0.5f;
+  return std::fabs(a.x - b.x) < kSlack && std::fabs(a.y - b.y) < kSlack && std::fabs(a.width - b.width) < kSlack &&
+         std::fabs(a.height - b.height) < kSlack;
+}
+
+Vector2 Centre(const Button& button) { return button.GetComponent<RectTransform>()->ScreenRect().Centre(); }
+
+// Reading order: top rows first, left to right within a row.
+float ReadingOrder(const Button& button) {
+  const Vector2 c = Centre(button);
+  return c.y * 4.0f + c.x;
+}
+
+constexpr double kLongAgo = -1e9;
+
 }  // namespace
 
 UiInput::Target UiInput::HitTest(const Scene& scene, Vector2 p) const {
@@ -124,10 +140,35 @@ void UiInput::MoveStick(Capture& capture, Vector2 p) {
   stick->SetThumb({offset.x, -offset.y});  // the stick reads y up
 }
 
+void UiInput::Update(const Scene& scene, double seconds) {
+  now_ = seconds;
+  if (watch_.valid) Look(scene, watch_.at, false);
+  if (navigating_) KeepHighlight(scene);
+}
+
+void UiInput::Look(const Scene& scene, Vector2 p, bool playerMoved) {
+  const Target hit = HitTest(scene, p);
+  const bool moved = !watch_.valid || (p - watch_.at).Magnitude() > 0.5f;
+  const bool changed = !watch_.valid || hit.component != watch_.target || !SameRect(hit.rect, watch_.rect);
+  if (changed) watch_.since = playerMoved && moved ? kLongAgo : now_;
+  watch_ = {true, p, hit.component, hit.rect, watch_.since};
+}
+
+bool UiInput::Unsettled(Vector2 p, const Target& hit) const {
+  if (hit.kind == TargetKind::None || hit.kind == TargetKind::Blocker) return false;
+  if (!watch_.valid || (p - watch_.at).Magnitude() > kDragThreshold) return false;
+  return hit.component != watch_.target || now_ - watch_.since < kSettleSeconds;
+}
+
 void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  navigating_ = false;
   if (CloseOpenLists(scene, p)) return;
-  const Target hit = HitTest(scene, p);
+  Target hit = HitTest(scene, p);
+  // What came under a resting pointer a moment ago takes the press as a
+  // blocker would: the press was aimed at what was there before.
+  if (Unsettled(p, hit)) hit.kind = TargetKind::Blocker;
+  Look(scene, p, true);
   if (hit.kind != TargetKind::InputField || hit.component != focused_.get()) Focus(nullptr);
   Capture capture;
   capture.kind = hit.kind;
@@ -175,6 +216,7 @@ void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
 
 void UiInput::PointerMove(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  if (pointer == kMouse) Look(scene, p, true);
   auto it = captures_.find(pointer);
   if (it == captures_.end()) {
     if (pointer == kMouse) Hover(scene, p);
@@ -208,12 +250,18 @@ void UiInput::PointerUp(Scene& scene, PointerId pointer, Vector2 window) {
     button->pressed = false;
     if (tapped) button->Press();
   }
+  // The pointer rests here now: whatever the tap opened or closed beneath it
+  // is new to the player.
+  Look(scene, p, false);
   if (pointer == kMouse) Hover(scene, p);
 }
 
 void UiInput::Wheel(Scene& scene, Vector2 window, float notches) {
   const Vector2 p = letterbox_.ToReference(window);
   if (GridLayoutGroup* grid = ScrollableGridAt(scene, p, HitTest(scene, p))) grid->ScrollBy(-notches * kWheelStep);
+  // The player moved the rows under the pointer on purpose.
+  Look(scene, p, true);
+  watch_.since = kLongAgo;
 }
 
 void UiInput::Hover(const Scene& scene, Vector2 p) {
@@ -226,34 +274,100 @@ void UiInput::Hover(const Scene& scene, Vector2 p) {
   hovered_ = now;
 }
 
+std::vector<Button*> UiInput::ReachableButtons(const Scene& scene) const {
+  std::vector<Button*> reachable;
+  for (Button* candidate : scene.FindObjectsOfType<Button>()) {
+    if (CanTap(scene, *candidate)) reachable.push_back(candidate);
+  }
+  std::stable_sort(reachable.begin(), reachable.end(),
+                   [](const Button* a, const Button* b) { return ReadingOrder(*a) < ReadingOrder(*b); });
+  return reachable;
+}
+
+void UiInput::SetHighlight(Button* button) {
+  if (Button* old = highlighted_.get(); old && old != button) {
+    old->hovered = false;
+    old->highlighted = false;
+  }
+  highlighted_ = button;
+  if (button) {
+    button->hovered = true;
+    button->highlighted = true;
+  }
+}
+
+void UiInput::KeepHighlight(const Scene& scene) {
+  Button* current = highlighted_.get();
+  if (current && CanTap(scene, *current)) return;
+  // A closed panel gives the highlight back to the button it had taken it from.
+  while (!covered_.empty()) {
+    Button* earlier = covered_.back().get();
+    if (earlier && CanTap(scene, *earlier)) {
+      covered_.pop_back();
+      SetHighlight(earlier);
+      return;
+    }
+    if (earlier && earlier->IsActiveAndEnabled() && earlier->interactable) break;  // still covered: keep waiting
+    covered_.pop_back();
+  }
+  const std::vector<Button*> reachable = ReachableButtons(scene);
+  if (reachable.empty()) return;
+  if (current && current->IsActiveAndEnabled()) covered_.push_back(current);
+  SetHighlight(reachable.front());
+}
+
 void UiInput::Navigate(const Scene& scene, Vector2 direction) {
+  navigating_ = true;
   const Button* from = highlighted_.get();
-  const bool fromUsable = from && from->interactable && from->IsActiveAndEnabled();
-  const Vector2 origin = fromUsable ? from->GetComponent<RectTransform>()->ScreenRect().Centre() : Vector2{};
+  const bool fromUsable = from && CanTap(scene, *from);
+  if (!fromUsable) {
+    KeepHighlight(scene);
+    return;
+  }
+  const Vector2 origin = Centre(*from);
   Button* best = nullptr;
   float bestScore = 0.0f;
-  for (Button* candidate : scene.FindObjectsOfType<Button>()) {
-    if (candidate == from || !CanTap(scene, *candidate)) continue;
-    const Vector2 centre = candidate->GetComponent<RectTransform>()->ScreenRect().Centre();
-    const Vector2 offset = centre - origin;
-    float score = 0.0f;
-    if (fromUsable) {
-      const float along = offset.x * direction.x + offset.y * direction.y;
-      if (along <= 1.0f) continue;
-      const float across = std::fabs(offset.x * direction.y - offset.y * direction.x);
-      score = along + 2.0f * across;  // keep to the line of the move
-    } else {
-      score = centre.y * 4.0f + centre.x;  // reading order: top rows first
-    }
+  for (Button* candidate : ReachableButtons(scene)) {
+    if (candidate == from) continue;
+    const Vector2 offset = Centre(*candidate) - origin;
+    const float along = offset.x * direction.x + offset.y * direction.y;
+    if (along <= 1.0f) continue;
+    const float across = std::fabs(offset.x * direction.y - offset.y * direction.x);
+    const float score = along + 2.0f * across;  // keep to the line of the move
     if (!best || score < bestScore) {
       best = candidate;
       bestScore = score;
     }
   }
-  if (!best) return;
-  if (Button* old = highlighted_.get()) old->hovered = false;
-  best->hovered = true;
-  highlighted_ = best;
+  if (best) SetHighlight(best);
+}
+
+void UiInput::NavigateNext(const Scene& scene, bool forward) {
+  navigating_ = true;
+  const std::vector<Button*> reachable = ReachableButtons(scene);
+  if (reachable.empty()) return;
+  const auto at = std::find(reachable.begin(), reachable.end(), highlighted_.get());
+  if (at == reachable.end()) {
+    SetHighlight(forward ? reachable.front() : reachable.back());
+    return;
+  }
+  const std::size_t index = static_cast<std::size_t>(at - reachable.begin());
+  const std::size_t count = reachable.size();
+  SetHighlight(reachable[forward ? (index + 1) % count : (index + count - 1) % count]);
+}
+
+Button* UiInput::Highlighted() const { return highlighted_.get(); }
+
+bool UiInput::Back(const Scene& scene) {
+  navigating_ = true;
+  Button* topmost = nullptr;
+  VisitUi(scene, [&](const UiNode& node) {
+    Button* button = Enabled<Button>(node.object);
+    if (button && button->cancel && CanTap(scene, *button)) topmost = button;
+  });
+  if (!topmost) return false;
+  topmost->Press();
+  return true;
 }
 
 bool UiInput::CanTap(const Scene& scene, const Button& button) const {
@@ -263,6 +377,7 @@ bool UiInput::CanTap(const Scene& scene, const Button& button) const {
 }
 
 void UiInput::ActivateHighlighted() {
+  navigating_ = true;
   if (Button* button = highlighted_.get(); button && button->interactable && button->IsActiveAndEnabled()) {
     button->Press();
   }
@@ -287,8 +402,9 @@ void UiInput::Backspace() {
 }
 
 void UiInput::Submit() {
-  if (InputField* field = focused_.get(); field && field->focused) field->EndEdit();
+  InputField* field = focused_.get();
   focused_ = nullptr;
+  if (field && field->focused) field->Submit();
 }
 
 bool UiInput::WantsTextInput() const {
@@ -304,6 +420,9 @@ void UiInput::ReleaseAll() {
   captures_.clear();
   if (Button* button = hovered_.get()) button->hovered = false;
   hovered_ = nullptr;
+  SetHighlight(nullptr);
+  covered_.clear();
+  watch_ = {};
 }
 
 }  // namespace gelbound

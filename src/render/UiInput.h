@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -27,15 +28,27 @@ using PointerId = std::int64_t;
 // can be dragged, choice lists, text inputs, joysticks, and images that are
 // raycast targets (they block what lies beneath). Each pointer keeps what
 // it pressed until it lifts, so several fingers work at once.
+//
+// A click is a press and a release on the same widget. A widget that came
+// under a resting pointer less than kSettleSeconds ago (it appeared, moved,
+// or what covered it went away) ignores the press: the second click of a
+// double click on a Back never lands on what lay beneath the closed panel.
 class UiInput {
  public:
   static constexpr PointerId kMouse = -1;
+  static constexpr double kSettleSeconds = 0.3;
   // Reference pixels a press may travel before it becomes a grid scroll.
   static constexpr float kDragThreshold = 12.0f;
   static constexpr float kWheelStep = 60.0f;  // reference pixels per wheel notch
 
   void SetWindowSize(float width, float height) { letterbox_ = Letterbox::Fit(width, height); }
   const Letterbox& letterbox() const { return letterbox_; }
+
+  // Once a frame, with the frame's clock: notes what lies under the
+  // resting pointer, and keeps the keyboard's highlight on a reachable
+  // button (an opened panel takes it to its first button, a closed one
+  // gives it back to where it was).
+  void Update(const Scene& scene, double seconds);
 
   void PointerDown(Scene& scene, PointerId pointer, Vector2 window);
   void PointerMove(Scene& scene, PointerId pointer, Vector2 window);
@@ -48,15 +61,20 @@ class UiInput {
   void TextTyped(const std::string& utf8);
   void Backspace();
   void Submit();
+  // Escape or Tab while typing: the edit ends, nothing is confirmed.
+  void StopTyping() { Focus(nullptr); }
   // A text input has focus: the frontend turns on the platform's text input.
   bool WantsTextInput() const;
   // Lets go of everything (a scene change, the window losing focus).
   void ReleaseAll();
 
-  // A game controller's menu navigation: moves the highlight to the nearest
+  // Keyboard and controller navigation: moves the highlight to the nearest
   // tappable button in `direction` (screen axes, y down), among those a tap
   // could reach (not covered); the first move highlights the top-left one.
   void Navigate(const Scene& scene, Vector2 direction);
+  // Tab and Shift+Tab: the next or previous reachable button in reading
+  // order, round at the ends.
+  void NavigateNext(const Scene& scene, bool forward);
   // Taps the highlighted button.
   void ActivateHighlighted();
   // A controller has highlighted a button that can still be tapped.
@@ -65,6 +83,10 @@ class UiInput {
   // slider, a list, a text input, a panel), not on a stick or on nothing:
   // the arena's mouse fires where the UI does not want the press.
   bool TakesPress(const Scene& scene, Vector2 window) const;
+  // Escape, the controller's B: taps the topmost reachable cancel button.
+  // False when there is none.
+  bool Back(const Scene& scene);
+  Button* Highlighted() const;
   // A tap on the button's middle would reach it: shown, interactable and
   // not covered by anything above it.
   bool CanTap(const Scene& scene, const Button& button) const;
@@ -89,7 +111,23 @@ class UiInput {
     bool scrolling = false;
   };
 
+  // What lies under the pointer that rests at `watch_`, and since when.
+  struct Watch {
+    bool valid = false;
+    Vector2 at;
+    const Component* target = nullptr;
+    Rect rect;
+    double since = 0.0;
+  };
+
   Target HitTest(const Scene& scene, Vector2 point) const;
+  // Looks again under the resting pointer; `playerMoved`: the pointer went
+  // to what lies there, which is then no surprise to the player.
+  void Look(const Scene& scene, Vector2 point, bool playerMoved);
+  bool Unsettled(Vector2 point, const Target& hit) const;
+  std::vector<Button*> ReachableButtons(const Scene& scene) const;
+  void SetHighlight(Button* button);
+  void KeepHighlight(const Scene& scene);
   GridLayoutGroup* ScrollableGridAt(const Scene& scene, Vector2 point, const Target& hit) const;
   bool CloseOpenLists(Scene& scene, Vector2 point);
   void Focus(InputField* field);
@@ -101,6 +139,11 @@ class UiInput {
   Ref<InputField> focused_;
   Ref<Button> hovered_;
   Ref<Button> highlighted_;
+  // Highlights taken away by a panel that opened over them, latest last.
+  std::vector<Ref<Button>> covered_;
+  bool navigating_ = false;
+  Watch watch_;
+  double now_ = 0.0;
 };
 
 }  // namespace gelbound

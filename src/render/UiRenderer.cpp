@@ -34,10 +34,37 @@ const T* Shown(const GameObject& object) {
   return c && c->IsEnabled() ? c : nullptr;
 }
 
+int CharacterCount(const std::string& utf8) {
+  int count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 }  // namespace
+
+int UiRenderer::TextPixelSize(int fontSize, float scale) {
+  return std::max(kMinTextPixels, static_cast<int>(std::lround(fontSize * scale)));
+}
+
+std::string UiRenderer::Fitted(const std::string& text, const TextStyle& style, float height, TextCache& texts) {
+  if (text.find("\n\n") == std::string::npos || texts.Get(text, style).height <= height) return text;
+  std::string compact = text;
+  for (std::size_t at = compact.find("\n\n"); at != std::string::npos; at = compact.find("\n\n", at)) compact.erase(at, 1);
+  return compact;
+}
+
+Color UiRenderer::LabelColour(Color background) {
+  const float brightness = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
+  return brightness > 0.5f ? palette::kFieldText : palette::kWhite;
+}
+
+bool UiRenderer::CoversLayout(const Rect& rect) {
+  return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.width >= RectTransform::kReferenceWidth &&
+         rect.y + rect.height >= RectTransform::kReferenceHeight;
+}
 
 Color UiRenderer::ButtonTint(const Button& button, Color base) {
   if (!button.interactable) {
@@ -56,8 +83,7 @@ namespace {
 bool HidesEverythingBelow(const UiNode& node) {
   const Image* image = node.object.GetComponent<Image>();
   return image && image->IsEnabled() && image->sprite.empty() && image->color.a >= 1.0f && !node.clip &&
-         node.rect.x <= 0.0f && node.rect.y <= 0.0f && node.rect.x + node.rect.width >= RectTransform::kReferenceWidth &&
-         node.rect.y + node.rect.height >= RectTransform::kReferenceHeight;
+         UiRenderer::CoversLayout(node.rect);
 }
 
 }  // namespace
@@ -77,6 +103,11 @@ void UiRenderer::Draw(const Scene& scene, const Letterbox& letterbox) {
   for (std::size_t i = first; i < nodes.size(); ++i) DrawNode(nodes[i]);
   SetClip(std::nullopt);
   for (const auto& [dropdown, rect] : openLists_) DrawDropdownList(*dropdown, rect);
+}
+
+Rect UiRenderer::WholeOutput() const {
+  const Rect layout = box_.Area();
+  return {0.0f, 0.0f, layout.width + 2 * layout.x, layout.height + 2 * layout.y};
 }
 
 void UiRenderer::SetClip(const std::optional<Rect>& clip) {
@@ -111,6 +142,25 @@ void UiRenderer::DrawNode(const UiNode& node) {
   for (const Joystick* stick : object.GetComponents<Joystick>()) {
     if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
   }
+  if (button && button->highlighted) DrawFocusRing(node.rect);
+}
+
+// The keyboard's and controller's focus: a thick bright frame just outside
+// the button, seen from across the room.
+void UiRenderer::DrawFocusRing(const Rect& rect) {
+  constexpr float kReach = 5.0f;
+  constexpr float kThickness = 5.0f;
+  const Color ring = Color::Rgb(255, 236, 96);
+  const Rect outer{rect.x - kReach, rect.y - kReach, rect.width + 2 * kReach, rect.height + 2 * kReach};
+  const Rect sides[] = {
+      {outer.x, outer.y, outer.width, kThickness},
+      {outer.x, outer.y + outer.height - kThickness, outer.width, kThickness},
+      {outer.x, outer.y, kThickness, outer.height},
+      {outer.x + outer.width - kThickness, outer.y, kThickness, outer.height},
+  };
+  SetClip(std::nullopt);
+  for (const Rect& side : sides) FillRect(renderer_, box_.ToOutput(side), ring);
+  SetClip(nodeClip_);
 }
 
 void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {
@@ -126,7 +176,7 @@ void UiRenderer::DrawArt(const std::string& id, const Rect& rect, Color tint) {
 void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<Color> tint) {
   const Color colour = tint.value_or(image.color);
   if (image.sprite.empty()) {
-    FillRect(renderer_, box_.ToOutput(rect), colour);
+    FillRect(renderer_, CoversLayout(rect) && !nodeClip_ ? WholeOutput() : box_.ToOutput(rect), colour);
     return;
   }
   Rect area = rect;
@@ -158,6 +208,8 @@ void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
 
 void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool framed) {
   const Color tint = dropdown.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200);
+  const Image* image = Shown<Image>(*dropdown.gameObject());
+  const Color ink = framed || !image ? palette::kFieldText : LabelColour(image->color);
   if (framed) DrawArt("ui/field", rect, tint);
   const float arrow = rect.height * 0.22f;
   Rect textArea{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - arrow * 2, rect.height};
@@ -170,13 +222,13 @@ void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool f
       textArea.x += icon + 6;
       textArea.width -= icon + 6;
     }
-    DrawText(option.text, textArea, fontSize, palette::kFieldText, TextAnchor::MiddleLeft, false, false);
+    DrawText(option.text, textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
   }
   const Vector2 tip = box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});
   const float s = arrow * box_.scale;
   const bool open = dropdown.expanded;
   FillTriangle(renderer_, tip + Vector2{-s, open ? 0 : -s}, tip + Vector2{s, open ? 0 : -s}, tip + Vector2{0, open ? -s : 0},
-               palette::kFieldText);
+               ink);
   if (open) openLists_.emplace_back(&dropdown, rect);
 }
 
@@ -198,7 +250,18 @@ void UiRenderer::DrawDropdownList(const Dropdown& dropdown, const Rect& rect) {
 
 void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool framed) {
   if (framed) DrawArt("ui/field", rect, field.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200));
-  const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding, rect.height};
+  // A field with a limit says how much is left, and when the limit is met.
+  const float counterWidth = field.characterLimit > 0 ? rect.width * 0.3f : 0.0f;
+  if (counterWidth > 0.0f) {
+    const int count = CharacterCount(field.text());
+    const bool full = count >= field.characterLimit;
+    const std::string limit = std::to_string(field.characterLimit);
+    DrawText(full ? "at most " + limit : std::to_string(count) + "/" + limit,
+             Rect{rect.x + rect.width - counterWidth - kFieldPadding, rect.y, counterWidth, rect.height},
+             static_cast<int>(rect.height * 0.36f), full ? palette::kFieldWarning : palette::kPlaceholder,
+             TextAnchor::MiddleRight, false, full);
+  }
+  const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - counterWidth, rect.height};
   const bool empty = field.text().empty();
   const std::string& shown = empty ? field.placeholder : field.text();
   const int fontSize = static_cast<int>(rect.height * 0.5f);
@@ -235,11 +298,11 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSiz
   if (text.empty() || color.a <= 0.0f) return;
   const Rect out = box_.ToOutput(rect);
   TextStyle style;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
+  style.pixelSize = TextPixelSize(fontSize, box_.scale);
   style.bold = bold;
   style.wrapWidth = wrap ? std::max(1, static_cast<int>(out.width)) : 0;
   style.align = static_cast<TextAlign>(Column(anchor));
-  const RenderedText& rendered = texts_.Get(text, style);
+  const RenderedText& rendered = texts_.Get(Fitted(text, style, out.height, texts_), style);
   if (!rendered.texture) return;
   const float x = out.x + (out.width - rendered.width) * (Column(anchor) / 2.0f);
   const float y = out.y + (out.height - rendered.height) * (Row(anchor) / 2.0f);

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "render/Letterbox.h"
+#include "render/TextCache.h"
 
 struct SDL_Renderer;
 
@@ -37,8 +38,23 @@ class UiRenderer {
 
   void Draw(const Scene& scene, const Letterbox& letterbox);
 
+  // No text is drawn smaller than this many output pixels, however small
+  // the window: a phone-shaped one still reads.
+  static constexpr int kMinTextPixels = 12;
+
   // How a button's state changes its background colour.
   static Color ButtonTint(const Button& button, Color base);
+  // The output pixel size of a text of `fontSize` reference pixels.
+  static int TextPixelSize(int fontSize, float scale);
+  // The text as drawn in a rect `height` output pixels tall: a text whose
+  // empty lines would push it out of its rect loses them (a phone-sized
+  // window keeps every word of a long list).
+  static std::string Fitted(const std::string& text, const TextStyle& style, float height, TextCache& texts);
+  // The colour of a control's own label (a choice list's choice) on `background`.
+  static Color LabelColour(Color background);
+  // Whether a plain image at `rect` covers the whole layout: then it covers
+  // the whole window, bars included (a screen, the dimming behind a dialog).
+  static bool CoversLayout(const Rect& rect);
 
  private:
   void DrawNode(const UiNode& node);
@@ -52,8 +68,10 @@ class UiRenderer {
   void DrawText(const std::string& text, const Rect& rect, int fontSize, Color color, TextAnchor anchor, bool wrap,
                 bool bold);
   // A picture made to the exact output size of `rect`, so nothing scales per frame.
+  void DrawFocusRing(const Rect& rect);
   void DrawArt(const std::string& id, const Rect& rect, Color tint);
   void SetClip(const std::optional<Rect>& clip);
+  Rect WholeOutput() const;
 
   SDL_Renderer* renderer_;
   ArtLibrary& art_;

@@ -8,6 +8,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
@@ -29,6 +30,10 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("Game", BuildGameScene);
+  // Any refused load is told on the scene's message panel, whatever asked for it.
+  engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
+    if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
+  });
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
 }
 

@@ -70,7 +70,9 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
   GameObject* close = scene.CreateObject("ButtonCloseGameServices", window);
   close->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, 56.0f}, {0.5f, 1.0f});
   close->AddComponent<Image>()->color = Color::Rgb(80, 140, 220);
-  close->AddComponent<Button>()->onClick = {{"GameServicesOverlayView.Close()", root}};
+  auto* closeButton = close->AddComponent<Button>();
+  closeButton->onClick = {{"GameServicesOverlayView.Close()", root}};
+  closeButton->cancel = true;
   GameObject* closeLabel = scene.CreateObject("text", close);
   closeLabel->AddComponent<RectTransform>()->Stretch();
   AddText(closeLabel, 26, TextAnchor::MiddleCenter)->text = "Close";

@@ -15,6 +15,7 @@
 #include "scenes/NotificationNotice.h"
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ProgressionScreens.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
@@ -57,6 +58,8 @@ void BuildMenuScene(Scene& scene) {
   // The main menu's services buttons belong with the lobby: the screens
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);
+  BuildLobbyConfirmations(scene, canvas, controllers, lobby);
+  AddMessagePanel(scene, canvas);
   BuildAchievementReporter(scene);
 
   // The menu's music, in the group the music slider drives.

@@ -29,7 +29,9 @@ GameObject* BuildNotificationNotice(Scene& scene, GameObject* canvas) {
   GameObject* close = scene.CreateObject("Close", panel);
   close->AddComponent<RectTransform>()->Place({1.0f, 0.5f}, {-20.0f, 0.0f}, {130.0f, 64.0f}, {1.0f, 0.5f});
   close->AddComponent<Image>()->color = Color::Rgb(90, 170, 80);
-  close->AddComponent<Button>()->onClick.push_back({"NotificationNoticeView.Close()", root});
+  auto* closeButton = close->AddComponent<Button>();
+  closeButton->onClick.push_back({"NotificationNoticeView.Close()", root});
+  closeButton->cancel = true;
   GameObject* closeLabel = scene.CreateObject("text", close);
   closeLabel->AddComponent<RectTransform>()->Stretch();
   auto* label = closeLabel->AddComponent<Text>();

@@ -28,8 +28,8 @@ std::vector<std::vector<std::string>> TabbedLines(const std::string& text) {
 }
 
 // A player in the lobby changes every choice, buys with crystals the profile
-// holds, sets the volumes and presses play; the arena is not there yet, so
-// the menu stays and the keys show what the run would be handed.
+// holds, sets the volumes and presses play: the arena starts, and the keys
+// show what the run was handed.
 TEST(LobbyScript, TheChoicesReachThePreferencesAndTheRemindersAreAnHourAhead) {
   const std::string data = testing::FreshFolder("lobby-script");
   const std::string script = data + "/lobby.txt";
@@ -47,7 +47,7 @@ TEST(LobbyScript, TheChoicesReachThePreferencesAndTheRemindersAreAnHourAhead) {
                                        " --print-prefs --print-notifications");
   const LocalDateTime after = clock.Now();
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.err.find("Scene 'Game' couldn't be loaded"), std::string::npos) << result.err;
+  EXPECT_NE(result.out.find("summary: scene=Game "), std::string::npos) << "the run started: " << result.out;
 
   std::map<std::string, std::string> prefs;
   std::vector<LocalDateTime> reminders;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/Script.h"
+#include "render/UiInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -27,6 +28,7 @@ class ScriptTest : public testing::EngineFixture {
   Button* button = nullptr;
   Dropdown* list = nullptr;
   Slider* slider = nullptr;
+  UiInput pointer;
 
   void SetUp() override {
     engine.Operations().Class<Counter>("Counter").Op("Add", &Counter::Add).Op("SetName", &Counter::SetName);
@@ -85,7 +87,7 @@ TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
                       &error);
   ASSERT_TRUE(script) << error;
   EXPECT_DOUBLE_EQ(script->Length(), 1.0);
-  ScriptRunner runner(*script);
+  ScriptRunner runner(*script, pointer);
   ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
   EXPECT_EQ(counter->count, 10);
   ASSERT_TRUE(runner.RunDue(engine, 0.49, &error));
@@ -104,12 +106,12 @@ TEST_F(ScriptTest, PressingAHiddenOrLockedButtonIsAnError) {
   auto script = Parse("press AddButton\n", &error);
   ASSERT_TRUE(script);
   button->interactable = false;
-  ScriptRunner locked(*script);
+  ScriptRunner locked(*script, pointer);
   EXPECT_FALSE(locked.RunDue(engine, 0.0, &error));
   EXPECT_EQ(error, "script t.txt:1: no shown, interactable button is labelled or named \"AddButton\" in scene test");
   button->interactable = true;
   button->gameObject()->SetActive(false);
-  ScriptRunner hidden(*script);
+  ScriptRunner hidden(*script, pointer);
   EXPECT_FALSE(hidden.RunDue(engine, 0.0, &error));
   EXPECT_EQ(counter->count, 0);
 }
@@ -118,7 +120,7 @@ TEST_F(ScriptTest, ChoiceListsAndSlidersAreSetAsAPlayerWould) {
   std::string error;
   auto script = Parse("choose Kinds 2\nslide Volume 0.25\nwait 1\nslide Volume 7\n", &error);
   ASSERT_TRUE(script) << error;
-  ScriptRunner runner(*script);
+  ScriptRunner runner(*script, pointer);
   ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
   EXPECT_EQ(list->value(), 2);
   EXPECT_EQ(counter->count, 2) << "the list's bound call gets the option";
@@ -142,7 +144,7 @@ TEST_F(ScriptTest, ChoosingAMissingOptionOrAHiddenControlIsAnError) {
     std::string error;
     auto script = Parse(c.line, &error);
     ASSERT_TRUE(script) << error;
-    ScriptRunner runner(*script);
+    ScriptRunner runner(*script, pointer);
     EXPECT_FALSE(runner.RunDue(engine, 0.0, &error)) << c.line;
     EXPECT_EQ(error, c.error);
   }

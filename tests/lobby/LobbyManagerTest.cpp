@@ -48,6 +48,7 @@ TEST_F(LobbyManagerTest, StoredDifficultyWithoutANameIsShownAsTheSceneHadItAndPa
     EXPECT_EQ(Label(), "Easy") << "the scene's text stays";
     ASSERT_TRUE(Tap("Play"));
     EXPECT_EQ(Stored(pref::Complexity), stored);
+    Frames(1);  // the run starts; the next round opens the menu again
   }
 }
 
@@ -231,14 +232,15 @@ TEST_F(RunScenes, EachRunStoresTheJoystickAndLoadsItsScene) {
   }
 }
 
-TEST_F(LobbyManagerTest, PlayingARunThatDoesNotExistYetKeepsTheMenuUsable) {
+TEST_F(LobbyManagerTest, PlayingARunThatIsNotBuiltKeepsTheMenuUsable) {
   OpenMenu();
-  ASSERT_TRUE(Tap("Play"));
+  lobby->PlayDungeon();
   Frames(1);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
   EXPECT_FALSE(Shown(lobby->PanelLoading));
-  EXPECT_EQ(Stored(pref::Complexity), 1);
   EXPECT_EQ(Stored(pref::joystick), 0);
+  EXPECT_EQ(Message(), "\"Dungeon\" cannot be started: it is not part of this build of the game.")
+      << "the refusal is told, whatever scene it was";
 }
 
 TEST_F(LobbyManagerTest, LinkButtonsOpenTheirAddresses) {
@@ -265,10 +267,32 @@ TEST_F(LobbyManagerTest, AgreeingToAdvertsIsRemembered) {
   EXPECT_FALSE(Tap("AgreeAds")) << "not asked again on later starts";
 }
 
-TEST_F(LobbyManagerTest, ExitQuitsTheGame) {
+TEST_F(LobbyManagerTest, ExitAsksBeforeQuitting) {
   OpenMenu();
   ASSERT_TRUE(Tap("Exit"));
+  EXPECT_FALSE(engine.QuitRequested());
+  ASSERT_TRUE(Tap("ButtonQuitNo"));
+  EXPECT_FALSE(engine.QuitRequested());
+  EXPECT_FALSE(ButtonNamed("ButtonQuitYes")->IsActiveAndEnabled());
+  ASSERT_TRUE(Tap("Exit"));
+  ASSERT_TRUE(Tap("ButtonQuitYes"));
   EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(LobbyManagerTest, ALinkSaysWhereItGoesBeforeTheBrowserOpensAndARefusalIsTold) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("Link6"));
+  EXPECT_TRUE(device.opened.empty());
+  const Text* where = ButtonNamed("ButtonOpenLink")->gameObject()->transform.parent()->Find("text")->gameObject()->GetComponent<Text>();
+  EXPECT_EQ(where->text, "This opens " + lobby->discord + " in your browser.");
+  ASSERT_TRUE(Tap("ButtonOpenLink"));
+  EXPECT_EQ(device.opened, std::vector<std::string>{lobby->discord});
+  EXPECT_EQ(Message(), "");
+
+  device.refuseLinks = true;
+  ASSERT_TRUE(Tap("Link0"));
+  ASSERT_TRUE(Tap("ButtonOpenLink"));
+  EXPECT_EQ(Message(), "The link could not be opened: " + lobby->YouTube);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST_F(MarketControllTest, APurchaseNeedsTheWholePrice) {
     EXPECT_EQ(Crystals(), c.left) << c.crystals;
     EXPECT_EQ(market->Crystals, c.left) << c.crystals;
     EXPECT_EQ(Unlock(), c.unlock) << c.crystals;
+    EXPECT_EQ(Message(), c.left == c.crystals ? "Not enough crystals: it costs 100, you have 99. Arena runs earn crystals."
+                                              : "")
+        << c.crystals;
   }
 }
 
@@ -58,6 +61,7 @@ TEST_F(MarketControllTest, AnItemAlreadyBoughtCostsNothing) {
   EXPECT_EQ(Crystals(), 1000);
   EXPECT_EQ(Unlock(), "001000");
   EXPECT_EQ(pref::ach(0).Get(prefs), 0) << "nothing was bought";
+  EXPECT_EQ(Message(), "You own it already.");
 }
 
 TEST_F(MarketControllTest, ItemsPastTheSixAreNeitherSoldNorBought) {

@@ -6,6 +6,8 @@
 #include "lobby/MarketControll.h"
 #include "lobby/MenuController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/MessagePanel.h"
+#include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
@@ -18,7 +20,10 @@ namespace gelbound::testing {
 // switches the lobby and the market on; they start on the next frame.
 class MenuFixture : public EngineFixture {
  protected:
-  MenuFixture() { RegisterGameOperations(engine.Operations()); }
+  MenuFixture() {
+    RegisterGameOperations(engine.Operations());
+    RegisterGameScenes(engine);
+  }
 
   void OpenMenu(bool loadProfile = true) {
     Scene& scene = Load(BuildMenuScene, "menu");
@@ -35,13 +40,22 @@ class MenuFixture : public EngineFixture {
   // Frames until at least one physics step has run.
   void Step() { Frames(2); }
 
-  // Any button of the scene by its object's name, shown or not.
+  // Any button of the scene by its object's name, a shown one first.
   Button* ButtonNamed(const std::string& name) const {
+    Button* hidden = nullptr;
     for (Button* b : engine.ActiveScene()->FindObjectsOfType<Button>(true)) {
-      if (b->gameObject()->name == name) return b;
+      if (b->gameObject()->name != name) continue;
+      if (b->IsActiveAndEnabled()) return b;
+      if (!hidden) hidden = b;
     }
-    ADD_FAILURE() << "no button " << name;
-    return nullptr;
+    if (!hidden) ADD_FAILURE() << "no button " << name;
+    return hidden;
+  }
+  // The text of the message panel while it is shown; empty when it is not.
+  std::string Message() const {
+    const MessagePanel* messages = engine.ActiveScene()->FindObjectOfType<MessagePanel>(true);
+    if (!messages || !messages->panel || !messages->panel->activeInHierarchy()) return "";
+    return messages->text->text;
   }
   // A player's tap: true when the button was shown and usable.
   bool Tap(const std::string& name) {

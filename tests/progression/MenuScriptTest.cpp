@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "render/UiInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -55,7 +56,8 @@ TEST_F(MenuScriptTest, ShopInventoryAndClassScreenChangesAllReachTheStoredProfil
   const std::optional<Script> script =
       Script::Load(std::string(GELBOUND_TEST_DATA) + "/menu-progress.script", engine.Operations(), &error);
   ASSERT_TRUE(script) << error;
-  ScriptRunner runner(*script);
+  UiInput pointer;
+  ScriptRunner runner(*script, pointer);
   for (int frame = 0; !runner.Finished() && frame < 600; ++frame) {
     ASSERT_TRUE(runner.RunDue(engine, engine.SimulatedSeconds(), &error)) << error;
     engine.Tick(1.0 / 60.0);

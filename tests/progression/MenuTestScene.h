@@ -21,6 +21,8 @@
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "progression/ItemUI.h"
+#include "platform/ui/MessagePanel.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ProgressionScreens.h"
 #include "support/TestDevice.h"
 
@@ -87,6 +89,11 @@ class MenuTest : public ::testing::Test {
     button->Press();
   }
   std::string Data() const { return pref::DATA.Get(prefs); }
+  // The message panel's text while it is shown, else empty.
+  std::string Message() const {
+    const auto* messages = engine.ActiveScene()->FindObjectOfType<MessagePanel>(true);
+    return messages && messages->panel->activeSelf() ? messages->text->text : "";
+  }
 
   // Adds a piece to the inventory, as a reward would.
   std::shared_ptr<Equipment> Give(const std::string& text) {
@@ -122,6 +129,7 @@ class MenuTest : public ::testing::Test {
     items->SetEnabled(false);
     keeper = controllers->AddComponent<DataControll>();
     BuildProgressionScreens(scene, canvas, *controllers);
+    AddMessagePanel(scene, canvas);
     upgrade = controllers->GetComponent<UpgradeEquipment>();
   }
 };

@@ -162,11 +162,15 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     const char* why;
     int classLevel, statLevel, xp, coins;
     bool refreshes;
+    const char* message;
   } cases[] = {
-      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false},
-      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false},
-      {"too few coins", 1, 1, 250, 49, true},
-      {"too little upgrade experience", 1, 1, 249, 50, true},
+      {"at the cap of a level-1 class", 1, 10, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"at the cap of a level-2 class", 2, 20, 1'000'000, 1'000'000, false,
+       "This stat is at its highest for the class's level. Level the class up in the dungeon."},
+      {"too few coins", 1, 1, 250, 49, true, "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
+      {"too little upgrade experience", 1, 1, 249, 50, true,
+       "Not enough to raise it: it costs 50 coins and 250 upgrade experience."},
   };
   for (const auto& c : cases) {
     Load();
@@ -181,6 +185,7 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     EXPECT_EQ(static_cast<const ProfileProgress&>(*ui), before) << c.why;
     EXPECT_EQ(Data(), data) << c.why;
     EXPECT_EQ(TextOf("Canvas/ClassScreen/progress") != "stale", c.refreshes) << c.why;
+    EXPECT_EQ(Message(), c.message) << c.why;
   }
   Load();
   const ProfileProgress before = *ui;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "lobby/MenuFixture.h"
+#include "render/ScreenCheck.h"
 #include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -21,108 +22,12 @@
 namespace gelbound {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-// The menu's screens drawn headless, each checked against its own widget
-// tree: every shown plain panel's colour fills a good part of its rect, and
-// every shown text leaves glyphs in its rect.
+// The menu's screens drawn headless, each checked against its own widget tree.
 class MenuScreensTest : public testing::MenuFixture {
  protected:
-  ~MenuScreensTest() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
+  int CheckScreen(const std::string& rootPath) { return screen_.CheckScreen(*engine.ActiveScene(), rootPath); }
 
-  void Draw() {
-    if (!surface_) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-      renderer_ = SDL_CreateSoftwareRenderer(surface_);
-      frame_ = std::make_unique<SceneRenderer>(renderer_);
-    }
-    frame_->Draw(*engine.ActiveScene(), kWidth, kHeight);
-  }
-
-  SDL_Color Pixel(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    const Uint32 argb = reinterpret_cast<const Uint32*>(row)[x];
-    return {Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), 255};
-  }
-
-  // Share of the rect's pixels within `tolerance` of `colour`.
-  double Share(const Rect& r, Color colour, int tolerance) const {
-    long hits = 0;
-    long all = 0;
-    for (int y = int(r.y) + 2; y < int(r.y + r.height) - 2; ++y) {
-      for (int x = int(r.x) + 2; x < int(r.x + r.width) - 2; ++x) {
-        const SDL_Color p = Pixel(x, y);
-        const auto near = [&](Uint8 a, float b) { return std::abs(int(a) - int(std::lround(b * 255))) <= tolerance; };
-        hits += near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
-        ++all;
-      }
-    }
-    return all ? double(hits) / all : 0.0;
-  }
-
-  // Pixels of the rect that differ from its most common colour: glyphs.
-  long Marks(const Rect& r) const {
-    const SDL_Color ground = Pixel(int(r.x) + 1, int(r.y) + 1);
-    long marks = 0;
-    for (int y = int(r.y); y < int(r.y + r.height); ++y) {
-      for (int x = int(r.x); x < int(r.x + r.width); ++x) {
-        const SDL_Color p = Pixel(x, y);
-        marks += std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b) > 60;
-      }
-    }
-    return marks;
-  }
-
-  static bool InsideScreen(const Rect& r) {
-    return r.width > 4 && r.height > 4 && r.x >= 0 && r.y >= 0 && r.x + r.width <= kWidth && r.y + r.height <= kHeight;
-  }
-  static bool InScrolledGrid(const GameObject& o) {
-    for (const Transform* p = o.transform.parent(); p; p = p->parent()) {
-      if (p->gameObject()->GetComponent<GridLayoutGroup>()) return true;
-    }
-    return false;
-  }
-
-  // Checks every shown widget under `rootPath` (drawn on top of whatever is
-  // behind it); returns how many were checked.
-  int CheckScreen(const std::string& rootPath) {
-    Draw();
-    GameObject* root = engine.ActiveScene()->Find(rootPath);
-    EXPECT_NE(root, nullptr) << rootPath << " is not shown";
-    if (!root) return 0;
-    const Letterbox box = Letterbox::Fit(kWidth, kHeight);
-    int checked = 0;
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-      if (!o.activeInHierarchy()) return;
-      const auto* rect = o.GetComponent<RectTransform>();
-      if (rect && !InScrolledGrid(o)) {
-        const Rect r = box.ToOutput(rect->ScreenRect());
-        const auto* image = o.GetComponent<Image>();
-        // A slider's picture colours only its filled part.
-        const bool plainPanel = image && image->sprite.empty() && image->color.a >= 0.99f && !o.GetComponent<Slider>();
-        if (plainPanel && InsideScreen(r) && o.transform.childCount() == 0) {
-          EXPECT_GT(Share(r, image->color, 6), 0.5) << o.Path() << ": its colour is not drawn in its rect";
-          ++checked;
-        }
-        const auto* text = o.GetComponent<Text>();
-        if (text && !text->text.empty() && text->text != " " && InsideScreen(r)) {
-          EXPECT_GT(Marks(r), 10) << o.Path() << ": \"" << text->text << "\" left no glyphs";
-          ++checked;
-        }
-      }
-      for (Transform* child : o.transform.children()) visit(*child->gameObject());
-    };
-    visit(*root);
-    return checked;
-  }
-
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SceneRenderer> frame_;
+  testing::ScreenCheck screen_;
 };
 
 TEST_F(MenuScreensTest, TheLobbyMarketAndSettingsAreDrawnAsTheirWidgetsSay) {
@@ -177,11 +82,11 @@ TEST_F(MenuScreensTest, TheAdvertOverlaysAreDrawnAsTheirWidgetsSay) {
   ASSERT_TRUE(Tap("WatchAdvert"));
   Frames(1);
   const auto pictureDrawn = [&] {
-    const Rect r = Letterbox::Fit(kWidth, kHeight)
+    const Rect r = Letterbox::Fit(1280, 720)
                        .ToOutput(engine.ActiveScene()->Find("AdvertOverlay/AdvertPanel/Card/Picture")
                                      ->GetComponent<RectTransform>()
                                      ->ScreenRect());
-    return Marks(r) > r.width * r.height / 10;
+    return screen_.Marks(r) > r.width * r.height / 10;
   };
   EXPECT_GE(CheckScreen("AdvertOverlay/AdvertPanel"), 5) << "status, title, line, close, the picture's back";
   EXPECT_TRUE(pictureDrawn());

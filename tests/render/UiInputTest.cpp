@@ -100,6 +100,68 @@ TEST_F(UiInputTest, APressCountsOnlyWhenReleasedOverTheButton) {
   EXPECT_FALSE(play->hovered);
 }
 
+// A click as the mouse makes it, at `seconds` on the frame clock.
+class DoubleClickTest : public UiInputTest {
+ protected:
+  void ClickAt(Scene& s, Vector2 at, double seconds) {
+    input.Update(s, seconds);
+    input.PointerMove(s, UiInput::kMouse, at);
+    input.PointerDown(s, UiInput::kMouse, at);
+    input.PointerUp(s, UiInput::kMouse, at);
+  }
+  // A lobby "Exit" (1) under a panel whose "Back" (2) closes it.
+  Scene& PanelOverExit() {
+    return Build([this](Scene& s) {
+      AddButton(s, "Exit", {20, 20, 140, 56}, 1);
+      GameObject* panel = Widget(s, "Panel", {0, 0, 1280, 720});
+      panel->AddComponent<Image>();
+      Button* back = AddButton(s, "Back", {20, 20, 140, 56}, 2, panel);
+      back->onClick.push_back({"GameObject.SetActive(false)", panel});
+    });
+  }
+};
+
+TEST_F(DoubleClickTest, TheSecondClickOfADoubleClickOnBackLandsOnNothing) {
+  Scene& s = PanelOverExit();
+  ClickAt(s, {90, 48}, 1.0);
+  ClickAt(s, {90, 48}, 1.15);
+  EXPECT_EQ(Hits(), std::vector<int>{2}) << "Exit came up under the pointer 150 ms ago";
+  ClickAt(s, {90, 48}, 1.5);
+  EXPECT_EQ(Hits(), (std::vector<int>{2, 1})) << "a click once it has settled counts";
+}
+
+TEST_F(DoubleClickTest, WhatAppearsOrMovesUnderARestingPointerWaitsAMoment) {
+  GameObject* popup = nullptr;
+  Scene& s = Build([&](Scene& s) {
+    AddButton(s, "Steady", {100, 100, 200, 100}, 1);
+    popup = AddButton(s, "Popup", {100, 300, 200, 100}, 2)->gameObject();
+    popup->SetActive(false);
+  });
+  ClickAt(s, {150, 150}, 1.0);
+  ClickAt(s, {150, 150}, 1.1);
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1})) << "a double click on one button is two clicks";
+
+  input.PointerMove(s, UiInput::kMouse, {150, 350});
+  popup->SetActive(true);
+  input.Update(s, 2.0);
+  ClickAt(s, {150, 350}, 2.2);
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1})) << "it popped up under the pointer";
+  ClickAt(s, {150, 350}, 2.4);
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1, 2}));
+
+  popup->SetActive(false);
+  s.Find("Steady")->GetComponent<RectTransform>()->Place({0, 0}, {100, 300}, {200, 100}, {0, 0});
+  input.Update(s, 3.0);
+  input.PointerDown(s, 7, {150, 350});
+  input.PointerUp(s, 7, {150, 350});
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1, 2})) << "a finger on the spot just tapped: the button moved there";
+  ClickAt(s, {150, 150}, 3.1);
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1, 2})) << "nothing is left where Steady was";
+  input.Update(s, 3.5);
+  ClickAt(s, {150, 350}, 3.5);
+  EXPECT_EQ(Hits(), (std::vector<int>{1, 1, 2, 1}));
+}
+
 TEST_F(UiInputTest, WindowPositionsMapThroughTheLetterbox) {
   Scene& s = Build([this](Scene& s) { AddButton(s, "Corner", {0, 0, 100, 100}, 1); });
   input.SetWindowSize(640, 640);  // the layout is 640 x 360, 140 pixels down
@@ -268,6 +330,47 @@ TEST_F(UiNavigationTest, TheControllerWalksTheReachableButtonsAndTapsTheHighligh
   input.Navigate(s, {0, 1});
   input.ActivateHighlighted();
   EXPECT_EQ(Hits(), (std::vector<int>{1, 2, 2, 4}));
+}
+
+TEST_F(UiNavigationTest, TabWalksInReadingOrderAndEscapeTakesThePanelsWayBack) {
+  Scene& s = Build([this](Scene& s) {
+    AddButton(s, "Exit", {20, 20, 140, 56}, 1)->cancel = true;
+    AddButton(s, "Open", {300, 20, 140, 56}, 2);
+    AddButton(s, "Play", {300, 300, 140, 56}, 3);
+    GameObject* panel = Widget(s, "Panel", {0, 0, 1280, 720});
+    panel->AddComponent<Image>();
+    AddButton(s, "Buy", {600, 300, 140, 56}, 4, panel);
+    Button* back = AddButton(s, "Back", {1100, 20, 140, 56}, 5, panel);
+    back->cancel = true;
+    back->onClick.push_back({"GameObject.SetActive(false)", panel});
+    panel->SetActive(false);
+    s.Find("Open")->GetComponent<Button>()->onClick.push_back({"GameObject.SetActive(true)", panel});
+  });
+  const auto highlighted = [this] { return input.Highlighted() ? input.Highlighted()->gameObject()->name : std::string(); };
+  input.NavigateNext(s, true);
+  EXPECT_EQ(highlighted(), "Exit");
+  input.NavigateNext(s, true);
+  EXPECT_EQ(highlighted(), "Open");
+  input.NavigateNext(s, true);
+  input.NavigateNext(s, true);
+  EXPECT_EQ(highlighted(), "Exit") << "round at the end";
+  input.NavigateNext(s, false);
+  EXPECT_EQ(highlighted(), "Play");
+  EXPECT_TRUE(input.Highlighted()->highlighted);
+
+  input.Navigate(s, {0, -1});
+  input.ActivateHighlighted();
+  input.Update(s, 1.0);
+  EXPECT_EQ(highlighted(), "Back") << "an opened panel takes the highlight to its first button";
+  input.NavigateNext(s, true);
+  EXPECT_EQ(highlighted(), "Buy");
+  input.NavigateNext(s, true);
+  EXPECT_EQ(highlighted(), "Back") << "only the panel's buttons are walked";
+  EXPECT_TRUE(input.Back(s));
+  input.Update(s, 1.1);
+  EXPECT_EQ(highlighted(), "Open") << "closing it gives the highlight back";
+  EXPECT_TRUE(input.Back(s));
+  EXPECT_EQ(Hits(), (std::vector<int>{2, 5, 1})) << "Escape in the lobby takes its Exit";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
@@ -132,6 +133,47 @@ TEST_F(MenuStartupTest, FirstStartSignsInResetsTheAchievementsAndOpensTheRegistr
 
   ASSERT_TRUE(Press("ButtonCloseAccess"));
   EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
+}
+
+TEST_F(MenuStartupTest, ABlankNameIsRefusedTheReasonGoesOnEditAndReturnConfirms) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  for (const char* blank : {"     ", " \t  Abc   "}) {
+    ASSERT_TRUE(Register(blank));
+    EXPECT_EQ(RegistrationMessage(), "A nickname needs at least 5 characters.") << "spaces are no part of a name";
+    EXPECT_TRUE(Shown("registrationMessage"));
+    EXPECT_FALSE(Keeper().HoldsProfile());
+  }
+  InputField* field = FindInputField(Menu(), "inputNickname");
+  field->Append("x");
+  EXPECT_FALSE(Shown("registrationMessage")) << "the reason goes once the player edits the name";
+
+  field->SetText("  Tester  ");
+  field->focused = true;
+  field->Submit();
+  EXPECT_TRUE(Keeper().HoldsProfile()) << "Return confirms";
+  EXPECT_EQ(Ui().Nickname, "Tester");
+}
+
+TEST_F(MenuStartupTest, CloudSavesAndLoadsTellTheirOutcome) {
+  options.failCommits = 3;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Tester"));
+  Settle();
+  const auto message = [this] {
+    const auto* messages = Menu().FindObjectOfType<MessagePanel>(true);
+    return messages->panel->activeInHierarchy() ? messages->text->text : std::string();
+  };
+  EXPECT_EQ(message(), "The cloud save failed. Your progress stays on this device.");
+  ASSERT_TRUE(Press("ButtonOk"));
+  ASSERT_TRUE(Press("ButtonSaveToCloud"));
+  Settle();
+  EXPECT_EQ(message(), "") << "a save that went through needs no word";
+  ASSERT_TRUE(Press("ButtonLoadFromCloud"));
+  Settle();
+  EXPECT_EQ(message(), "The cloud save is the same as the progress on this device.");
 }
 
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {

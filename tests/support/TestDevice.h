@@ -19,9 +19,11 @@ class TestDevice : public Device {
   char DecimalSeparator() const override { return separator; }
   bool IsNetworkReachable() const override { return reachable; }
   bool OpenURL(const std::string& url) override {
+    if (refuseLinks) return false;
     opened.push_back(url);
     return true;
   }
+  bool refuseLinks = false;  // no browser on this device
 };
 
 }  // namespace gelbound::testing

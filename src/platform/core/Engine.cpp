@@ -56,6 +56,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::RequestSceneLoad(const std::string& name) {
   if (!HasScene(name)) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    if (sceneLoadRefusedHook_) sceneLoadRefusedHook_("\"" + name + "\" cannot be started: it is not part of this build of the game.");
     return;
   }
   pendingScene_ = name;

@@ -44,7 +44,12 @@ class Engine {
   // error, keeps the current scene and returns false.
   bool LoadSceneNow(const std::string& name);
   // Replaces the scene at the end of this frame (what game code asks for).
+  // A load that cannot be done is refused: logged, and told to the hook.
   void RequestSceneLoad(const std::string& name);
+  // Called with the player-facing reason when a scene load is refused.
+  void SetSceneLoadRefusedHook(std::function<void(const std::string& reason)> hook) {
+    sceneLoadRefusedHook_ = std::move(hook);
+  }
 
   // One frame: fixed steps, Update, destroys, a pending scene load, the
   // preference commit and the frontend's draw.
@@ -107,6 +112,7 @@ class Engine {
   std::string pendingScene_;
   FixedStepTimer fixedTimer_;
   std::function<void()> frameEndHook_;
+  std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;

@@ -25,8 +25,13 @@ class Button : public ComponentOf<Button> {
 
   void VisitRefs(RefVisitor& visit) override;
 
+  // The way back out of its panel (Back, Close, No, the lobby's Exit): the
+  // keyboard's Escape and the controller's B press the topmost one reachable.
+  bool cancel = false;
+
   bool hovered = false;
   bool pressed = false;
+  bool highlighted = false;  // the keyboard's or controller's focus
 };
 
 }  // namespace gelbound

@@ -65,9 +65,15 @@ void InputField::EndEdit() {
   InvokeBindings(*this, onEndEdit, OperationArg{text_});
 }
 
+void InputField::Submit() {
+  EndEdit();
+  InvokeBindings(*this, onSubmit);
+}
+
 void InputField::VisitRefs(RefVisitor& visit) {
   for (Binding& b : onValueChanged) visit(b.target);
   for (Binding& b : onEndEdit) visit(b.target);
+  for (Binding& b : onSubmit) visit(b.target);
 }
 
 }  // namespace gelbound

@@ -17,6 +17,8 @@ class InputField : public ComponentOf<InputField> {
   bool interactable = true;
   std::vector<Binding> onValueChanged;
   std::vector<Binding> onEndEdit;
+  // Return pressed in the field: after onEndEdit, the field's confirm.
+  std::vector<Binding> onSubmit;
   bool focused = false;  // the frontend's caret
 
   const std::string& text() const { return text_; }
@@ -29,6 +31,8 @@ class InputField : public ComponentOf<InputField> {
   void Backspace();
   // The player finished typing (return, focus elsewhere).
   void EndEdit();
+  // The player pressed Return: ends the edit and confirms.
+  void Submit();
 
   void VisitRefs(RefVisitor& visit) override;
 

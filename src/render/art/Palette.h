@@ -19,8 +19,9 @@ constexpr Color kButton = Color::Rgb(72, 160, 96);
 constexpr Color kButtonEdge = Color::Rgb(38, 92, 56);
 constexpr Color kField = Color::Rgb(232, 230, 220);
 constexpr Color kFieldText = Color::Rgb(34, 34, 48);
-constexpr Color kPlaceholder = Color::Rgb(130, 130, 140);
-constexpr Color kTrack = Color::Rgb(20, 22, 34);
+constexpr Color kPlaceholder = Color::Rgb(96, 96, 110);
+constexpr Color kFieldWarning = Color::Rgb(170, 60, 20);
+constexpr Color kTrack = Color::Rgb(74, 80, 112);  // a slider's empty part, seen on any panel
 constexpr Color kFill = Color::Rgb(98, 206, 110);
 constexpr Color kHighlight = Color::Rgb(255, 214, 90);
 

@@ -166,9 +166,11 @@ MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, 
   return mob;
 }
 
-// An aim marker on the pivot: a shooter shows where it is about to spit.
-void AimMarker(Scene& scene, MoveMob& mob, const std::string& sprite, float size) {
-  GameObject* marker = Child(scene, mob.Rotation.get(), "Muzzle", sprite, size * 0.28f, 1);
+// An aim marker on the pivot: a dark arrow that shows where a shooter is
+// about to spit, in no colour an acid has.
+void AimMarker(Scene& scene, MoveMob& mob, float size) {
+  GameObject* marker = Child(scene, mob.Rotation.get(), "Muzzle", "ui/arrow/right", size * 0.3f, 1);
+  marker->GetComponent<SpriteRenderer>()->color = Color::Rgb(40, 30, 60, 210);
   marker->transform.localPosition = {size * 0.55f, 0.0f, 0.0f};
 }
 
@@ -188,7 +190,7 @@ MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, G
       const tpl::AcidLook look{kind.acidSprite, 0.42f, 6.5f, kind.debuf, 10};
       mob->Bullet = tpl::Acid(scene, std::string(kind.name) + " acid", look, commons.acidSound, commons.acidSplash);
       mob->MainBullet = mob->Bullet;
-      AimMarker(scene, *mob, kind.acidSprite, kind.size);
+      AimMarker(scene, *mob, kind.size);
       break;
     }
     case Attack::Spawner: {
@@ -208,7 +210,7 @@ MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, G
       spawner->ShotSound = commons.acidSound;
       spawner->SetPitch = 0.8f;
       mob->Bullet = spawn;
-      AimMarker(scene, *mob, kind.acidSprite, kind.size);
+      AimMarker(scene, *mob, kind.size);
       break;
     }
     case Attack::Octopus: {
@@ -246,7 +248,7 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
   mob->MainBullet = mob->Bullet;
   const tpl::AcidLook drop{sprite, 0.45f, 4.5f, 0, 8};
   mob->MultiAttack = tpl::Spread(scene, name + " spread", drop, boss.angles, boss.speeds, commons.acidSound, commons.acidSplash);
-  AimMarker(scene, *mob, sprite, boss.size * 0.6f);
+  AimMarker(scene, *mob, boss.size * 0.6f);
   GameObject* label = scene.CreateObject("Name", mob->gameObject());
   auto* text = label->AddComponent<Text>();
   text->text = name;

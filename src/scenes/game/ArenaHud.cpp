@@ -88,25 +88,32 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
 }
 
 void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
-  constexpr float kColumn = 150.0f;
-  constexpr float kWidth = kColumn * ArenaHud::kUpgrades + 40;
+  constexpr float kColumn = 145.0f;
+  constexpr float kWidth = kColumn * ArenaHud::kUpgrades + 40 + kTap;
   GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250}, menu_colors::Overlay,
                                "ui/panel");
+  panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole strip
   hud.upgradePanel = panel;
   for (int id = 0; id < ArenaHud::kUpgrades; ++id) {
     const float x = 20 + kColumn * id;
     GameObject* column = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, 14, kColumn, 226});
-    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, std::string(kUpgradeNames[id]) + " [" + std::to_string(kUpgradeKeys[id]) + "]", 20)
-        ->bold = true;
+    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, kUpgradeNames[id], 20)->bold = true;
     GameObject* barObject = AddImage(scene, column, "bar", {12, 34, kColumn - 24, 16}, kLevelFill);
     hud.upgradeBars[id] = barObject->AddComponent<Slider>();
     hud.upgradePrices[id] = AddLabel(scene, column, "price", {0, 54, kColumn, 30}, "5 exp", 24);
     hud.upgradePrices[id]->color = kGold;
-    hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+",
-                                       "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+    // The caption names the number key that buys it too.
+    hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap},
+                                       "+ [" + std::to_string(kUpgradeKeys[id]) + "]", "UpgradeControll.Upgrade(" + std::to_string(id) + ")",
+                                       player, menu_colors::Accent);
   }
-  AddButton(scene, panel, "Close", {kWidth - 56, -10, 60, 60}, "", "", nullptr)->onClick.push_back(Show(panel, false));
-  panel->transform.Find("Close")->gameObject()->GetComponent<Image>()->sprite = "ui/close";
+  Button* close = AddButton(scene, panel, "Close", {kWidth - kTap - 14, (250 - kTap) / 2, kTap, kTap}, "", "", nullptr,
+                            menu_colors::ButtonFace);
+  close->onClick.push_back(Show(panel, false));
+  close->cancel = true;
+  AddImage(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, Color::White(), "ui/close")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
   panel->SetActive(false);
 }
 
@@ -157,6 +164,7 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player, menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
+  resume->cancel = true;
   AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", {170, 330, 300, kTap}, "Leave", "MovePlayer.Leave()", player);
 }

@@ -71,7 +71,8 @@ GameObject* BuildClassScreen(Scene& scene, GameObject* canvas, GameObject& contr
             nullptr, menu_colors::Accent);
   AddButton(scene, screen, "ButtonTestRoom", {40, 580, 390, 48}, "Test room", "UIdataControll.SaveEqAndClPar(1)",
             nullptr);
-  AddButton(scene, screen, "ButtonCloseClasses", {40, 642, 390, 56}, "Back", "GameObject.SetActive(false)", screen);
+  // At the top left, as every screen's Back: never over the lobby's links.
+  AddBackButton(scene, screen, "ButtonCloseClasses", {20, 4, 140, 36}, "Back", screen);
   ui.PunelNotHaveWeapon =
       AddNotice(scene, screen, "PanelNoWeapon", "No weapon", "Equip a weapon before you enter the dungeon.");
   return screen;

@@ -113,7 +113,7 @@ DetailButtons AddDetailView(Scene& scene, GameObject* screen, ItemsControll& ite
   items.ButtonsEquipAndUncup = {buttons.equip, buttons.unequip};
   AddButton(scene, screen, "ButtonUpgradePiece", {1050, 514, 200, 56}, "Upgrade", "ItemsControll.DoItEq(1)", nullptr);
   AddButton(scene, screen, "ButtonDiscard", {830, 584, 200, 56}, "Discard", "ItemsControll.OpenAccessPanel()", nullptr);
-  AddButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, "Back", "GameObject.SetActive(false)", screen);
+  AddBackButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, "Back", screen);
   return buttons;
 }
 
@@ -122,7 +122,7 @@ void AddDiscardConfirmation(Scene& scene, GameObject* screen, ItemsControll& ite
   GameObject* panel = DialogWindow(confirm);
   AddButton(scene, panel, "ButtonDiscardYes", {110, 226, 180, 56}, "Discard", "ItemsControll.DoItEq(2)", nullptr)
       ->onClick.push_back(Show(confirm, false));
-  AddButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, "Keep", "GameObject.SetActive(false)", confirm);
+  AddBackButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, "Keep", confirm);
   items.AccessPanel = confirm;
 }
 
@@ -144,7 +144,7 @@ void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, Upg
   upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490, 396, 240, 60}, "Upgrade",
                                     "UpgradeEquipment.Upgrade()", nullptr, menu_colors::Accent)
                               ->gameObject();
-  AddButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, "Close", "GameObject.SetActive(false)", panel);
+  AddBackButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, "Close", panel);
   upgrade.panel = panel;
   items.PunelUpgradeAccess = panel;
   panel->SetActive(false);

@@ -12,6 +12,7 @@
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace gelbound {
@@ -23,8 +24,10 @@ constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynami
 constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
 constexpr int kDeveloperMap = 2;
 
-constexpr float kChoiceSize = 76.0f;
-constexpr float kChoiceStep = 84.0f;
+constexpr float kChoiceSize = 72.0f;
+constexpr float kChoiceStep = 96.0f;
+// A choice's name may reach past its picture, still clear of its neighbours' names.
+constexpr float kChoiceNameWidth = 124.0f;
 
 // A link button's address: a setting, with the maker's page as its default.
 struct Link {
@@ -59,7 +62,8 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
     AddImage(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, Color::White(), picture)
         ->GetComponent<Image>()
         ->raycastTarget = false;
-    AddLabel(scene, panel, name + "Name", {x - 4, y + kChoiceSize + 2, kChoiceSize + 8, 24}, caption, 16);
+    AddLabel(scene, panel, name + "Name", {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26},
+             caption, 16);
   }
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
@@ -143,26 +147,28 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
 }
 
 void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  Button* play = AddButton(scene, panel, "Play", {0, 0, 300, 150}, "PLAY", "LobbyManager.Play()", controllers,
+  Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, "PLAY", "LobbyManager.Play()", controllers,
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
   lobby.AdsButton =
-      AddButton(scene, panel, "RemoveAds", {0, 170, 300, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
+      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
           ->gameObject();
-  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 300, 56}, "Agree to adverts", "LobbyManager.Agree()",
+  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()",
                             controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
 }
 
-void BuildLinks(Scene& scene, GameObject* lobbyRoot, GameObject* controllers, LobbyManager& lobby) {
+std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
   const Settings& settings = scene.GetEngine().GetSettings();
+  std::vector<Button*> buttons;
   for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
     const Link& link = kLinks[id];
     lobby.*link.address = settings.GetString(link.setting, link.fallback);
-    AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48}, link.caption,
-              Call("ButtonOpenURL", id), controllers, menu_colors::Panel);
+    buttons.push_back(AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48},
+                                link.caption, "", nullptr, menu_colors::Panel));
   }
+  return buttons;
 }
 
 GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
@@ -175,6 +181,21 @@ GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
 
 }  // namespace
 
+void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& screen) {
+  GameObject* quit = AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.",
+                                "ButtonQuitYes", "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo",
+                                "Stay");
+  screen.exit->onClick.push_back(Show(quit, true));
+  const auto* lobby = controllers->GetComponent<LobbyManager>();
+  for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
+    const Link& link = kLinks[id];
+    GameObject* ask = AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), std::string("Open ") + link.caption + "?",
+                                 "This opens " + lobby->*link.address + " in your browser.", "ButtonOpenLink", "Open",
+                                 {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", "Cancel");
+    screen.links[id]->onClick.push_back(Show(ask, true));
+  }
+}
+
 LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* controllers) {
   auto* lobby = controllers->AddComponent<LobbyManager>();
   lobby->SetEnabled(false);
@@ -182,18 +203,20 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
 
   LobbyScreen screen;
   screen.root = AddFill(scene, canvas, "Lobby");
-  AddButton(scene, screen.root, "Exit", {20, 20, 140, 56}, "Exit", "LobbyManager.ExitGame()", controllers);
+  // Exit sits at the top right, where no screen's Back lies over it.
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 140, 56}, "Settings", "", nullptr);
   screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, "Market", "", nullptr);
-  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {1120, 20, 140, 56}, "Settings", "", nullptr);
+  screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, "Exit", "", nullptr);
+  screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
   GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 420, 340}, menu_colors::Panel);
   BuildDifficulty(scene, choices, controllers, *lobby);
   BuildMaps(scene, choices, controllers, *lobby);
   BuildJoystickChoice(scene, choices, controllers, *lobby);
-  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 460, 340}, menu_colors::Panel),
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 500, 340}, menu_colors::Panel),
                         controllers, *lobby);
-  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {950, 290, 300, 340}), controllers, *lobby);
-  BuildLinks(scene, screen.root, controllers, *lobby);
+  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
+  screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;
 }

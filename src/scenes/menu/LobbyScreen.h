@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace gelbound {
 
 class Button;
@@ -11,6 +13,8 @@ struct LobbyScreen {
   GameObject* root = nullptr;
   Button* openMarket = nullptr;    // its opening binding is the market screen's to add
   Button* openSettings = nullptr;  // likewise for the settings screen
+  Button* exit = nullptr;          // opens the quit confirmation
+  std::vector<Button*> links;      // each opens its link's confirmation
 };
 
 // The lobby, the menu's home screen: difficulty arrows and name, map,
@@ -22,5 +26,9 @@ struct LobbyScreen {
 // Pictures: "element/N" (elements 0-4), "buff/N" (buffs 0-1), "joystick/N"
 // (kinds 0-2), "ui/frame" (the markers).
 LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* controllers);
+// The lobby's confirmations, over everything the menu shows: "Quit
+// Gelbound?" ("PanelConfirmQuit", "ButtonQuitYes", "ButtonQuitNo") and, for
+// each community link, where it goes before the browser opens it.
+void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& lobby);
 
 }  // namespace gelbound

@@ -53,7 +53,7 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
 
   AddImage(scene, cell, "Image", {kCellWidth / 2 - 44, 12, 88, 88}, Color::White(), look.picture);
   AddLabel(scene, cell, "name", {10, 104, kCellWidth - 20, 32}, look.name, 22);
-  Text* price = AddLabel(scene, cell, "price", {10, 134, kCellWidth - 20, 20},
+  Text* price = AddLabel(scene, cell, "price", {10, 130, kCellWidth - 20, 26},
                          std::to_string(kMarketPrices[item]) + " crystals", 18);
   price->color = menu_colors::Muted;
   Button* buy = AddButton(scene, cell, "Buy" + number, {20, 156, kCellWidth - 40, 44}, "Buy",
@@ -74,7 +74,7 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   GameObject* root = AddFill(scene, canvas, "Market");
   root->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", root});
-  AddButton(scene, root, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", root);
+  AddBackButton(scene, root, "Back", {20, 20, 140, 56}, "Back", root);
   AddLabel(scene, root, "Title", {340, 20, 600, 64}, "Crystal market", 44)->bold = true;
   AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
   market->_crystalsCountText =

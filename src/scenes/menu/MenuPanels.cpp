@@ -3,7 +3,9 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace gelbound {
@@ -48,10 +50,32 @@ GameObject* AddDialog(Scene& scene, GameObject* parent, const std::string& name,
 GameObject* AddNotice(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
                       const std::string& message) {
   GameObject* notice = AddDialog(scene, parent, name, heading, message);
-  AddButton(scene, DialogWindow(notice), "ButtonOk",
-            {(kNoticeWidth - kOkWidth) / 2, kNoticeHeight - kOkHeight - 18, kOkWidth, kOkHeight}, "OK",
-            "GameObject.SetActive(false)", notice);
+  AddBackButton(scene, DialogWindow(notice), "ButtonOk",
+                {(kNoticeWidth - kOkWidth) / 2, kNoticeHeight - kOkHeight - 18, kOkWidth, kOkHeight}, "OK", notice);
   return notice;
+}
+
+GameObject* AddMessagePanel(Scene& scene, GameObject* canvas) {
+  GameObject* notice = AddNotice(scene, canvas, "PanelMessage", "", "");
+  auto* messages = notice->AddComponent<MessagePanel>();
+  messages->panel = notice;
+  messages->text = DialogWindow(notice)->transform.Find("text")->gameObject()->GetComponent<Text>();
+  return notice;
+}
+
+GameObject* AddConfirm(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
+                       const std::string& message, const std::string& yesName, const std::string& yesCaption,
+                       std::vector<Binding> onYes, const std::string& noName, const std::string& noCaption) {
+  GameObject* dialog = AddDialog(scene, parent, name, heading, message);
+  GameObject* window = DialogWindow(dialog);
+  constexpr float kWidth = 240.0f;
+  const float top = kNoticeHeight - kOkHeight - 18;
+  Button* yes = AddButton(scene, window, yesName, {kNoticeWidth / 2 - kWidth - 15, top, kWidth, kOkHeight}, yesCaption,
+                          "", nullptr, menu_colors::Accent);
+  yes->onClick = std::move(onYes);
+  yes->onClick.push_back(Show(dialog, false));
+  AddBackButton(scene, window, noName, {kNoticeWidth / 2 + 15, top, kWidth, kOkHeight}, noCaption, dialog);
+  return dialog;
 }
 
 GameObject* DialogWindow(GameObject* dialog) { return dialog->transform.Find("Panel")->gameObject(); }

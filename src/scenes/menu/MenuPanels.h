@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/OperationRegistry.h"
 #include "platform/ui/Color.h"
@@ -30,6 +31,14 @@ GameObject* AddDialog(Scene& scene, GameObject* parent, const std::string& name,
 // A dialog with an "OK" button ("ButtonOk") that hides it.
 GameObject* AddNotice(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
                       const std::string& message);
+// The scene's message panel ("PanelMessage", a notice with a MessagePanel):
+// build it last, over everything.
+GameObject* AddMessagePanel(Scene& scene, GameObject* canvas);
+// A dialog asking to confirm: "ButtonYes"-style `yesName` runs `onYes` and
+// closes it, `noName` only closes it (and is its way back).
+GameObject* AddConfirm(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
+                       const std::string& message, const std::string& yesName, const std::string& yesCaption,
+                       std::vector<Binding> onYes, const std::string& noName, const std::string& noCaption);
 // The window of a dialog, its child "Panel".
 GameObject* DialogWindow(GameObject* dialog);
 // The binding that shows or hides `object`.

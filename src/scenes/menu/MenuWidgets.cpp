@@ -58,6 +58,13 @@ Button* AddButton(Scene& scene, GameObject* parent, const std::string& name, Box
   return button;
 }
 
+Button* AddBackButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                      GameObject* closes, Color color) {
+  Button* button = AddButton(scene, parent, name, box, caption, "GameObject.SetActive(false)", closes, color);
+  button->cancel = true;
+  return button;
+}
+
 GameObject* AddMarker(Scene& scene, GameObject* parent, const std::string& name, bool shown) {
   GameObject* marker = scene.CreateObject(name, parent);
   marker->AddComponent<RectTransform>()->Stretch(-kMarkerMargin);

@@ -23,10 +23,10 @@ struct Box {
 };
 
 namespace menu_colors {
-inline constexpr Color Panel = Color::Rgb(36, 42, 66, 235);
-inline constexpr Color Overlay = Color::Rgb(16, 18, 30, 245);
+inline constexpr Color Panel = Color::Rgb(36, 42, 66);
+inline constexpr Color Overlay = Color::Rgb(16, 18, 30);
 inline constexpr Color ButtonFace = Color::Rgb(70, 84, 128);
-inline constexpr Color Accent = Color::Rgb(90, 170, 80);
+inline constexpr Color Accent = Color::Rgb(46, 125, 50);
 inline constexpr Color Marker = Color::Rgb(250, 210, 90);
 inline constexpr Color Muted = Color::Rgb(180, 186, 210);
 }  // namespace menu_colors
@@ -45,6 +45,9 @@ Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Box bo
 // class in the scene). An empty binding leaves the button's calls to the caller.
 Button* AddButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
                   const std::string& binding, GameObject* target, Color color = menu_colors::ButtonFace);
+// A panel's way back: hides `closes`; Escape and the controller's B press it.
+Button* AddBackButton(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                      GameObject* closes, Color color = menu_colors::ButtonFace);
 // A selection marker: a frame around its parent, hidden until chosen.
 GameObject* AddMarker(Scene& scene, GameObject* parent, const std::string& name, bool shown = false);
 

@@ -17,7 +17,7 @@ constexpr float kLoudestDecibels = 0.0f;
 
 Slider* AddVolume(Scene& scene, GameObject* panel, const std::string& name, const std::string& caption, float y) {
   AddLabel(scene, panel, name + "Label", {300, y, 220, 56}, caption, 28, TextAnchor::MiddleLeft);
-  GameObject* bar = AddImage(scene, panel, name, {530, y + 8, 420, 40}, menu_colors::ButtonFace);
+  GameObject* bar = AddImage(scene, panel, name, {530, y + 8, 420, 40}, menu_colors::Accent);
   auto* slider = bar->AddComponent<Slider>();
   slider->minValue = MenuController::kSilentBelowDecibels;
   slider->maxValue = kLoudestDecibels;
@@ -34,7 +34,7 @@ GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener
   GameObject* panel = AddFill(scene, root, "Panel");
   panel->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", panel});
-  AddButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", "GameObject.SetActive(false)", panel);
+  AddBackButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", panel);
   AddLabel(scene, panel, "Title", {340, 20, 600, 64}, "Settings", 44)->bold = true;
   volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", "Music", 250);
   volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", "Effects", 340);

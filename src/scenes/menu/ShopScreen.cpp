@@ -53,10 +53,10 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
     GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), box, "",
                                    "ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr, menu_colors::Panel)
                              ->gameObject();
-    AddImage(scene, button, "Image", {8, 8, 72, 72}, Color::White(), offer.picture);
-    AddLabel(scene, button, "name", {88, 8, 140, 72}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
-    AddLabel(scene, button, "details", {8, 86, 220, 80}, offer.details, 15, TextAnchor::UpperLeft);
-    AddLabel(scene, button, "price", {8, 168, 220, 32}, std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20,
+    AddImage(scene, button, "Image", {8, 6, 52, 52}, Color::White(), offer.picture);
+    AddLabel(scene, button, "name", {68, 2, 164, 58}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
+    AddLabel(scene, button, "details", {8, 60, 224, 118}, offer.details, 15, TextAnchor::UpperLeft);
+    AddLabel(scene, button, "price", {8, 178, 220, 26}, std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20,
              TextAnchor::MiddleRight);
   }
 }
@@ -68,11 +68,12 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
                                    {30 + id * kSellStep, 556, kSellWidth, kSellHeight}, "",
                                    "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
                              ->gameObject();
-    AddImage(scene, button, "Image", {32, 6, 64, 64}, Color::White(), ResourceCatalog::Pictures()[id]);
-    AddLabel(scene, button, "name", {4, 72, 120, 36}, ResourceCatalog::Names()[id], 16);
-    AddLabel(scene, button, "price", {4, 108, 120, 36},
+    AddImage(scene, button, "Image", {40, 4, 48, 48}, Color::White(), ResourceCatalog::Pictures()[id]);
+    // Two lines for the longer names where a phone's letters are large.
+    AddLabel(scene, button, "name", {0, 52, kSellWidth, 60}, ResourceCatalog::Names()[id], 16);
+    AddLabel(scene, button, "price", {0, 112, kSellWidth, 34},
              "+" + std::to_string(TradeCatalogue::kSellCoins[id]) + " coins", 18)
-        ->bold = true;
+        ->color = menu_colors::Marker;
   }
 }
 
@@ -81,7 +82,7 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
 GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& items = *controllers.GetComponent<ItemsControll>();
   GameObject* screen = AddScreen(scene, canvas, "ShopScreen", "Shop");
-  AddButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", "GameObject.SetActive(false)", screen);
+  AddBackButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", screen);
   controllers.GetComponent<UIdataControll>()->countCoinsMarket =
       AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
   AddCatalogue(scene, screen, items);

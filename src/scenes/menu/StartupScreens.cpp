@@ -27,8 +27,8 @@ constexpr int kNicknameLimit = 20;
 
 const Color kWindowColor = Color::Rgb(36, 40, 60);
 const Color kDimColor = Color::Rgb(0, 0, 0, 170);
-const Color kButtonColor = Color::Rgb(80, 140, 220);
-const Color kConfirmColor = Color::Rgb(90, 170, 80);
+const Color kButtonColor = Color::Rgb(40, 96, 176);
+const Color kConfirmColor = menu_colors::Accent;
 
 // The box of a button at the foot of a window; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
@@ -61,7 +61,9 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
 }
 
 GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
-  return AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
+  GameObject* close = AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
+  close->GetComponent<Button>()->cancel = true;
+  return close;
 }
 
 // Entries 0 to 4 need the game services; entry 5 signs in. Two columns in
@@ -116,6 +118,9 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   field->characterLimit = kNicknameLimit;
   Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
+  // A refusal's reason stays only until the player edits the name; Return confirms.
+  field->onValueChanged.push_back(Show(message->gameObject(), false));
+  field->onSubmit.push_back({"DataControll.Registration()", {}});
   AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
   keeper.PunelRegistration = panel;

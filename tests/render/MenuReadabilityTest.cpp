@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "lobby/MenuFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progression/ItemsControll.h"
+#include "render/Letterbox.h"
+#include "render/TextCache.h"
+#include "render/UiRenderer.h"
+#include "render/UiWalk.h"
+
+namespace gelbound {
+namespace {
+
+constexpr double kMinContrast = 4.5;
+constexpr int kMinPixels = 12;
+
+// A plain colour laid over a part of the layout.
+struct Layer {
+  Rect rect;
+  std::optional<Rect> clip;
+  Color color;
+  bool dims = false;  // the translucent veil behind a dialog, over the whole window
+  bool Covers(Vector2 p) const { return rect.Contains(p) && (!clip || clip->Contains(p)); }
+};
+
+Color Over(Color top, Color below) {
+  const auto mix = [&](float t, float b) { return t * top.a + b * (1.0f - top.a); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1.0f};
+}
+
+double Luminance(Color c) {
+  const auto linear = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(Color a, Color b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What an image paints across its rect: plain colours and stretched frames
+// fill it; pictures kept to their aspect and selection frames do not.
+std::optional<Color> Paints(const GameObject& o) {
+  const Image* image = o.GetComponent<Image>();
+  const Button* button = o.GetComponent<Button>();
+  if (o.GetComponent<Slider>()) return std::nullopt;
+  if (!image || !image->IsEnabled()) {
+    if (button && button->IsEnabled()) return UiRenderer::ButtonTint(*button, Color::White());
+    return std::nullopt;
+  }
+  if (image->preserveAspect || image->sprite == "ui/frame") return std::nullopt;
+  return button && button->IsEnabled() ? UiRenderer::ButtonTint(*button, image->color) : image->color;
+}
+
+struct Label {
+  std::string path;
+  std::string text;
+  Rect rect;
+  int fontSize;
+  bool bold;
+  bool wrap;
+  Color color;
+  std::size_t layersBelow;
+};
+
+// Every text a frame of `scene` shows at `width` x `height`, checked for
+// contrast against what is drawn behind and over it, for its pixel size,
+// and for fitting its rect. A text hidden under an opaque panel, or dimmed
+// behind an open dialog, is skipped.
+std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int height, TextCache& texts,
+                                           bool checkSize) {
+  const Letterbox box = Letterbox::Fit(float(width), float(height));
+  std::vector<Layer> layers;
+  std::vector<Label> labels;
+  VisitUi(scene, [&](const UiNode& node) {
+    const GameObject& o = node.object;
+    if (const std::optional<Color> paint = Paints(o)) {
+      const bool whole = UiRenderer::CoversLayout(node.rect) && !node.clip;
+      layers.push_back({whole ? Rect{-1e4f, -1e4f, 3e4f, 3e4f} : node.rect, node.clip, *paint, whole && paint->a < 1.0f});
+    }
+    const Text* text = o.GetComponent<Text>();
+    if (text && text->IsEnabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
+      labels.push_back({o.Path(), text->text, node.rect, text->fontSize, text->bold, text->wrap, text->color,
+                        layers.size()});
+    }
+    const Dropdown* list = o.GetComponent<Dropdown>();
+    if (list && list->IsEnabled() && list->value() < int(list->options.size())) {
+      const Image* image = o.GetComponent<Image>();
+      const Color ground = image ? image->color : Color::White();
+      labels.push_back({o.Path() + " (choice)", list->options[std::size_t(list->value())].text, node.rect,
+                        int(node.rect.height * 0.45f), false, false,
+                        image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), layers.size()});
+    }
+  });
+  std::vector<std::string> faults;
+  for (const Label& label : labels) {
+    const Vector2 at = label.rect.Centre();
+    Color ground = Color::Black();
+    for (std::size_t i = 0; i < label.layersBelow; ++i) {
+      if (layers[i].Covers(at)) ground = Over(layers[i].color, ground);
+    }
+    Color ink = Over(label.color, ground);
+    bool hidden = false;
+    for (std::size_t i = label.layersBelow; i < layers.size() && !hidden; ++i) {
+      if (!layers[i].Covers(at)) continue;
+      // Under an opaque panel it is not seen; behind a dialog's veil it is
+      // not meant to be read.
+      hidden = layers[i].color.a >= 0.999f || layers[i].dims;
+
+      ground = Over(layers[i].color, ground);
+      ink = Over(layers[i].color, ink);
+    }
+    if (hidden) continue;
+    const std::string what = label.path + " \"" + label.text + "\"";
+    const double contrast = Contrast(ink, ground);
+    if (contrast < kMinContrast) {
+      std::ostringstream fault;
+      fault.precision(2);
+      fault << what << ": contrast " << contrast << ":1";
+      faults.push_back(fault.str());
+    }
+    if (!checkSize) continue;
+    TextStyle style;
+    style.pixelSize = UiRenderer::TextPixelSize(label.fontSize, box.scale);
+    style.bold = label.bold;
+    const Rect out = box.ToOutput(label.rect);
+    style.wrapWidth = label.wrap ? std::max(1, int(out.width)) : 0;
+    if (style.pixelSize < kMinPixels) faults.push_back(what + ": " + std::to_string(style.pixelSize) + " px tall");
+    const RenderedText& drawn = texts.Get(UiRenderer::Fitted(label.text, style, out.height, texts), style);
+    if (drawn.width > out.width + 2 || drawn.height > out.height + 4) {
+      faults.push_back(what + ": " + std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +
+                       " px does not fit its " + std::to_string(int(out.width)) + " x " + std::to_string(int(out.height)));
+    }
+  }
+  return faults;
+}
+
+// Every screen and window of the menu, opened as a player opens them, at
+// the desktop's size and a phone's.
+class MenuReadabilityTest : public testing::MenuFixture {
+ protected:
+  MenuReadabilityTest() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    texts_ = std::make_unique<TextCache>(renderer_);
+  }
+  ~MenuReadabilityTest() override {
+    texts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  GameObject* Object(const std::string& name) const {
+    for (const auto& object : engine.ActiveScene()->Objects()) {
+      if (object->name == name && !object->IsTemplate()) return object.get();
+    }
+    ADD_FAILURE() << "no object " << name;
+    return nullptr;
+  }
+  void Open(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Object(name)->SetActive(true);
+  }
+  void Stock() {
+    auto* items = engine.ActiveScene()->FindObjectOfType<ItemsControll>(true);
+    for (int i = 0; i < 12; ++i) items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+};
+
+TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
+  struct Screen {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Screen screens[] = {
+      {"lobby", [] {}},
+      {"classes", [this] { Tap("ButtonClassScreen"); }},
+      {"no weapon", [this] { Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
+      {"inventory", [this] { Stock(), Tap("ButtonInventory"); }},
+      {"upgrade", [this] { Tap("ButtonInventory"), Open({"PanelUpgrade"}); }},
+      {"discard", [this] { Tap("ButtonInventory"), Open({"PanelDiscard"}); }},
+      {"shop", [this] { Tap("ButtonShop"); }},
+      {"shop notice", [this] { Tap("ButtonShop"), Open({"PanelNotEnoughCoins"}); }},
+      {"market", [this] { Tap("OpenMarket"); }},
+      {"settings", [this] { Tap("OpenSettings"); }},
+      {"quit", [this] { Tap("Exit"); }},
+      {"link", [this] { Tap("Link3"); }},
+      {"message", [this] { MessagePanel::ShowIn(*engine.ActiveScene(), "Not enough crystals: it costs 40."); }},
+      {"compensation", [this] { Open({"PanelCompensation"}); }},
+      {"registration",
+       [this] {
+         Open({"PanelLoading", "PunelRegistration"});
+         keeper->registrationMessage->text = "A nickname needs at least 5 characters.";
+       }},
+      {"offline", [this] { Open({"PanelLoading", "PunelAboutGooglePlaySave"}); }},
+      {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
+      {"choose save", [this] { Open({"PanelChooseSave"}); }},
+      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }},
+  };
+  for (const Screen& screen : screens) {
+    OpenMenu();
+    keeper->MainMenuLoad();
+    screen.open();
+    Frames(1);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+      const std::vector<std::string> faults =
+          ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
+      std::string all;
+      for (const std::string& fault : faults) all += "\n  " + fault;
+      EXPECT_TRUE(faults.empty()) << screen.name << " at " << width << "x" << height << ":" << all;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gelbound
