@@ -33,6 +33,10 @@ float Bot::Uniform(float a, float b) { return std::uniform_real_distribution<flo
 
 void Bot::Act(Engine& engine, double now) {
   Scene& scene = *engine.ActiveScene();
+  if (DungeonBot::Plays(scene)) {
+    pressed_ += dungeon_.Act(scene, now);
+    return;
+  }
   if (ArenaBot::Plays(scene)) {
     pressed_ += arena_.Act(scene, now);
     return;

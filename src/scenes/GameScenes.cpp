@@ -20,6 +20,7 @@
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "scenes/dungeon/DungeonScene.h"
 #include "scenes/game/GameScene.h"
 #include "services/InterAd.h"
 #include "services/RewAd.h"
@@ -30,6 +31,8 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Dungeon", BuildDungeonScene);
+  engine.RegisterScene("DebugScene", BuildDebugScene);
   // Any refused load is told on the scene's message panel, whatever asked for it.
   engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
     if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);

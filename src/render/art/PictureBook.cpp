@@ -1,6 +1,7 @@
 #include "render/art/PictureBook.h"
 
 #include "render/art/CreatureArt.h"
+#include "render/art/DungeonArt.h"
 #include "render/art/ItemArt.h"
 #include "render/art/UiArt.h"
 #include "render/art/WorldArt.h"
@@ -40,6 +41,7 @@ PictureBook::PictureBook() {
   AddCreatureArt(*this);
   AddWorldArt(*this);
   AddUiArt(*this);
+  AddDungeonArt(*this);
 }
 
 void PictureBook::Add(const std::string& id, int width, int height, Painter paint, int border) {

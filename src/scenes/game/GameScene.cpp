@@ -111,16 +111,9 @@ void BuildGameScene(Scene& scene) {
   move.hitDamageText = tpl::Popup(scene, "PlayerDamage", Color::Rgb(255, 90, 90), 0.5f);
   move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", Color::Rgb(120, 255, 140), 0.5f);
 
-  EnemyCommons commons;
-  commons.expPoint = tpl::ExpPickup(scene, tpl::Sound(scene, "pickup", 0.35f));
-  commons.hitPopup = tpl::Popup(scene, "EnemyDamage", Color::Rgb(255, 240, 200), 0.42f);
-  commons.hitSound = tpl::Sound(scene, "hit", 0.6f);
-  commons.biteSound = tpl::Sound(scene, "hit", 0.9f);
-  commons.hitSplash = tpl::Effect(scene, "HitSplash", "effect/splat", 0.9f, 0.2f, arena::kShotLayer);
-  commons.acidSound = tpl::Sound(scene, "spit", 0.5f);
-  commons.acidSplash = tpl::Effect(scene, "AcidSplash", "effect/acidpop", 0.5f, 0.2f, arena::kDangerLayer);
-  commons.tempBullet = move.Bullets[static_cast<std::size_t>(element >= 0 && element < tpl::kElements ? element : 0)]
-                           ->GetComponent<BulletScript>();
+  const EnemyCommons commons = BuildEnemyCommons(
+      scene, move.Bullets[static_cast<std::size_t>(element >= 0 && element < tpl::kElements ? element : 0)]
+                 ->GetComponent<BulletScript>());
   const EnemyRoster roster = BuildEnemyRoster(scene, commons);
 
   GameObject* controller = scene.CreateObject("GameController");
