@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -129,6 +130,15 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     }
     action.kind = Kind::Joystick;
     action.number = words[0] == "move" ? 0 : 1;
+  } else if (verb == "place") {
+    const bool toPoint = words.size() == 3 && ParseFloat(words[1], action.x) && ParseFloat(words[2], action.y);
+    float lone = 0.0f;  // a lone number is half a point, not an object
+    if (!toPoint && (words.size() != 2 || ParseFloat(words[1], lone))) {
+      return "place expects an object's name or tag and a world point X Y or another object";
+    }
+    action.kind = Kind::Place;
+    action.text = words[0];
+    if (!toPoint) action.value = words[1];
   } else if (verb == "pause" || verb == "resume" || verb == "quit") {
     if (!rest.empty()) return verb + " takes nothing after it";
     action.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
@@ -136,6 +146,19 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     return "unknown action \"" + verb + "\"";
   }
   return "";
+}
+
+// The first active object of that name, else of that tag, as a console finds it.
+GameObject* NamedOrTagged(const Scene& scene, const std::string& nameOrTag) {
+  GameObject* named = scene.Find(nameOrTag);
+  return named ? named : scene.FindWithTag(nameOrTag);
+}
+
+// A teleport: the transform (which carries its body along before the next
+// step) goes to the point and the body stops.
+void Teleport(GameObject& object, Vector2 to) {
+  object.transform.SetPosition({to.x, to.y, object.transform.position().z});
+  if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {};
 }
 
 KeyCode NumberKey(int n) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + n - 1); }
@@ -265,6 +288,24 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
     case Kind::Fire:
       Input::SetButton("Fire1", action.on);
       return true;
+    case Kind::Place: {
+      GameObject* object = NamedOrTagged(scene, action.text);
+      if (!object) {
+        *error = "no active object is named or tagged \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      Vector2 to{action.x, action.y};
+      if (!action.value.empty()) {
+        const GameObject* other = NamedOrTagged(scene, action.value);
+        if (!other) {
+          *error = "no active object is named or tagged \"" + action.value + "\" in scene " + scene.name();
+          return false;
+        }
+        to = other->transform.position().xy();
+      }
+      Teleport(*object, to);
+      return true;
+    }
     case Kind::Joystick: {
       const std::vector<Joystick*> sticks = ShownJoysticks(scene, action.number);
       if (sticks.empty()) {
