@@ -91,6 +91,10 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
                          "some coins; every third one lowers the dungeon level.";
 
   exit.startTextDungeon = hud.waveText;
+  // "Dungeon: N" is wider than the arena's "Wave N".
+  auto* level = hud.waveText->gameObject()->GetComponent<RectTransform>();
+  level->anchoredPosition.x -= 80;
+  level->sizeDelta.x += 160;
   hud.secondsText->text = "";
   AddRewardPanel(scene, hud.canvas, exit);
   return hud;
