@@ -13,6 +13,7 @@
 #include "lobby/MenuFixture.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Animator.h"
@@ -127,9 +128,40 @@ TEST_F(DungeonSceneTest, TheClassArrivesWithItsStatsShotsAndWeapon) {
   EXPECT_FLOAT_EQ(player->Bullets[0]->GetComponent<BulletScript>()->SpeedMove, 20.0f);
   EXPECT_LT(player->Bullets[2]->GetComponent<BulletScript>()->SpeedMove, 20.0f) << "the slash keeps its own speed";
   EXPECT_EQ(stats->WeaponSelected->sprite, "equipment/20");
-  EXPECT_TRUE(player->swordAnim);
+  EXPECT_FALSE(player->swordAnim) << "only the swordsman swings";
   EXPECT_EQ(player->MA_st.size(), 2u);
   EXPECT_TRUE(player->MA_water);
+}
+
+TEST_F(DungeonSceneTest, TheSwordsmanSwingsASlashThatKeepsItsOwnSpeed) {
+  OpenMenu();
+  Step();
+  Classes().SelectedClassSwap(true);
+  Classes().SelectedClassSwap(true);
+  ASSERT_EQ(Classes().SelectedClass, 2);
+  ASSERT_TRUE(Tap("ButtonClassScreen"));
+  ASSERT_TRUE(Tap("ButtonDungeon"));
+  Frames(2);
+  ASSERT_EQ(engine.ActiveScene()->name(), "Dungeon");
+  player = engine.ActiveScene()->FindObjectOfType<MovePlayer>();
+  Frames(70);
+  EXPECT_TRUE(player->allTexturs[2]->activeSelf());
+  EXPECT_EQ(engine.ActiveScene()->FindObjectOfType<DungeonPlayerStats>()->WeaponSelected->sprite, "equipment/12");
+  const auto* slash = player->Bullets[2]->GetComponent<BulletScript>();
+  EXPECT_FLOAT_EQ(slash->SpeedMove, 9.0f);
+  EXPECT_LT(slash->SpeedMove * slash->TargetDestroyTime, 3.0f) << "a short reach";
+  ASSERT_TRUE(player->swordAnim);
+  for (Joystick* stick : engine.ActiveScene()->FindObjectsOfType<Joystick>()) {
+    if (stick->role == JoystickRole::Aim && stick->IsActiveAndEnabled()) stick->SetThumb({1.0f, 0.1f});
+  }
+  Input::SetButton("Fire1", true);
+  bool swung = false;
+  for (int frame = 0; frame < 120 && !swung; ++frame) {
+    Frames(1);
+    swung = player->swordAnim->GetBool("Attack");
+  }
+  EXPECT_TRUE(swung);
+  EXPECT_EQ(player->swordAnim->CurrentFrame(), "dungeon/swing");
 }
 
 TEST_F(DungeonSceneTest, AnAltarClosesTheRoomReleasesAndOpensTheWayOnAndTheNavigationFollows) {

@@ -41,8 +41,10 @@ void AddDungeonArt(PictureBook& book) {
     const Shape front = Shape::Box({70, 50}, {34, 50});
     c.Fill(Shape::Intersection(Shape::Subtract(outer, inner), front), kArc);
   });
-  // Nothing at all: the swing between two strokes.
-  book.Add("dungeon/clear", 4, [](Canvas&) {});
+  // The blade's glint between two strokes.
+  book.Add("dungeon/rest", 32, [](Canvas& c) {
+    c.Fill(Shape::Star({50, 50}, 40, 14, 4), Color::Rgb(230, 238, 255, 210));
+  });
 }
 
 }  // namespace gelbound

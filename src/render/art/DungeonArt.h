@@ -9,7 +9,7 @@ class PictureBook;
 //   dungeon/rune    the rune's glow shown while an altar is unused
 //   dungeon/exit    the exit portal
 //   dungeon/swing   the swordsman's arc of a swing
-//   dungeon/clear   a blank, the swing's rest
+//   dungeon/rest    the blade's glint between two swings
 void AddDungeonArt(PictureBook& book);
 
 }  // namespace gelbound

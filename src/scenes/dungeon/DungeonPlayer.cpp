@@ -58,14 +58,15 @@ GameObject* ShotTemplate(Scene& scene, int cls) {
   return shot;
 }
 
-// The blade's arc, shown by the "Attack" parameter the swordsman's shots set.
+// The blade's arc, shown by the "Attack" parameter the swordsman's shots
+// set; a glint at rest.
 Animator* SwordSwing(Scene& scene, GameObject* pivot) {
   GameObject* swing = scene.CreateObject("Swing", pivot);
   swing->transform.localPosition = {0.8f, 0.0f, 0.0f};
-  SpriteRenderer* arc = AddPicture(swing, "dungeon/clear", 1.3f, arena::kShotLayer, 1);
+  SpriteRenderer* arc = AddPicture(swing, "dungeon/rest", 1.3f, arena::kShotLayer, 1);
   auto* animator = swing->AddComponent<Animator>();
   animator->target = arc;
-  animator->idle.frames = {"dungeon/clear"};
+  animator->idle.frames = {"dungeon/rest"};
   Animator::Pose attack;
   attack.parameter = "Attack";
   attack.clip.frames = {"dungeon/swing"};
@@ -75,7 +76,7 @@ Animator* SwordSwing(Scene& scene, GameObject* pivot) {
 
 }  // namespace
 
-DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start) {
+DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass) {
   DungeonPlayer parts{BuildRunPlayer(scene, start), nullptr};
   MovePlayer& move = *parts.run.move;
   move.isDungeonPlayer = true;
@@ -93,7 +94,7 @@ DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start) {
   // The mage's fire ring and the archer's frost nova; the swordsman's is the water ring (MA_water).
   move.MA_st = tpl::SpecialAttacks(scene);
   move.MA_st.resize(2);
-  move.swordAnim = SwordSwing(scene, parts.run.pivot);
+  if (selectedClass == 2) move.swordAnim = SwordSwing(scene, parts.run.pivot);
 
   GameObject* weapon = scene.CreateObject("WeaponSelected", parts.run.pivot);
   weapon->transform.localPosition = {0.55f, 0.0f, 0.0f};

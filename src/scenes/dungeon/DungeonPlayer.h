@@ -15,8 +15,8 @@ struct DungeonPlayer {
 
 // The dungeon's player: looks and hurt looks by class, the class's shot
 // (a mage's bolt, an archer's arrow, the swordsman's short slash with its
-// swing), the class's special attack, the worn weapon on the aim pivot, and
-// DungeonPlayerStats to bring in the class's stats.
-DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start);
+// swing, for `selectedClass` 2), the class's special attack, the worn weapon
+// on the aim pivot, and DungeonPlayerStats to bring in the class's stats.
+DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass);
 
 }  // namespace gelbound

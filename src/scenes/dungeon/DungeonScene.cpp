@@ -66,7 +66,8 @@ GameObject* BuildExit(Scene& scene, Vector2 at) {
 
 DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt) {
   DungeonRun run;
-  run.player = BuildDungeonPlayer(scene, start);
+  const int cls = pref::SelectedClass.Get(scene.GetEngine().Prefs());
+  run.player = BuildDungeonPlayer(scene, start, cls);
   MovePlayer& move = *run.player.run.move;
   GameObject* camera = BuildRunCamera(scene, run.player.run.player, start);
   run.exit = BuildExit(scene, exitAt)->GetComponent<EndDungeonControll>();
@@ -78,7 +79,6 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt) {
   move.hitDamageText = tpl::Popup(scene, "PlayerDamage", Color::Rgb(255, 90, 90), 0.5f);
   move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", Color::Rgb(120, 255, 140), 0.5f);
 
-  const int cls = pref::SelectedClass.Get(scene.GetEngine().Prefs());
   GameObject* shot = move.Bullets[static_cast<std::size_t>(cls >= 0 && cls < 3 ? cls : 0)];
   run.roster = BuildEnemyRoster(scene, BuildEnemyCommons(scene, shot->GetComponent<BulletScript>()));
   for (std::size_t k = 0; k < run.roster.mobs.size(); ++k) {
