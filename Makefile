@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_BUILD = cmake --build --preset
 
-.PHONY: all deps deps-test build play test test-fast test-asan test-fuzz fuzz bench clean
+.PHONY: all deps deps-test build play test test-fast test-asan test-install test-fuzz fuzz bench clean
+.PHONY: install uninstall package
 
 all: build
 
@@ -27,7 +28,7 @@ play: deps
 	@$(CMAKE_BUILD) default -j $(JOBS) --target gelbound
 	@scripts/play
 
-test: test-fast test-asan test-fuzz
+test: test-fast test-asan test-install test-fuzz
 
 test-fast: deps-test build
 	ctest --preset default -j $(JOBS)
@@ -35,10 +36,32 @@ test-fast: deps-test build
 test-asan: deps-test build-asan
 	ctest --preset asan -j $(JOBS)
 
+# The game as a player installs it: `make install` (PREFIX, default
+# /usr/local; DESTDIR honoured) and `make uninstall` from the list of files
+# that install wrote; `make package` the Debian package in build/package/.
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install build --prefix "$(PREFIX)" --strip
+
+uninstall:
+	@test -f build/install_manifest.txt || { echo "uninstall: nothing installed from this build" >&2; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv "$(DESTDIR)$$f"; done < build/install_manifest.txt
+	@for d in share/gelbound/fonts share/gelbound share/doc/gelbound; do \
+	  rmdir "$(DESTDIR)$(PREFIX)/$$d" 2>/dev/null || true; done
+
+package: build
+	@$(CMAKE_BUILD) default --target package
+
+# The validators of the desktop entry, the metainfo, the manual page and the
+# package, and the installed game run from a temporary DESTDIR.
+test-install: deps-test package
+	scripts/check-install build
+
 # libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
 # each fuzzer runs FUZZ_SECONDS, growing its corpus in build-fuzz/corpus
 # from the seeds in fuzz/seeds; a finding is kept in build-fuzz/artifacts.
-FUZZERS = profile_load records
+FUZZERS = profile_load records settings script binding_label
 FUZZ_SECONDS ?= 30
 
 .PHONY: build-fuzz

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsLayer.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TriggerGrid.h"
@@ -104,6 +105,45 @@ void BM_CrowdStep(benchmark::State& state) {
   for (auto _ : state) tick();
 }
 BENCHMARK(BM_CrowdStep)->Arg(1000)->Iterations(kMeasuredSteps)->Unit(benchmark::kMillisecond);
+
+// The questions an arena asks of its physics each frame (an explosion's
+// reach, the bot's line of fire, its nearest enemy) among N enemies with
+// bodies and N projectile triggers.
+void BM_PhysicsQueries(benchmark::State& state) {
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  const int count = static_cast<int>(state.range(0));
+  engine.RegisterScene("queries", [count](Scene& scene) {
+    for (const Box& w : ArenaWalls()) {
+      GameObject* o = scene.CreateObject("Wall");
+      o->transform.SetPosition(w.centre);
+      o->AddComponent<BoxCollider2D>()->size = w.size;
+    }
+    const std::vector<Vector2> at = CrowdStart(2 * count);
+    for (int i = 0; i < 2 * count; ++i) {
+      GameObject* o = scene.CreateObject(i < count ? "Enemy" : "Magic");
+      o->layer = i < count ? PhysicsLayer::Enemy : PhysicsLayer::PlayerProjectile;
+      o->transform.SetPosition(at[static_cast<std::size_t>(i)]);
+      if (i < count) o->AddComponent<Rigidbody2D>();
+      auto* c = o->AddComponent<CircleCollider2D>();
+      c->radius = i < count ? kAgentRadius : 0.1f;
+      c->isTrigger = i >= count;
+    }
+  });
+  engine.LoadSceneNow("queries");
+  engine.Tick(Time::fixedDeltaTime);
+  Scene& scene = *engine.ActiveScene();
+  const std::uint32_t enemies = Physics2D::LayerBit(PhysicsLayer::Enemy);
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found += Physics2D::OverlapCircle(scene, {kArenaW / 2, kArenaH / 2}, 3.0f, Physics2D::kAllLayers).size();
+    found += Physics2D::Raycast(scene, {1, 1}, {1, 0.7f}, 60.0f, enemies).has_value();
+    found += Physics2D::Nearest(scene, {kArenaW / 2, kArenaH / 2}, 20.0f, enemies) != nullptr;
+  }
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_PhysicsQueries)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_RawBox2DCrowd(benchmark::State& state) {
   b2World world({0, 0});

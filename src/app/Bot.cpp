@@ -7,6 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Adverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 
@@ -27,21 +29,32 @@ bool EndsTheSession(const Button& button) {
   return false;
 }
 
+bool AdvertOnScreen(Engine& engine) {
+  Adverts* adverts = engine.FindService<Adverts>();
+  return adverts && adverts->Overlay().IsOpen();
+}
+
 }  // namespace
 
 float Bot::Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
 
 void Bot::Act(Engine& engine, double now) {
   Scene& scene = *engine.ActiveScene();
-  if (DungeonBot::Plays(scene)) {
+  if (AdvertOnScreen(engine)) {
+    // Nobody plays through a full-screen advert: the hands are off the sticks.
+    Input::SetAxis("Horizontal", 0.0f);
+    Input::SetAxis("Vertical", 0.0f);
+    Input::SetButton("Fire1", false);
+    for (int role : {0, 1}) {
+      for (Joystick* stick : ShownJoysticks(scene, role)) stick->SetThumb({});
+    }
+  } else if (DungeonBot::Plays(scene)) {
     pressed_ += dungeon_.Act(scene, now);
     return;
-  }
-  if (ArenaBot::Plays(scene)) {
+  } else if (ArenaBot::Plays(scene)) {
     pressed_ += arena_.Act(scene, now);
     return;
-  }
-  if (now >= nextTurn_) {
+  } else if (now >= nextTurn_) {
     nextTurn_ = now + kTurnEvery;
     const Vector2 move{Uniform(-1, 1), Uniform(-1, 1)};
     const Vector2 aim{Uniform(-1, 1), Uniform(-1, 1)};

@@ -1,10 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace gelbound {
 
 namespace {
+
+// A row may be added anywhere in the table: the help and the manual page
+// show the sections in their order, and rows within one in the table's.
+std::vector<HelpEntry> SortedBySection(std::vector<HelpEntry> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const HelpEntry& a, const HelpEntry& b) { return a.section < b.section; });
+  return entries;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -105,6 +114,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
           parsed.error = "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"" + *v + "\"";
         }
       }
+    } else if (arg == "--write-icons") {
+      if (const std::string* v = value()) o.writeIconsDir = *v;
     } else if (arg == "--list-ui") {
       o.listUi = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -175,44 +186,170 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::string UsageText() {
-  return R"(Usage: gelbound [options]
-       gelbound profile new NICK | roundtrip [FILE|-]
+const std::vector<HelpEntry>& HelpEntries() {
+  using S = HelpEntry::Section;
+  static const std::vector<HelpEntry> entries = SortedBySection({
+      {S::Usage, "gelbound [options]", ""},
+      {S::Usage, "gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]", ""},
+      {S::Usage, "gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]", ""},
+      {S::Description, nullptr,
+       "Gelbound is a top-down action game about slimes: a Mage, an Archer or a Swordsman fights endless arena "
+       "waves and dungeon runs, and levels up and gears up in the menu between runs. With no options it opens "
+       "the game window on the menu."},
+      {S::Description, nullptr,
+       "\"gelbound profile new\" prints the profile text a new profile for NICK composes; \"gelbound profile "
+       "roundtrip\" loads a stored profile text (a file, or standard input) as the game does at start-up and "
+       "prints what it composes again. Both write no saved data."},
+      {S::Option, "--headless", "run with no window, as fast as possible (1/60 s frames)"},
+      {S::Option, "--data-dir DIR",
+       "where preferences, logs and the cloud folder live (default: $XDG_DATA_HOME/gelbound, or "
+       "~/.local/share/gelbound when XDG_DATA_HOME is unset or empty)"},
+      {S::Option, "--scene NAME", "start in scene NAME (default: menu)"},
+      {S::Option, "--seconds S",
+       "simulated seconds to run headless (default: 5, or the script's length when a script is given)"},
+      {S::Option, "--seed N", "seed the game's random source (default: the clock)"},
+      {S::Option, "--bot", "an autopilot plays whatever scene is on"},
+      {S::Option, "--script FILE", "run timed actions from FILE, one a line (the script lines below)"},
+      {S::Option, "--set-pref KEY=int:V|float:V|string:V",
+       "write a preference before the scene starts (repeatable)"},
+      {S::Option, "--setting KEY=VALUE", "override a setting of settings.cfg (repeatable)"},
+      {S::Option, "--print-prefs", "at exit, print every preference, sorted by key, as key<TAB>type<TAB>value"},
+      {S::Option, "--cloud-dir DIR",
+       "the game services' cloud folder (default: DATA_DIR/cloud); two data folders sharing one cloud are "
+       "two devices"},
+      {S::Option, "--offline", "no network"},
+      {S::Option, "--fail OP=N",
+       "the next N sign-ins, saved-game opens, reads, commits or advert loads fail (OP: signin, open, read, "
+       "commit, adload)"},
+      {S::Option, "--latency S", "game-services and advert answers arrive S seconds later"},
+      {S::Option, "--ads fill|nofill|offline", "adverts load (default), never load, or fail as offline"},
+      {S::Option, "--print-ads", "at exit, print the adverts loaded, shown, closed and rewarded, one line each"},
+      {S::Option, "--print-cloud", "at exit, print the cloud save, the achievements and the leaderboards"},
+      {S::Option, "--print-notifications", "at exit, print every scheduled and displayed notification"},
+      {S::Option, "--list-ui", "once the scene has started, print its buttons and inputs"},
+      {S::Option, "--screenshot FILE.png", "at exit, save the last frame (also headless)"},
+      {S::Option, "--events FILE",
+       "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line"},
+      {S::Option, "--window WxH", "the window's (or headless screenshot's) size (default: 1280x720)"},
+      {S::Option, "--fullscreen", "start full screen (F11 toggles it in the window)"},
+      {S::Option, "--physics-overlay", "draw colliders, layers and the flow field (F3 in the window)"},
+      {S::Option, "--write-icons DIR",
+       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 256 px, and SVG) and exit"},
+      {S::Option, "--help", "print this help and exit"},
+      {S::Option, "--version", "print the game's version and exit"},
+      {S::ScriptLine, nullptr,
+       "A script is a text file of timed actions, one a line; blank lines and lines starting with # are "
+       "skipped. Every line is checked before the run starts."},
+      {S::ScriptLine, "wait S", "let S simulated seconds pass before the next action"},
+      {S::ScriptLine, "press LABEL_OR_NAME",
+       "tap the first shown, interactable button whose binding label or object name matches; none matching "
+       "fails the run"},
+      {S::ScriptLine, "call LABEL", "run a registered operation on the first component of that class in the scene"},
+      {S::ScriptLine, "type NAME TEXT", "type TEXT into the input field named NAME and end the edit"},
+      {S::ScriptLine, "choose NAME N", "pick option N (from 0) of the shown choice list named NAME"},
+      {S::ScriptLine, "slide NAME V", "move the shown slider named NAME to V (kept within its range)"},
+      {S::ScriptLine, "key N", "press number key N (1 to 6)"},
+      {S::ScriptLine, "axis Horizontal|Vertical V", "hold a keyboard axis at V (-1 to 1)"},
+      {S::ScriptLine, "fire on|off", "hold or release the fire button"},
+      {S::ScriptLine, "joystick move|aim X Y", "hold the shown joystick of that role at (X, Y); 0 0 lets go"},
+      {S::ScriptLine, "pause", "the application going to the background"},
+      {S::ScriptLine, "resume", "the application coming back"},
+      {S::ScriptLine, "quit", "the application's quit event, then the run ends"},
+      {S::File, "DATA_DIR/prefs.sqlite", "the preferences, among them the profile"},
+      {S::File, "DATA_DIR/gelbound.log", "the debug log"},
+      {S::File, "DATA_DIR/cloud/",
+       "the local game services' cloud: the account, the saved game, achievements and leaderboards"},
+      {S::File, "DATA_DIR/notifications.txt", "the scheduled and displayed reminders"},
+      {S::File, "DATA_DIR/settings.cfg",
+       "optional key = value lines for things set outside the game's screens: the window size, full screen, "
+       "the keys, the decimal separator, the network and the community links"},
+      {S::File, "PREFIX/share/gelbound/fonts/",
+       "the game's fonts, found from where the executable is (PREFIX/bin/gelbound, or PREFIX/games/gelbound "
+       "as Debian installs games)"},
+      {S::ExitStatus, "0", "a good run"},
+      {S::ExitStatus, "1", "the run failed (a script action that could not be carried out, a file not written)"},
+      {S::ExitStatus, "2", "a usage error (unknown option, unknown scene, bad script line)"},
+      {S::Environment, "XDG_DATA_HOME", "the base of the default data folder"},
+      {S::Environment, "HOME", "the base of the default data folder when XDG_DATA_HOME is unset or empty"},
+  });
+  return entries;
+}
 
-Opens the game window on the menu. Options:
-  --headless            run with no window, as fast as possible (1/60 s frames)
-  --data-dir DIR        where preferences, logs and the cloud folder live
-                        (default: $XDG_DATA_HOME/gelbound or ~/.local/share/gelbound)
-  --scene NAME          start in scene NAME (default: menu)
-  --seconds S           simulated seconds to run headless (default: 5, or the
-                        script's length when a script is given)
-  --seed N              seed the game's random source (default: the clock)
-  --bot                 an autopilot plays whatever scene is on
-  --script FILE         run timed actions from FILE (see the README)
-  --set-pref KEY=int:V|float:V|string:V
-                        write a preference before the scene starts (repeatable)
-  --setting KEY=VALUE   override a setting of settings.cfg (repeatable)
-  --print-prefs         at exit, print every preference as key<TAB>type<TAB>value
-  --cloud-dir DIR       the game services' cloud folder (default: DATA_DIR/cloud);
-                        two data folders sharing one cloud are two devices
-  --offline             no network
-  --fail OP=N           the next N sign-ins, opens, reads, commits or advert
-                        loads fail (OP: signin, open, read, commit, adload)
-  --latency S           game-services and advert answers arrive S seconds later
-  --ads fill|nofill|offline
-                        adverts load (default), never load, or fail as offline
-  --print-ads           at exit, print the adverts loaded, shown, closed, rewarded
-  --print-cloud         at exit, print the cloud save, achievements, leaderboards
-  --print-notifications at exit, print every scheduled and displayed notification
-  --list-ui             once the scene has started, print its buttons and inputs
-  --screenshot FILE.png at exit, save the last frame (also headless)
-  --events FILE         write the run's events (waves, kills, hits, pickups,
-                        upgrades, deaths) to FILE, one JSON object a line
-  --window WxH          the window's (or headless screenshot's) size (default 1280x720)
-  --fullscreen          start full screen (F11 toggles it in the window)
-  --physics-overlay     draw colliders, layers and the flow field (F3 in the window)
-  --help, --version
-)";
+namespace {
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kTermWidth = 24;
+
+// `text` broken into lines of at most `width` characters at spaces.
+std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void AppendIndented(std::string& out, const std::string& text, std::size_t indent) {
+  for (const std::string& line : Wrap(text, kHelpWidth - indent)) out += std::string(indent, ' ') + line + "\n";
+}
+
+const char* HelpHeading(HelpEntry::Section section) {
+  switch (section) {
+    case HelpEntry::Section::Usage: return "Usage:";
+    case HelpEntry::Section::Description: return "";
+    case HelpEntry::Section::Option: return "Options:";
+    case HelpEntry::Section::ScriptLine: return "Script lines:";
+    case HelpEntry::Section::File: return "Files:";
+    case HelpEntry::Section::ExitStatus: return "Exit status:";
+    case HelpEntry::Section::Environment: return "Environment:";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string out;
+  std::optional<HelpEntry::Section> section;
+  for (const HelpEntry& entry : HelpEntries()) {
+    const bool newSection = entry.section != section;
+    if (newSection) {
+      if (section) out += "\n";
+      section = entry.section;
+      if (*HelpHeading(entry.section)) out += std::string(HelpHeading(entry.section)) + "\n";
+    }
+    if (!entry.term) {
+      if (!newSection) out += "\n";
+      AppendIndented(out, entry.text, entry.section == HelpEntry::Section::Description ? 0 : 2);
+      continue;
+    }
+    std::string line = "  " + std::string(entry.term);
+    const std::vector<std::string> text = Wrap(entry.text, kHelpWidth - kTermWidth);
+    if (text.empty()) {
+      out += line + "\n";
+      continue;
+    }
+    if (line.size() + 1 > kTermWidth) {
+      out += line + "\n";
+      line.clear();
+    }
+    for (const std::string& part : text) {
+      out += line + std::string(kTermWidth - line.size(), ' ') + part + "\n";
+      line.clear();
+    }
+  }
+  return out;
 }
 
 std::string DefaultDataDir(const char* xdgDataHome, const char* home) {

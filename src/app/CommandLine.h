@@ -26,6 +26,7 @@ struct Options {
   bool version = false;
   bool printCloud = false;
   bool printNotifications = false;
+  std::string writeIconsDir;  // --write-icons DIR: write the icons and exit
   bool printAds = false;
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "menu";
@@ -51,6 +52,18 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::string* error);
+
+// One row of the game's help: --help prints them and the manual page is
+// made from them, so the two always agree. Sections come in this order. A term's first word is the name
+// (bold in the manual) and the rest its arguments (italic).
+struct HelpEntry {
+  enum class Section { Usage, Description, Option, ScriptLine, File, ExitStatus, Environment };
+  Section section;
+  const char* term;  // "--data-dir DIR", "wait S", "prefs.sqlite", "2"; none for a description
+  const char* text;  // one paragraph
+};
+const std::vector<HelpEntry>& HelpEntries();
+// --help: every entry, wrapped to 80 columns.
 std::string UsageText();
 
 // The user's data folder: $XDG_DATA_HOME/gelbound, or ~/.local/share/gelbound

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/UiQuery.h"
+#include "app/Version.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
+#include "render/AppIcons.h"
 #include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
@@ -82,6 +85,10 @@ DesktopWindow::~DesktopWindow() {
 bool DesktopWindow::Open(std::string* error) {
   // Touches arrive as touches; the mouse events SDL makes of them are ignored below.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // The window's class is the application id, so that the desktop matches
+  // it with the installed entry and icon (unless the player set their own).
+  setenv("SDL_VIDEO_X11_WMCLASS", AppId(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", AppId(), 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     *error = SDL_GetError();
     return false;
@@ -95,6 +102,7 @@ bool DesktopWindow::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  SetWindowIcon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {

@@ -7,7 +7,7 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopWindow.h"
-#include "app/Script.h"
+#include "app/ScriptRunner.h"
 
 namespace gelbound {
 

@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/ProfileCommand.h"
 #include "app/Version.h"
+#include "render/AppIcons.h"
 
 int main(int argc, char** argv) {
   using namespace gelbound;
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::cout << UsageText();
     return 0;
+  }
+  if (!parsed.options.writeIconsDir.empty()) {
+    std::string error;
+    if (WriteAppIcons(parsed.options.writeIconsDir, AppId(), &error)) return 0;
+    std::cerr << "gelbound: " << error << "\n";
+    return 1;
   }
   if (parsed.options.version) {
     std::cout << "gelbound " << GameVersion() << "\n";

@@ -4,4 +4,6 @@ namespace gelbound {
 
 const char* GameVersion() { return GELBOUND_VERSION; }
 
+const char* AppId() { return GELBOUND_APP_ID; }
+
 }  // namespace gelbound

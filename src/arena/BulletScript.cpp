@@ -28,6 +28,9 @@ void BulletScript::Touch(const GameObject& other) {
   if (other.CompareTag("Ground")) GetScene().Destroy(gameObject());
 }
 
-void BulletScript::OnDestroy() { arena::Spawn(GetScene(), MagicDestroy, transform().position()); }
+void BulletScript::OnDestroy() {
+  // The scene going is no end a player sees: no effect then.
+  if (!GetScene().IsUnloading()) arena::Spawn(GetScene(), MagicDestroy, transform().position());
+}
 
 }  // namespace gelbound

@@ -35,7 +35,7 @@ void Kislota::Touch(const GameObject& other) {
 }
 
 void Kislota::OnDestroy() {
-  if (isFake) return;
+  if (isFake || GetScene().IsUnloading()) return;
   arena::Spawn(GetScene(), KislotaDestroy, transform().position());
 }
 

@@ -40,7 +40,7 @@ int CritBonus(const BulletScript& bullet, int base) {
 }  // namespace
 
 void MoveMob::VisitRefs(RefVisitor& visit) {
-  visit(MainTexture, Rotation, isDamage, sliderHealth, anim, Player, _pl, _collider);
+  visit(MainTexture, Rotation, isDamage, sliderHealth, anim, Player, _pl, _collider, agent);
 }
 
 void MoveMob::Start() {
@@ -208,7 +208,9 @@ void MoveMob::ShowHit(int damage) {
   arena::SpawnPopup(GetScene(), HitDamageText, transform().position(), "-" + std::to_string(damage));
 }
 
-void MoveMob::OnDestroy() { arena::Spawn(GetScene(), DeathObject, transform().position()); }
+void MoveMob::OnDestroy() {
+  if (!GetScene().IsUnloading()) arena::Spawn(GetScene(), DeathObject, transform().position());
+}
 
 void MoveMob::RegisterOperations(OperationRegistry& registry) {
   registry.Class<MoveMob>("MoveMob")

@@ -111,7 +111,7 @@ class MoveMob : public ComponentOf<MoveMob> {
   float TimerAttackBoss = 0.0f;
   Ref<Collider2D> _collider;
   Vector3 PlayerPos;
-  NavAgent* agent = nullptr;
+  Ref<NavAgent> agent;
 };
 
 }  // namespace gelbound

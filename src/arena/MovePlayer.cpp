@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "profile/StoredHead.h"
 #include "services/GPGSIds.h"
 #include "services/InterAd.h"
 
@@ -376,6 +377,9 @@ int MovePlayer::AwardCrystals() {
   PreferenceStore& prefs = Prefs();
   const int earned = (countExp / correctCrystalsCount) * (pref::ComplexityInRun.Get(prefs) + 1);
   pref::Crystals.Set(prefs, pref::Crystals.Get(prefs) + earned);
+  // The menu's start loads the stored profile's head over "Crystals": the
+  // run's crystals must be in that head too, or the menu would undo them.
+  RefreshStoredHead(prefs);
   runCrystals_ += earned;
   return earned;
 }
@@ -480,12 +484,8 @@ void MovePlayer::CountKill(bool boss) {
 }
 
 void MovePlayer::ReportRun() {
+  if (isDungeonPlayer) return;
   RunSummary& summary = GetEngine().Summary();
-  if (isDungeonPlayer) {
-    summary.Set("exp", runExp_);
-    summary.Set("kills", countKillsMobs);
-    return;
-  }
   const GameManager* director = Director();
   summary.Set("wave", director ? director->Wave - 1 : 0);
   summary.Set("exp", runExp_);

@@ -59,11 +59,27 @@ void EndDungeonControll::VisitRefs(RefVisitor& visit) { visit(EndPanelRewards, r
 void EndDungeonControll::Awake() {
   // Read before any start-up, so the run's summary leads with its level.
   Dungeon = HandedDungeonLevel(Prefs(), "EndDungeonControll");
-  GetEngine().Summary().Set("dungeon", Dungeon);
+  RunSummary& summary = GetEngine().Summary();
+  summary.Set("dungeon", Dungeon);
+  summary.Set("exp", 0);
+  summary.Set("kills", 0);
 }
 
 void EndDungeonControll::Start() {
   if (startTextDungeon) startTextDungeon->text = "Dungeon: " + std::to_string(Dungeon);
+}
+
+void EndDungeonControll::Update() { ReportRun(); }
+
+void EndDungeonControll::ReportRun() {
+  GameObject* playerObject = GetScene().FindWithTag("Player");
+  const MovePlayer* player = playerObject ? playerObject->GetComponent<MovePlayer>() : nullptr;
+  if (!player || (player->Exp == reportedExp && player->countKillsMobs == reportedKills)) return;
+  reportedExp = player->Exp;
+  reportedKills = player->countKillsMobs;
+  RunSummary& summary = GetEngine().Summary();
+  summary.Set("exp", reportedExp);
+  summary.Set("kills", reportedKills);
 }
 
 void EndDungeonControll::MarkDrop(int numberMob) {

@@ -43,6 +43,8 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   void VisitRefs(RefVisitor& visit) override;
   void Awake() override;
   void Start() override;
+  // Keeps the run's summary figures: the experience picked up, the kills.
+  void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void MarkDrop(int numberMob) override;
 
@@ -78,6 +80,7 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
+  void ReportRun();
   int EquipmentLuckDigit() const;
   int EquipmentId(int t, int l) const;
   GameObject* AddCell(const GameObject* cellTemplate, int id, const std::vector<std::string>& pictures);
@@ -89,6 +92,8 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   std::vector<GameObject*> InventoryObjects;
   std::vector<GameObject*> ResoursesObjects;
   bool rewarded = false;
+  int reportedExp = 0;
+  int reportedKills = 0;
 };
 
 }  // namespace gelbound

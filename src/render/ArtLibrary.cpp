@@ -21,7 +21,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const st
     return nullptr;
   }
   SDL_UpdateTexture(texture, nullptr, argb, width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // A picture with no see-through pixel (a floor tile) is copied, not
+  // blended: the software renderer's blend costs per pixel.
+  const std::uint32_t* end = argb + static_cast<std::ptrdiff_t>(width) * height;
+  const bool opaque = std::all_of(argb, end, [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
@@ -117,6 +121,8 @@ ArtLibrary::Handle ArtLibrary::Resolve(const std::string& id) {
   return handles_.emplace(id, static_cast<Handle>(slots_.size() - 1)).first->second;
 }
 
+const Picture* ArtLibrary::PictureOf(Handle picture) const { return slots_.at(static_cast<std::size_t>(picture)).picture; }
+
 const ArtTexture& ArtLibrary::Get(Handle picture) {
   Slot& slot = slots_.at(static_cast<std::size_t>(picture));
   if (slot.art.texture) return slot.art;
@@ -133,6 +139,13 @@ const ArtTexture& ArtLibrary::Get(Handle picture) {
     slot.art = {MakeTexture(renderer_, p.width, p.height, p.argb.data()), p.width, p.height};
   }
   return slot.art;
+}
+
+const ArtTexture* ArtLibrary::Kept(const SizedKey& key) {
+  auto it = sized_.find(key);
+  if (it == sized_.end()) return nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second.art;
 }
 
 const ArtTexture& ArtLibrary::MakeSized(const SizedKey& key) {
@@ -153,11 +166,8 @@ const ArtTexture& ArtLibrary::Sized(Handle picture, int width, int height, int b
   const Picture* source = slots_.at(static_cast<std::size_t>(picture)).picture;
   if (!source || width <= 0 || height <= 0) return Get(picture);
   const SizedKey key{picture, width, height, source->border > 0 ? borderPixels : 0, PackedRgb(tint)};
-  if (auto it = sized_.find(key); it != sized_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.art;
-  }
-  return MakeSized(key);
+  const ArtTexture* kept = Kept(key);
+  return kept ? *kept : MakeSized(key);
 }
 
 const ArtTexture* ArtLibrary::SizedIfCheap(Handle picture, int width, int height, Color tint) {
@@ -166,10 +176,7 @@ const ArtTexture* ArtLibrary::SizedIfCheap(Handle picture, int width, int height
   const SizedKey key{picture, width, height, 0, PackedRgb(tint)};
   // At the picture's own size and untinted, the copy would be the picture.
   if (width == source->width && height == source->height && key.rgb == 0xFFFFFFu) return &Get(picture);
-  if (auto it = sized_.find(key); it != sized_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second.art;
-  }
+  if (const ArtTexture* kept = Kept(key)) return kept;
   if (copiesThisFrame_ >= kCopiesPerFrame || width > kLargestCopy || height > kLargestCopy) return nullptr;
   return &MakeSized(key);
 }

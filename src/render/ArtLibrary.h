@@ -47,6 +47,8 @@ class ArtLibrary {
   std::uint32_t Serial() const { return serial_; }
 
   const ArtTexture& Get(Handle picture);
+  // The painted picture behind a handle; null for the placeholder.
+  const Picture* PictureOf(Handle picture) const;
   const ArtTexture& Get(const std::string& id) { return Get(Resolve(id)); }
   // The picture made once at exactly `width` x `height` pixels (a frame with
   // corners `borderPixels` big) and kept while it is drawn, so it is drawn
@@ -62,7 +64,9 @@ class ArtLibrary {
   // cost too much (past kCopiesPerFrame this frame, or beyond kLargestCopy
   // a side, as a floor is), and the caller scales the picture itself.
   const ArtTexture* SizedIfCheap(Handle picture, int width, int height, Color tint);
-  // Drops sized copies not drawn for kFramesKept frames.
+  // Drops sized copies not drawn for kFramesKept frames and, while the
+  // copies hold more than kCopyPixelBudget pixels, those the frame just
+  // ended did not draw.
   void EndFrame();
   bool Knows(const std::string& id) const;
   // Paints every picture and makes its texture now (start-up), rather than
@@ -93,6 +97,8 @@ class ArtLibrary {
     ArtTexture art;
     long lastUsed = 0;
   };
+  // The copy kept for `key`, marked as drawn this frame; null if there is none.
+  const ArtTexture* Kept(const SizedKey& key);
   const ArtTexture& MakeSized(const SizedKey& key);
 
   SDL_Renderer* renderer_;

@@ -31,6 +31,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
   ui_.Draw(scene, letterbox_);
   texts_.EndFrame();
   art_.EndFrame();
+  world_.EndFrame();
 }
 
 }  // namespace gelbound

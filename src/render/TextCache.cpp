@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/device/GameDataDir.h"
 
 namespace gelbound {
 
@@ -24,6 +25,10 @@ int WrappedAlign(TextAlign align) {
 }
 
 }  // namespace
+
+std::string TextCache::GameFont(bool bold) {
+  return (GameDataDir() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
     : renderer_(renderer), regularFont_(std::move(regularFont)), boldFont_(std::move(boldFont)) {

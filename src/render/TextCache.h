@@ -34,12 +34,13 @@ struct RenderedText {
 // Textures unused for a few seconds of frames are dropped.
 class TextCache {
  public:
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr long kFramesKept = 300;
 
-  explicit TextCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
-                     std::string boldFont = kBoldFont);
+  // The game's own fonts, in the fonts folder of its data folder.
+  static std::string GameFont(bool bold);
+
+  explicit TextCache(SDL_Renderer* renderer, std::string regularFont = GameFont(false),
+                     std::string boldFont = GameFont(true));
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();

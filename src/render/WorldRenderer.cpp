@@ -72,6 +72,17 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   const Rect area{centre.x - w / 2, centre.y - h / 2, w, h};
   // Whole pixels, edges rounded, so that a floor of tiles shows no seams.
   const SDL_Rect dst = Snap(area);
+  if ((angle != 0.0 || mirrored) && !(flip & SDL_FLIP_VERTICAL)) {
+    const Picture* painted = art_.PictureOf(picture);
+    if (const TurnedSprites::Copy* turned = painted ? turned_.Get(*painted, dst.w, dst.h, angle, mirrored, sprite.color) : nullptr) {
+      if (!turned->texture) return;
+      TintTexture(turned->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});
+      const SDL_Rect box{static_cast<int>(std::lround(centre.x - turned->size / 2.0f)),
+                         static_cast<int>(std::lround(centre.y - turned->size / 2.0f)), turned->size, turned->size};
+      SDL_RenderCopy(renderer_, turned->texture, nullptr, &box);
+      return;
+    }
+  }
   if (const ArtTexture* copy = art_.SizedIfCheap(picture, dst.w, dst.h, sprite.color)) {
     if (!copy->texture) return;
     TintTexture(copy->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});

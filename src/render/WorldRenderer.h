@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/ArtLibrary.h"
+#include "render/TurnedSprites.h"
 #include "render/WorldWidgetRenderer.h"
 
 struct SDL_Renderer;
@@ -18,15 +19,18 @@ struct Vector2;
 // tinted as its transform and renderer say, with the world-space widgets
 // (WorldWidget) among them by the same order. A sprite is drawn from a copy
 // of its picture made at the size it shows, so the renderer never scales
-// per frame, except past what ArtLibrary::SizedIfCheap allows.
+// per frame, except past what ArtLibrary::SizedIfCheap allows; a small
+// turned or mirrored sprite is drawn from a turned copy (TurnedSprites).
 class WorldRenderer {
  public:
   WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, TextCache& texts)
-      : renderer_(renderer), art_(art), widgets_(renderer, texts) {}
+      : renderer_(renderer), art_(art), widgets_(renderer, texts), turned_(renderer) {}
 
   void Draw(const Scene& scene, const Camera& camera, int width, int height);
   // The camera the world is seen through; no camera, no world.
   static Camera* ActiveCamera(const Scene& scene);
+  // Forgets the turned copies no longer drawn.
+  void EndFrame() { turned_.EndFrame(); }
 
  private:
   void DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vector2 screen);
@@ -36,6 +40,7 @@ class WorldRenderer {
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
   WorldWidgetRenderer widgets_;
+  TurnedSprites turned_;  // small turned and mirrored sprites, drawn as plain copies
 };
 
 }  // namespace gelbound

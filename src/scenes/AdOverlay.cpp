@@ -16,13 +16,15 @@ constexpr Color kBackdrop = Color::Rgb(6, 8, 14, 235);
 constexpr Color kCardColor = Color::Rgb(30, 44, 40);
 constexpr Color kPictureFrame = Color::Rgb(18, 26, 24);
 constexpr Color kTitleColor = Color::Rgb(140, 230, 120);
+// A finger's width on the smallest screen (48 px at 800 x 360).
+constexpr float kTapHeight = 96.0f;
 
 void BuildConfirm(Scene& scene, GameObject* card, GameObject* root, AdOverlayView& view) {
-  GameObject* confirm = AddImage(scene, card, "AdvertConfirm", {130, 150, 640, 260}, menu_colors::Overlay);
-  AddLabel(scene, confirm, "text", {30, 24, 580, 110}, "Close the advert and lose the reward?", 30);
-  AddButton(scene, confirm, "ButtonLoseReward", {40, 160, 260, 64}, "Close advert", "AdOverlayView.ConfirmClose()",
-            root);
-  AddButton(scene, confirm, "ButtonKeepWatching", {340, 160, 260, 64}, "Keep watching",
+  GameObject* confirm = AddImage(scene, card, "AdvertConfirm", {130, 130, 640, 300}, menu_colors::Overlay);
+  AddLabel(scene, confirm, "text", {30, 24, 580, 120}, "Close the advert and lose the reward?", 30);
+  AddButton(scene, confirm, "ButtonLoseReward", {40, 170, 260, kTapHeight}, "Close advert",
+            "AdOverlayView.ConfirmClose()", root);
+  AddButton(scene, confirm, "ButtonKeepWatching", {340, 170, 260, kTapHeight}, "Keep watching",
             "AdOverlayView.KeepWatching()", root, menu_colors::Accent);
   view.confirm = confirm;
   confirm->SetActive(false);
@@ -46,19 +48,19 @@ GameObject* BuildAdOverlay(Scene& scene) {
   frameImage->preserveAspect = false;
   frameImage->raycastTarget = false;
 
-  AddImage(scene, card, "PictureBack", {50, 110, 340, 340}, kPictureFrame);
-  view->picture = AddImage(scene, card, "Picture", {70, 130, 300, 300}, Color::White(), "class/0")
+  AddImage(scene, card, "PictureBack", {50, 140, 340, 340}, kPictureFrame);
+  view->picture = AddImage(scene, card, "Picture", {70, 160, 300, 300}, Color::White(), "class/0")
                       ->GetComponent<Image>();
-  Text* title = AddLabel(scene, card, "title", {420, 150, 440, 90}, "", 48, TextAnchor::MiddleLeft);
+  Text* title = AddLabel(scene, card, "title", {420, 180, 440, 90}, "", 48, TextAnchor::MiddleLeft);
   title->bold = true;
   title->color = kTitleColor;
   view->title = title;
-  view->line = AddLabel(scene, card, "line", {420, 250, 440, 150}, "", 30, TextAnchor::UpperLeft);
+  view->line = AddLabel(scene, card, "line", {420, 280, 440, 150}, "", 30, TextAnchor::UpperLeft);
 
-  Text* status = AddLabel(scene, card, "status", {30, 24, 400, 56}, "", 26, TextAnchor::MiddleLeft);
+  Text* status = AddLabel(scene, card, "status", {30, 20, 400, kTapHeight}, "", 26, TextAnchor::MiddleLeft);
   status->color = menu_colors::Muted;
   view->status = status;
-  Button* close = AddButton(scene, card, "ButtonCloseAdvert", {kCard.width - 250, 20, 220, 64}, "Close",
+  Button* close = AddButton(scene, card, "ButtonCloseAdvert", {kCard.width - 270, 20, 240, kTapHeight}, "Close",
                             "AdOverlayView.Close()", root);
   view->closeButton = close;
   view->closeLabel = close->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>();

@@ -29,6 +29,9 @@ Button* AddRewardedAdButton(Scene& scene, GameObject* parent, const std::string&
   keeper->button = button;
   keeper->label = button->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>();
   keeper->readyText = caption;
+  // Until its first frame shows otherwise, no advert has loaded.
+  button->interactable = false;
+  keeper->label->text = RewAdButton::kNoAdvertText;
   return button;
 }
 

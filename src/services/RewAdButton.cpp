@@ -6,7 +6,7 @@
 
 namespace gelbound {
 
-void RewAdButton::Start() { Refresh(); }
+void RewAdButton::OnEnable() { Refresh(); }
 
 void RewAdButton::Update() { Refresh(); }
 

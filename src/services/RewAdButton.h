@@ -23,7 +23,8 @@ class RewAdButton : public ComponentOf<RewAdButton> {
   Ref<Text> label;
   std::string readyText;
 
-  void Start() override;
+  // Shown again (a panel opened), it tells the truth at once.
+  void OnEnable() override;
   void Update() override;
 
   void VisitRefs(RefVisitor& visit) override;

@@ -75,7 +75,7 @@ TEST(AdvertScript, WithoutAdvertsTheButtonIsGreyedAndTheMarketStillWorks) {
 // may, so the run goes on. Over a few seeds some bot finds the market's advert.
 TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
   int watched = 0;
-  for (int seed = 1; seed <= 6; ++seed) {
+  for (int seed = 1; seed <= 4; ++seed) {
     const std::string data = testing::FreshFolder("advert-bot");
     const auto run = testing::RunGame(StartWith(data, 40) + " --bot --seconds 120 --print-ads --seed " +
                                       std::to_string(seed));

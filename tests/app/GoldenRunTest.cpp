@@ -27,5 +27,29 @@ TEST(GoldenRunTest, ASeedGivesTheSameStateEveryTime) {
   EXPECT_NE(run(6), first) << "another seed places the crowd elsewhere";
 }
 
+// Stored fingerprints of seeded, scripted runs: a change of behaviour (a
+// position, a shown screen, the order things happen in) changes them. When
+// the change is meant, run the command in the failure message and store
+// the new hash here with the change.
+TEST(GoldenRunTest, SeededRunsEndInTheirStoredState) {
+  struct Golden {
+    const char* what;
+    std::string args;
+    const char* stateHash;
+  };
+  const Golden runs[] = {
+      {"the menu, its shop and class screens opened by a script",
+       "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script",
+       "0aceef20a3cadc09"},
+      {"the crowd demo's physics and navigation", "--headless --scene CrowdDemo --seconds 2 --seed 5",
+       "fd9cf4e4852302a1"},
+  };
+  for (const Golden& golden : runs) {
+    const auto result = testing::RunGame(golden.args + " --data-dir " + testing::FreshFolder("golden"));
+    EXPECT_EQ(result.status, 0) << golden.what << "\n" << result.err;
+    EXPECT_EQ(StateHash(result.out), golden.stateHash) << golden.what << ": gelbound " << golden.args;
+  }
+}
+
 }  // namespace
 }  // namespace gelbound

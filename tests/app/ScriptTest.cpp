@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "render/UiInput.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -6,6 +6,7 @@
 
 #include "ArenaFixture.h"
 #include "arena/DungeonDrop.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/ui/Animator.h"
 #include "profile/PrefKeys.h"
@@ -360,6 +361,23 @@ TEST_F(MoveMobTest, AHidingSlimeIsSolidOnlyWhileItAttacksAndAnimatesItsState) {
   Frames(1);
   EXPECT_FALSE(collider->isTrigger);
   EXPECT_EQ(mob->anim->GetInteger("State"), 1);
+}
+
+TEST_F(MoveMobTest, EnemiesWalkToThePlayerAtTheirSpeed) {
+  mobTemplate->layer = PhysicsLayer::Enemy;
+  mobTemplate->AddComponent<Rigidbody2D>();
+  mobTemplate->AddComponent<CircleCollider2D>()->radius = 0.3f;
+  mobTemplate->AddComponent<NavAgent>();
+  Template().SpeedMove = 2.0f;
+  MoveMob* mob = Spawn({6, 0});
+  Frames(60);
+  const float x = mob->transform().position().x;
+  EXPECT_NEAR(x, 4.0f, 0.3f) << "two units in a second";
+  EXPECT_FLOAT_EQ(mob->GetComponent<NavAgent>()->speed, 2.0f);
+  EXPECT_FALSE(mob->GetComponent<NavAgent>()->updateRotation);
+  Frames(180);
+  EXPECT_LT(mob->transform().position().x, 1.2f);
+  EXPECT_TRUE(mob->isAttack);
 }
 
 TEST_F(MoveMobTest, TheHurtFlashEndsAfterAFifthOfASecond) {

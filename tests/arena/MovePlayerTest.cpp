@@ -5,6 +5,7 @@
 #include "ArenaFixture.h"
 #include "arena/PlayerDamage.h"
 #include "arena/PotionScript.h"
+#include "platform/ui/Animator.h"
 #include "profile/PrefKeys.h"
 
 namespace gelbound {
@@ -369,6 +370,34 @@ TEST_F(MovePlayerTest, TheSpecialAttackByElement) {
   }
 }
 
+TEST_F(MovePlayerTest, DungeonClassesFireTheirOwnShotAndSpecialAttack) {
+  dungeon = true;
+  for (int cls = 0; cls < 3; ++cls) {
+    pref::SelectedClass.Set(prefs, cls);
+    LoadArena([](Scene& scene) {
+      GameObject* player = scene.FindWithTag("Player");
+      auto* sword = scene.CreateObject("Sword", player)->AddComponent<Animator>();
+      player->GetComponent<MovePlayer>()->swordAnim = sword;
+    });
+    player->SpeedFiring = 10.0f;
+    Input::SetButton("Fire1", true);
+    Aim({0.5f, 0.5f});
+    for (int frame = 0; frame < 40 && Shots() == 0; ++frame) Frames(1);
+    std::vector<BulletScript*> shots = engine.ActiveScene()->FindObjectsOfType<BulletScript>();
+    ASSERT_FALSE(shots.empty()) << cls;
+    EXPECT_EQ(shots[0]->gameObject()->name, "Bullet" + std::to_string(cls)) << "the class's own shot";
+    EXPECT_EQ(player->swordAnim->GetBool("Attack"), cls == 2) << cls;
+    Frames(1);
+    EXPECT_FALSE(player->swordAnim->GetBool("Attack")) << "the swing is one frame's";
+    Input::SetButton("Fire1", false);
+    player->TimerMultiAttack = 20.0f;
+    player->UltraAttack();
+    EXPECT_EQ(player->MA_water->activeSelf(), cls == 2) << cls;
+    EXPECT_EQ(engine.ActiveScene()->FindWithTag("MA_death") != nullptr, cls != 2) << cls;
+    EXPECT_FLOAT_EQ(player->TimerMultiAttack, 5.0f);
+  }
+}
+
 TEST_F(MovePlayerTest, DeathShowsTheStatisticsAndConvertsTheExperience) {
   withDirector = true;
   pref::ComplexityInRun.Set(prefs, 1);
@@ -514,6 +543,40 @@ TEST_F(MovePlayerTest, TheHurtFlashEndsAfterAFifthOfASecond) {
   EXPECT_FALSE(player->isTakeDamage);
   EXPECT_TRUE(player->RotationObject->activeSelf());
   EXPECT_FALSE(player->isDamage->activeSelf());
+}
+
+}  // namespace
+}  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+class ArenaSummaryTest : public testing::ArenaFixture {};
+
+TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
+  pref::ComplexityInRun.Set(prefs, 1);
+  engine.Summary().Clear();
+  LoadArena();
+  Frames(1);
+  director->SpawnNewWave();
+  player->CollectExp(300);
+  player->CountKill(false);
+  player->CountKill(true);
+  player->Health = 0;
+  Frames(1);
+  player->ContinuePlayOnAds();
+  player->CollectExp(7);
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game wave=1 exp=307 kills=1 bosses=1 crystals=2");
+}
+
+TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
+  dungeon = true;
+  withDirector = false;
+  engine.Summary().Clear();
+  LoadArena();
+  Frames(1);
+  player->CollectExp(7);
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "arena/MA_water.h"
 #include "arena/MoveObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "../physics/PhysicsScene.h"
 
 namespace gelbound {
 namespace {
@@ -171,6 +172,7 @@ TEST_F(ProjectilesTest, AnEffectGrowsAndTurnsForItsTimeThenGoesOrFreezes) {
   } cases[] = {{false, true, true}, {false, false, false}, {true, true, false}};
   for (const auto& c : cases) {
     GameObject* o = S().CreateObject("Effect");
+    const ObjectRef alive = o;
     auto* effect = o->AddComponent<MA_controll>();
     effect->TargetTime = 1.0f;
     effect->isInfinity = c.infinity;
@@ -180,7 +182,7 @@ TEST_F(ProjectilesTest, AnEffectGrowsAndTurnsForItsTimeThenGoesOrFreezes) {
     EXPECT_FLOAT_EQ(o->transform.localScale.z, 1.0f);
     EXPECT_NEAR(o->transform.localRotation.angle, 50.0f, 1.0f);
     Frames(60);
-    EXPECT_EQ(o->IsDestroyed() || !S().Find("Effect"), c.goneAfter) << c.infinity << c.destroy;
+    EXPECT_EQ(!alive, c.goneAfter) << c.infinity << c.destroy;
     if (!c.goneAfter) {
       const float scale = o->transform.localScale.x;
       Frames(10);
@@ -231,6 +233,43 @@ TEST_F(ProjectilesTest, TimedRemovalPopUpsRiseAndTheCameraCatchesUp) {
   Frames(120);
   EXPECT_NEAR(camera->transform.position().x, 4.0f, 0.15f) << "the closer, the slower it closes in";
   EXPECT_FLOAT_EQ(camera->transform.position().z, -10.0f);
+}
+
+}  // namespace
+}  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+TEST(ArenaLayersTest, WhoTouchesWhom) {
+  testing::PhysicsScene physics;
+  ApplyArenaLayers(physics.world());
+  using L = PhysicsLayer;
+  const struct {
+    int a, b;
+    bool touch;
+  } pairs[] = {
+      {L::EnemyProjectile, L::Player, true},
+      {L::EnemyProjectile, L::InvulnerablePlayer, false},
+      {L::EnemyProjectile, L::Wall, true},
+      {L::EnemyProjectile, L::SpecialAttack, true},
+      {L::EnemyProjectile, L::Enemy, false},
+      {L::PlayerProjectile, L::Enemy, true},
+      {L::PlayerProjectile, L::Wall, true},
+      {L::PlayerProjectile, L::Player, false},
+      {L::PlayerProjectile, L::EnemyProjectile, false},
+      {L::PlayerProjectile, L::PlayerProjectile, false},
+      {L::SpecialAttack, L::Enemy, true},
+      {L::SpecialAttack, L::Wall, false},
+      {L::Pickup, L::Player, true},
+      {L::Pickup, L::InvulnerablePlayer, true},
+      {L::Pickup, L::Enemy, false},
+      {L::Enemy, L::Enemy, true},
+      {L::Enemy, L::InvulnerablePlayer, true},
+  };
+  for (const auto& p : pairs) {
+    EXPECT_EQ(physics.world().layers().Collides(p.a, p.b), p.touch) << L::Name(p.a) << " " << L::Name(p.b);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/core/Random.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/PhysicsLayer.h"
 
 namespace gelbound::testing {
@@ -425,6 +427,57 @@ TEST_F(PhysicsWorld2DTest, ATriggerOnABodyIgnoresThatBodysOtherColliders) {
   ContactLog* reachLog = s.Add<ContactLog>(reach);
   s.Step(3);
   EXPECT_TRUE(reachLog->events.empty());
+}
+
+}  // namespace
+}  // namespace gelbound::testing
+
+namespace gelbound::testing {
+namespace {
+
+// An arena's churn: enemies with bodies, child hitboxes and agents made,
+// destroyed, switched off, moved between parents and stripped of bodies,
+// frame after frame; the books hold after every frame.
+TEST(PhysicsBooksTest, HoldThroughSpawningDyingAndReparenting) {
+  PhysicsScene s;
+  Random::InitState(77);
+  GameObject* enemyTemplate = s.scene().CreateTemplate("Enemy");
+  enemyTemplate->AddComponent<Rigidbody2D>();
+  enemyTemplate->AddComponent<CircleCollider2D>()->radius = 0.4f;
+  enemyTemplate->AddComponent<NavAgent>()->SetDestination({0, 0});
+  GameObject* hitbox = s.scene().CreateObject("hitbox", s.scene().CreateObject("Rotation", enemyTemplate));
+  hitbox->transform.localPosition = {0.6f, 0};
+  auto* area = hitbox->AddComponent<BoxCollider2D>();
+  area->size = {0.3f, 0.3f};
+  area->isTrigger = true;
+  GameObject* wall = s.Make("Wall", {0, 6});
+  s.Add<BoxCollider2D>(wall)->size = {10, 1};
+
+  std::vector<ObjectRef> enemies;
+  for (int frame = 0; frame < 120; ++frame) {
+    const Vector3 at{Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f)};
+    enemies.push_back(s.scene().Instantiate(enemyTemplate, at, Rotation{}));
+    GameObject* some = enemies[static_cast<std::size_t>(Random::Range(0, static_cast<int>(enemies.size())))].get();
+    if (some) {
+      switch (frame % 5) {
+        case 0: s.scene().Destroy(some); break;
+        case 1: some->SetActive(!some->activeSelf()); break;
+        case 2: some->GetComponent<Rigidbody2D>()->SetEnabled(false); break;
+        case 3: {
+          // The hitbox moves to another enemy, or to the root.
+          GameObject* other = enemies.front().get();
+          Transform* pivot = some->transform.Find("Rotation");
+          if (pivot && pivot->childCount() > 0) {
+            pivot->GetChild(0)->SetParent(other && other != some ? &other->transform : nullptr);
+          }
+          break;
+        }
+        case 4: some->GetComponent<Collider2D>()->isTrigger = !some->GetComponent<Collider2D>()->isTrigger; break;
+      }
+    }
+    s.Step();
+    ASSERT_EQ(Engine::ValidateScene(s.scene()), "") << "frame " << frame;
+  }
 }
 
 }  // namespace

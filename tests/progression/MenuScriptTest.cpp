@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "render/UiInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

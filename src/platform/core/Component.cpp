@@ -6,9 +6,6 @@
 
 namespace gelbound {
 
-// A copy carries the fields and the enabled flag, never the lifecycle state.
-Component::Component(const Component& other) : enabled_(other.enabled_) {}
-
 Transform& Component::transform() const { return owner_->transform; }
 Scene& Component::GetScene() const { return owner_->GetScene(); }
 Engine& Component::GetEngine() const { return owner_->GetScene().GetEngine(); }
@@ -18,7 +15,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   Scene& scene = owner_->GetScene();
-  if (!scene.IsLive() || !owner_->activeInHierarchy() || !awoken_) return;
+  if (!scene.IsLive() || !owner_->activeInHierarchy() || !life_->awoken) return;
   if (enabled) {
     scene.EnableComponent(*this);
   } else {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/NotCopied.h"
 #include "platform/core/Ref.h"
 
 namespace gelbound {
@@ -14,17 +15,54 @@ class PreferenceStore;
 class Scene;
 class Transform;
 
-// A behaviour on a scene object. Every hook is optional; the engine calls
-// them in this order: Awake (once, when the object is first active), then
-// OnEnable; Start once before the first FixedUpdate or Update (for a
-// component enabled later, after that enabling); then FixedUpdate each
-// physics step and Update each frame while the component is enabled and its
-// object active. Timed behaviour reads Time::deltaTime, which is scaled by
-// Time::timeScale, so a paused game stands still.
+// A behaviour on a scene object. Every hook is optional. The contracts:
+//
+// Order. Awake runs once, when the object is first active in a live scene;
+// OnEnable follows whenever the component becomes enabled on an active
+// object. When a subtree becomes active at once (SetActive(true), a copy from
+// Instantiate, the scene starting), every object in it is marked active
+// first, then the hooks run parents before children, each object's
+// components in the order they were added: a parent's OnEnable finds its
+// children active (though not yet awake). Start runs once, before the
+// component's first FixedUpdate or Update. Each physics step runs every
+// FixedUpdate (Time::deltaTime is the step), then the physics, whose
+// contacts are delivered after it; each frame runs every Update
+// (Time::deltaTime is the frame's time, scaled by Time::timeScale).
+//
+// What a hook may do. Anything to any object: make, Instantiate, Destroy,
+// SetActive, SetParent, enable, load a scene. Instantiate wakes the copy at
+// once (its Awake and OnEnable have run when it returns; Start waits for the
+// next step or frame). Destroy takes effect at the end of the frame: until
+// then the object is whole, IsDestroyed() is true, and no search, contact or
+// call reaches it. A scene load waits for the end of the frame too.
+//
+// What a hook may keep. A GameObject* or Component* from a callback (the
+// other side of a contact, a search result) is good until the end of the
+// frame; to keep one longer hold an ObjectRef or Ref<T>, which reads as null
+// once its object is gone. A Collision2D is good during the call only.
+//
+// Contacts go to every enabled component of both objects, each told of the
+// other, in this order after a step: solid contacts begun, solid contacts
+// ended, trigger overlaps begun (each followed by its first stay) and
+// staying, trigger overlaps ended. An object switched off or destroyed by an
+// earlier callback hears nothing more. A collider switched off or destroyed
+// ends its contacts at once: the other side hears the exit while it is
+// still whole, and its own object too if it stays active.
+//
+// Going. OnDisable runs when the component is disabled, its object or a
+// parent deactivated, and before OnDestroy. OnDestroy runs at the end of the
+// frame Destroy was called in, once every OnDisable of the objects going has
+// run; it may leave effects behind (made or Instantiated anywhere; one put
+// under a dying object goes with it, in the same flush). Unloading a scene
+// runs OnDisable, then OnDestroy, for every component that woke, while
+// SceneManager::GetActiveScene() is still that scene; objects its hooks make
+// get no hooks and go with it, and no contact is delivered.
 class Component {
  public:
   Component() = default;
-  Component(const Component& other);
+  // A copy carries the fields and the enabled flag, never the lifecycle
+  // state; the engine gives it its owner.
+  Component(const Component& other) = default;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -33,9 +71,12 @@ class Component {
   // Lists every ObjectRef / Ref<T> field, so copies of templates can be remapped.
   virtual void VisitRefs(RefVisitor& /*visit*/) {}
 
+  // Once, when the object is first active.
   virtual void Awake() {}
+  // Each time the component becomes enabled on an active object.
   virtual void OnEnable() {}
   virtual void OnDisable() {}
+  // Once, before the first FixedUpdate or Update.
   virtual void Start() {}
   virtual void FixedUpdate() {}
   virtual void Update() {}
@@ -51,6 +92,7 @@ class Component {
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
   // At the end of the frame in which the object was destroyed, or when the scene goes.
   virtual void OnDestroy() {}
+  // The application going to the background (true) and back; then quitting.
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
@@ -74,10 +116,14 @@ class Component {
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-  bool inStartQueue_ = false;
+  // Where the scene has got with this component; a copy starts afresh.
+  struct Lifecycle {
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool inStartQueue = false;
+  };
+  NotCopied<Lifecycle> life_;
 };
 
 // Gives a component class its Clone: `class Foo : public ComponentOf<Foo>`.

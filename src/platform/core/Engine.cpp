@@ -44,6 +44,12 @@ Engine& Engine::Current() {
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
@@ -98,6 +104,15 @@ void Engine::FixedStep(Scene& scene, float stepSeconds) {
   if (auto* navigation = scene.FindService<NavigationWorld>()) navigation->Step(stepSeconds);
 }
 
+std::string Engine::ValidateScene(const Scene& scene) {
+  std::string fault = scene.Validate();
+  if (const auto* physics = scene.FindService<PhysicsWorld2D>(); physics && fault.empty()) fault = physics->Validate();
+  if (const auto* navigation = scene.FindService<NavigationWorld>(); navigation && fault.empty()) {
+    fault = navigation->Validate();
+  }
+  return fault;
+}
+
 // The frame. Order matters:
 // 0. SDK callbacks first, so the whole frame sees their results;
 // 1. time is scaled after the stall cap, so a paused game (scale 0) runs no steps;
@@ -132,7 +147,7 @@ void Engine::Tick(double realSeconds) {
     scene_->FlushDestroyed();
 #ifndef NDEBUG
     // Debug builds (the sanitizer tests among them) check the books every frame.
-    const std::string fault = scene_->Validate();
+    const std::string fault = ValidateScene(*scene_);
     if (!fault.empty()) Debug::LogError("scene " + scene_->name() + ": " + fault);
     assert(fault.empty() && "the scene's bookkeeping is broken");
 #endif
@@ -146,6 +161,7 @@ void Engine::Tick(double realSeconds) {
   ++frameCount_;
   ++Time::frameCount;
   if (prefs_.HasPendingChanges()) CommitPreferences();
+  events_.Flush();
   if (frameEndHook_) frameEndHook_();
 }
 

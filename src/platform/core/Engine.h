@@ -40,6 +40,8 @@ class Engine {
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return builders_.contains(name); }
+  // Every registered scene, by name.
+  std::vector<std::string> SceneNames() const;
   // Replaces the scene at once (start-up, tests). An unknown name logs an
   // error, keeps the current scene and returns false.
   bool LoadSceneNow(const std::string& name);
@@ -88,6 +90,9 @@ class Engine {
     const auto it = platformServices_.find(typeid(T));
     return it == platformServices_.end() ? nullptr : static_cast<T*>(it->second);
   }
+
+  // The scene's books, and its physics' and navigation's: the first fault, or "".
+  static std::string ValidateScene(const Scene& scene);
 
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }

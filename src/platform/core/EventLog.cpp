@@ -23,6 +23,12 @@ void EventLog::Close() {
   if (out_.is_open()) out_.close();
 }
 
+void EventLog::Flush() {
+  if (!pending_) return;
+  out_.flush();
+  pending_ = false;
+}
+
 void EventLog::Emit(std::string_view event) { Emit(event, nlohmann::ordered_json()); }
 
 void EventLog::Emit(std::string_view event, const nlohmann::ordered_json& fields) {
@@ -38,7 +44,7 @@ void EventLog::Emit(std::string_view event, const nlohmann::ordered_json& fields
   const std::string text = line.dump();
   if (out_.is_open()) {
     out_ << text << '\n';
-    out_.flush();
+    pending_ = true;
   }
   if (keep_) kept_.push_back(text);
 }

@@ -13,7 +13,8 @@ namespace gelbound {
 // What happened in a run, for the developer reading why it went as it did
 // and for scripted tests: one JSON object a line, each starting with the
 // simulated time "t" and the "event" name, then the event's own fields in
-// the order they were given. Closed, it costs nothing but the check.
+// the order they were given. Closed, it costs nothing but the check. Lines
+// reach the file at the end of each frame, so a crash loses at most one.
 class EventLog {
  public:
   EventLog() = default;
@@ -24,6 +25,8 @@ class EventLog {
   // the reason, when it cannot be written.
   bool Open(const std::string& path, std::string* error);
   void Close();
+  // Hands what was written to the file; the engine does it at every frame's end.
+  void Flush();
   bool IsOpen() const { return out_.is_open(); }
   // Where "t" comes from: the engine's simulated seconds.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
@@ -40,6 +43,7 @@ class EventLog {
  private:
   std::ofstream out_;
   std::function<double()> clock_;
+  bool pending_ = false;  // written since the last flush
   bool keep_ = false;
   std::vector<std::string> kept_;
 };

@@ -19,15 +19,26 @@ void GameObject::SetActive(bool active) {
 // parent's OnEnable finds its children active. A hook that changes the tree
 // again has its own hooks called there; each object is then told its state
 // as it is when its turn comes, which calls nothing twice.
+bool GameObject::ActiveByTree() const {
+  const Transform* parent = transform.parent();
+  return !isTemplate_ && activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+}
+
 void GameObject::RefreshActiveInHierarchy() {
+  const bool now = ActiveByTree();
+  if (now == activeInHierarchy_) return;
+  if (transform.children().empty()) {  // most objects, and every new one: no list to make
+    activeInHierarchy_ = now;
+    scene_->OnActiveChanged(*this);
+    return;
+  }
   std::vector<GameObject*> changed;
   MarkActiveInHierarchy(changed);
   for (GameObject* object : changed) scene_->OnActiveChanged(*object);
 }
 
 void GameObject::MarkActiveInHierarchy(std::vector<GameObject*>& changed) {
-  const Transform* parent = transform.parent();
-  const bool now = !isTemplate_ && activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  const bool now = ActiveByTree();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   changed.push_back(this);

@@ -87,6 +87,8 @@ class GameObject {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  // Active by its own flag and its parent's state, as it should be marked.
+  bool ActiveByTree() const;
   void MarkActiveInHierarchy(std::vector<GameObject*>& changed);
 
   Scene* scene_;

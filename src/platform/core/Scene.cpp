@@ -43,13 +43,13 @@ void Scene::Unload() {
   for (std::size_t i = 0; i < count; ++i) {
     auto& components = objects_[i]->components_;
     for (std::size_t k = 0; k < components.size(); ++k) {
-      if (components[k]->enabledCalled_) DisableComponent(*components[k]);
+      if (components[k]->life_->enabledCalled) DisableComponent(*components[k]);
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     auto& components = objects_[i]->components_;
     for (std::size_t k = 0; k < components.size(); ++k) {
-      if (components[k]->awoken_) components[k]->OnDestroy();
+      if (components[k]->life_->awoken) components[k]->OnDestroy();
     }
   }
 }
@@ -79,6 +79,12 @@ GameObject* Scene::NewObject(std::string name, bool isTemplate, GameObject* pare
   }
   object->RefreshActiveInHierarchy();
   return object;
+}
+
+void Scene::NotifyReparented(GameObject& object) {
+  // A service made by another's answer is told from the next move on.
+  const std::size_t count = serviceOrder_.size();
+  for (std::size_t i = 0; i < count; ++i) serviceOrder_[i]->OnReparented(object);
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -202,33 +208,33 @@ void Scene::OnActiveChanged(GameObject& object) {
   for (Component* c : components) {
     if (object.activeInHierarchy_) {
       AwakeAndEnable(*c);
-    } else if (c->enabledCalled_) {
+    } else if (c->life_->enabledCalled) {
       DisableComponent(*c);
     }
   }
 }
 
 void Scene::AwakeAndEnable(Component& component) {
-  if (!component.awoken_) {
-    component.awoken_ = true;
+  if (!component.life_->awoken) {
+    component.life_->awoken = true;
     component.Awake();
   }
-  if (component.enabled_ && component.owner_->activeInHierarchy_ && !component.enabledCalled_) {
+  if (component.enabled_ && component.owner_->activeInHierarchy_ && !component.life_->enabledCalled) {
     EnableComponent(component);
   }
 }
 
 void Scene::EnableComponent(Component& component) {
-  component.enabledCalled_ = true;
+  component.life_->enabledCalled = true;
   component.OnEnable();
-  if (!component.started_ && !component.inStartQueue_) {
-    component.inStartQueue_ = true;
+  if (!component.life_->started && !component.life_->inStartQueue) {
+    component.life_->inStartQueue = true;
     startQueue_.push_back(&component);
   }
 }
 
 void Scene::DisableComponent(Component& component) {
-  component.enabledCalled_ = false;
+  component.life_->enabledCalled = false;
   component.OnDisable();
 }
 
@@ -247,14 +253,14 @@ void Scene::RunPendingStarts() {
   // Start may enable or make more components; they join the queue's end.
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
-    if (c->owner_->destroyPending_ || c->started_) {
-      c->inStartQueue_ = false;
+    if (c->owner_->destroyPending_ || c->life_->started) {
+      c->life_->inStartQueue = false;
       startQueue_[i] = nullptr;
       continue;
     }
     if (c->enabled_ && c->owner_->activeInHierarchy_) {
-      c->started_ = true;
-      c->inStartQueue_ = false;
+      c->life_->started = true;
+      c->life_->inStartQueue = false;
       startQueue_[i] = nullptr;
       c->Start();
     }
@@ -274,7 +280,7 @@ void Scene::FixedUpdate() {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c->started_ && Callable(*c, *c->owner_)) c->FixedUpdate();
+    if (c->life_->started && Callable(*c, *c->owner_)) c->FixedUpdate();
   }
 }
 
@@ -282,7 +288,7 @@ void Scene::Update() {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c->started_ && Callable(*c, *c->owner_)) c->Update();
+    if (c->life_->started && Callable(*c, *c->owner_)) c->Update();
   }
 }
 
@@ -296,13 +302,13 @@ void Scene::FlushDestroyed() {
     for (std::size_t i = done; i < end; ++i) {
       auto& components = destroyQueue_[i]->components_;
       for (std::size_t k = 0; k < components.size(); ++k) {
-        if (components[k]->enabledCalled_) DisableComponent(*components[k]);
+        if (components[k]->life_->enabledCalled) DisableComponent(*components[k]);
       }
     }
     for (std::size_t i = done; i < end; ++i) {
       auto& components = destroyQueue_[i]->components_;
       for (std::size_t k = 0; k < components.size(); ++k) {
-        if (components[k]->awoken_) components[k]->OnDestroy();
+        if (components[k]->life_->awoken) components[k]->OnDestroy();
       }
     }
     done = end;
@@ -402,14 +408,14 @@ std::uint64_t Scene::StateHash() const {
 void Scene::BroadcastApplicationPause(bool paused) {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {
-    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationPause(paused);
+    if (c->life_->awoken && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationPause(paused);
   }
 }
 
 void Scene::BroadcastApplicationQuit() {
   const std::vector<Component*> components = live_;
   for (Component* c : components) {
-    if (c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationQuit();
+    if (c->life_->awoken && c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_) c->OnApplicationQuit();
   }
 }
 

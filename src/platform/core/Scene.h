@@ -21,6 +21,8 @@ class Engine;
 class SceneService {
  public:
   virtual ~SceneService() = default;
+  // `object` has just moved to another parent (or to none), its subtree with it.
+  virtual void OnReparented(GameObject& /*object*/) {}
 };
 
 // One loaded scene: its objects (in creation order), its templates, and the
@@ -58,7 +60,8 @@ class Scene {
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  // First component that passes `match`, in creation order; templates never.
+  // First component that passes `match`, in creation order; templates and
+  // objects being destroyed never.
   Component* FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -69,9 +72,9 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (Component* c : live_) {
-      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject()->activeInHierarchy())) {
-        found.push_back(t);
-      }
+      const GameObject& owner = *c->gameObject();
+      if (owner.IsDestroyed() || !(includeInactive || owner.activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
     return found;
   }
@@ -113,9 +116,6 @@ class Scene {
 
   // Hooks run once the scene has started; before that it is being built.
   bool IsLive() const { return live_started_; }
-  // Counts the changes of parent, so that what depends on the tree (which
-  // body a collider belongs to) knows when to look again.
-  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
   // The scene is going: its hooks run for the last time.
   bool IsUnloading() const { return unloading_; }
 
@@ -125,6 +125,8 @@ class Scene {
   friend class Transform;
 
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
+  // Tells the services what depends on the tree (which body a collider is under).
+  void NotifyReparented(GameObject& object);
   void MarkDestroyed(GameObject& object);
   void Free(std::vector<GameObject*>& dying);
   void OnComponentAttached(Component& component);
@@ -141,7 +143,6 @@ class Scene {
   std::vector<GameObject*> destroyQueue_;  // every object marked, parents before children
   std::unordered_map<std::type_index, SceneService*> services_;
   std::vector<std::unique_ptr<SceneService>> serviceOrder_;
-  std::uint64_t hierarchyVersion_ = 0;
   bool live_started_ = false;
   bool unloading_ = false;
 };

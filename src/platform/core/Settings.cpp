@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/Log.h"
 
@@ -19,8 +20,15 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 bool Settings::LoadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return true;  // no file: every setting keeps its default
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path, error);
+}
+
+bool Settings::LoadText(std::string_view contents, const std::string& name, std::string* error) {
+  std::istringstream in{std::string(contents)};
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -29,7 +37,7 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
     if (text.empty() || text[0] == '#') continue;
     const auto eq = text.find('=');
     if (eq == std::string::npos) {
-      if (error) *error = path + ":" + std::to_string(number) + ": expected key = value";
+      if (error) *error = name + ":" + std::to_string(number) + ": expected key = value";
       return false;
     }
     values_[Trimmed(text.substr(0, eq))] = Trimmed(text.substr(eq + 1));

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace gelbound {
 
@@ -14,6 +15,9 @@ class Settings {
  public:
   // False, with the reason, when the file exists but cannot be read.
   bool LoadFile(const std::string& path, std::string* error);
+  // The lines of a settings file named `name` (for the messages); false,
+  // with "NAME:LINE: reason", at the first line that is not "key = value".
+  bool LoadText(std::string_view contents, const std::string& name, std::string* error);
   void Set(const std::string& key, const std::string& value) { values_[key] = value; }
   bool Has(const std::string& key) const { return values_.contains(key); }
   std::string GetString(const std::string& key, const std::string& fallback) const;

@@ -92,7 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
   }
-  ++owner_->GetScene().hierarchyVersion_;
+  owner_->GetScene().NotifyReparented(*owner_);
   owner_->RefreshActiveInHierarchy();
   // Put under a dying object: it goes with it.
   if (parent_ && parent_->owner_->IsDestroyed()) owner_->GetScene().Destroy(owner_);

@@ -11,17 +11,6 @@
 
 namespace gelbound {
 
-NavAgent::NavAgent(const NavAgent& other)
-    : ComponentOf<NavAgent>(other),
-      speed(other.speed),
-      stoppingDistance(other.stoppingDistance),
-      radius(other.radius),
-      updateRotation(other.updateRotation),
-      updateUpAxis(other.updateUpAxis),
-      isStopped(other.isStopped),
-      destination_(other.destination_),
-      hasDestination_(other.hasDestination_) {}
-
 bool NavAgent::SetDestination(Vector3 target) {
   destination_ = target;
   hasDestination_ = true;
@@ -31,24 +20,24 @@ bool NavAgent::SetDestination(Vector3 target) {
 void NavAgent::ResetPath() { hasDestination_ = false; }
 
 void NavAgent::OnEnable() {
-  body_ = GetComponent<Rigidbody2D>();
-  world_ = &GetScene().Service<NavigationWorld>();
-  world_->AddAgent(*this);
+  entry_->body = GetComponent<Rigidbody2D>();
+  entry_->world = &GetScene().Service<NavigationWorld>();
+  entry_->world->AddAgent(*this);
 }
 
 void NavAgent::OnDisable() {
-  if (world_) world_->RemoveAgent(*this);
-  world_ = nullptr;
+  if (entry_->world) entry_->world->RemoveAgent(*this);
+  entry_->world = nullptr;
   // A switched-off agent leaves its object standing, not drifting.
-  if (body_ && velocity_ == body_->velocity) body_->velocity = {};
+  if (entry_->body && velocity_ == entry_->body->velocity) entry_->body->velocity = {};
   velocity_ = {};
 }
 
 void NavAgent::FixedUpdate() {
-  if (!body_) body_ = GetComponent<Rigidbody2D>();
-  velocity_ = world_->Steer(*this);
-  if (body_) {
-    body_->velocity = velocity_;
+  if (!entry_->body) entry_->body = GetComponent<Rigidbody2D>();
+  velocity_ = entry_->world->Steer(*this);
+  if (entry_->body) {
+    entry_->body->velocity = velocity_;
   } else {
     transform().Translate(velocity_ * Time::deltaTime);
   }

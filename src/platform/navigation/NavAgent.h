@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 #include "platform/core/Vector.h"
 
 namespace gelbound {
@@ -15,9 +16,6 @@ class Rigidbody2D;
 // transform itself.
 class NavAgent : public ComponentOf<NavAgent> {
  public:
-  NavAgent() = default;
-  NavAgent(const NavAgent& other);
-
   float speed = 3.5f;             // units per second
   float stoppingDistance = 0.0f;  // it stands still this close to the destination
   float radius = 0.5f;            // how far apart it keeps from other agents
@@ -49,9 +47,12 @@ class NavAgent : public ComponentOf<NavAgent> {
   bool hasDestination_ = false;
   Vector2 velocity_;
   // The world's bookkeeping: never copied with the component.
-  int index_ = -1;
-  NavigationWorld* world_ = nullptr;
-  Rigidbody2D* body_ = nullptr;
+  struct WorldEntry {
+    int index = -1;
+    NavigationWorld* world = nullptr;
+    Rigidbody2D* body = nullptr;
+  };
+  NotCopied<WorldEntry> entry_;
 };
 
 }  // namespace gelbound

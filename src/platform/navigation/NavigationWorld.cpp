@@ -95,26 +95,40 @@ void NavigationWorld::Step(float /*stepSeconds*/) {
   neighbourhoodStale_ = true;
 }
 
+std::string NavigationWorld::Validate() const {
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const NavAgent& agent = *agents_[i];
+    const std::string where = agent.gameObject()->Path() + ": agent ";
+    if (agent.entry_->index != static_cast<int>(i)) return where + "out of place in the list";
+    if (agent.entry_->world != this) return where + "of another world";
+    if (!agent.IsActiveAndEnabled()) return where + "walking while switched off";
+  }
+  for (const CachedField& f : fields_) {
+    if (!f.field) return "a flow field in use is missing";
+  }
+  return "";
+}
+
 void NavigationWorld::AddAgent(NavAgent& agent) {
-  agent.index_ = static_cast<int>(agents_.size());
+  agent.entry_->index = static_cast<int>(agents_.size());
   agents_.push_back(&agent);
   neighbourhoodStale_ = true;
 }
 
 void NavigationWorld::RemoveAgent(NavAgent& agent) {
-  if (agent.index_ < 0) return;
+  if (agent.entry_->index < 0) return;
   NavAgent* last = agents_.back();
-  agents_[static_cast<std::size_t>(agent.index_)] = last;
-  last->index_ = agent.index_;
+  agents_[static_cast<std::size_t>(agent.entry_->index)] = last;
+  last->entry_->index = agent.entry_->index;
   agents_.pop_back();
-  agent.index_ = -1;
+  agent.entry_->index = -1;
   neighbourhoodStale_ = true;
 }
 
 Vector2 NavigationWorld::Steer(const NavAgent& agent) {
-  if (!agent.hasDestination_ || agent.isStopped || agent.index_ < 0) return {};
+  if (!agent.hasDestination_ || agent.isStopped || agent.entry_->index < 0) return {};
   RefreshNeighbourhood();
-  const Vector2 from = agentPositions_[static_cast<std::size_t>(agent.index_)];
+  const Vector2 from = agentPositions_[static_cast<std::size_t>(agent.entry_->index)];
   const Vector2 to = agent.destination_.xy();
   const float distance = Vector2::Distance(from, to);
   // An agent that has arrived still makes way for the others.
@@ -229,7 +243,7 @@ void NavigationWorld::SumPushes() {
 
 Vector2 NavigationWorld::Separation(const NavAgent& agent) {
   RefreshNeighbourhood();
-  return pushes_[static_cast<std::size_t>(agent.index_)];
+  return pushes_[static_cast<std::size_t>(agent.entry_->index)];
 }
 
 }  // namespace gelbound

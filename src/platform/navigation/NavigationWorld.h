@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -41,6 +42,10 @@ class NavigationWorld : public SceneService {
 
   // One physics step (Engine::FixedStep says when).
   void Step(float stepSeconds);
+
+  // Checks the agent list against the agents' own books; the reason for the
+  // first fault, or "".
+  std::string Validate() const;
 
  private:
   friend class NavAgent;

@@ -8,8 +8,6 @@
 
 namespace gelbound {
 
-Collider2D::Collider2D(const Collider2D& other) : Component(other), offset(other.offset), isTrigger(other.isTrigger) {}
-
 ColliderShape Collider2D::WorldShape() const {
   const Transform& t = transform();
   return LocalShape().Placed(t.position().xy(), t.rotation());

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 #include "platform/core/Vector.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -23,8 +24,6 @@ class Rigidbody2D;
 // its own object, or stands still where its object is when there is none.
 class Collider2D : public Component {
  public:
-  Collider2D() = default;
-  Collider2D(const Collider2D& other);
 
   Vector2 offset;
   bool isTrigger = false;
@@ -33,7 +32,8 @@ class Collider2D : public Component {
   virtual ColliderShape LocalShape() const = 0;
   // The outline in the world, where the object is now.
   ColliderShape WorldShape() const;
-  Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+  // The body it moves with: the nearest one on its object or above it.
+  Rigidbody2D* attachedRigidbody() const { return entry_->rigidbody; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -46,16 +46,20 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
 
   // The world's bookkeeping: never copied with the component.
-  std::uint32_t id_ = 0;
-  int slot_ = -1;
-  int layer_ = 0;
-  Rigidbody2D* rigidbody_ = nullptr;
-  b2Body* body_ = nullptr;
-  bool ownsBody_ = false;
-  bool staticSolid_ = false;  // counted among the walls
-  std::array<b2Fixture*, 3> fixtures_{};
-  int fixtureCount_ = 0;
-  ColliderShape fixtureShape_;
+  struct WorldEntry {
+    std::uint32_t id = 0;
+    int slot = -1;
+    int layer = 0;
+    Rigidbody2D* rigidbody = nullptr;
+    b2Body* body = nullptr;
+    bool ownsBody = false;
+    bool staticSolid = false;  // counted among the walls
+    std::array<b2Fixture*, 3> fixtures{};
+    int fixtureCount = 0;
+    ColliderShape fixtureShape;
+    int contacts = 0;  // solid and trigger contacts it is in
+  };
+  NotCopied<WorldEntry> entry_;
 };
 
 }  // namespace gelbound

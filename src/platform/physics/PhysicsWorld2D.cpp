@@ -80,14 +80,17 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
   explicit Listener(PhysicsWorld2D& world) : world_(world) {}
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return world_.layers_.Collides(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+    return world_.layers_.Collides(ColliderOf(a)->entry_->layer, ColliderOf(b)->entry_->layer);
   }
 
   void BeginContact(b2Contact* contact) override {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
-    auto [it, fresh] = world_.touching_.try_emplace(PairKey(a->id_, b->id_));
-    if (fresh) it->second.pair = world_.PairOf(*a, *b);
+    auto [it, fresh] = world_.touching_.try_emplace(PairKey(a->entry_->id, b->entry_->id));
+    if (fresh) {
+      it->second.pair = world_.PairOf(*a, *b);
+      world_.CountContact(it->second.pair, 1);
+    }
     if (++it->second.fixturePairs > 1 || !fresh) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
@@ -101,7 +104,7 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
   void EndContact(b2Contact* contact) override {
     const Collider2D* a = ColliderOf(contact->GetFixtureA());
     const Collider2D* b = ColliderOf(contact->GetFixtureB());
-    const std::uint64_t key = PairKey(a->id_, b->id_);
+    const std::uint64_t key = PairKey(a->entry_->id, b->entry_->id);
     auto it = world_.touching_.find(key);
     if (it != world_.touching_.end() && --it->second.fixturePairs == 0) world_.untouched_.push_back(key);
   }
@@ -123,7 +126,7 @@ void PhysicsWorld2D::SetLayerCollision(int a, int b, bool collide) {
   layers_.SetCollision(a, b, collide);
   for (Collider2D* c : slots_) {
     if (!c) continue;
-    for (int i = 0; i < c->fixtureCount_; ++i) c->fixtures_[static_cast<std::size_t>(i)]->Refilter();
+    for (int i = 0; i < c->entry_->fixtureCount; ++i) c->entry_->fixtures[static_cast<std::size_t>(i)]->Refilter();
   }
 }
 
@@ -135,13 +138,13 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   def.type = ToB2(rb.bodyType);
   def.fixedRotation = true;
   def.position = ToB2(t.position().xy());
-  rb.syncedPosition_ = t.position().xy();
-  rb.syncedAngle_ = BodyAngleDegrees(t.rotation());
-  def.angle = Radians(rb.syncedAngle_);
+  rb.entry_->syncedPosition = t.position().xy();
+  rb.entry_->syncedAngle = BodyAngleDegrees(t.rotation());
+  def.angle = Radians(rb.entry_->syncedAngle);
   def.linearVelocity = ToB2(rb.velocity);
-  rb.body_ = world_->CreateBody(&def);
-  rb.typeInWorld_ = rb.bodyType;
-  rb.index_ = static_cast<int>(bodies_.size());
+  rb.entry_->body = world_->CreateBody(&def);
+  rb.entry_->typeInWorld = rb.bodyType;
+  rb.entry_->index = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
   ApplyMass(rb);
   // Colliders already standing on this object or below it, with no nearer
@@ -149,9 +152,15 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   AdoptColliders(*rb.gameObject());
 }
 
+// Moved under another parent, the object's colliders may be under another body.
+void PhysicsWorld2D::OnReparented(GameObject& object) {
+  if (!object.IsTemplate()) AdoptColliders(object);
+}
+
 void PhysicsWorld2D::AdoptColliders(GameObject& object) {
-  for (Collider2D* c : object.GetComponents<Collider2D>()) {
-    if (c->slot_ >= 0) Reattach(*c);
+  for (const auto& component : object.Components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c && c->entry_->slot >= 0) Reattach(*c);
   }
   for (Transform* child : object.transform.children()) AdoptColliders(*child->gameObject());
 }
@@ -160,8 +169,9 @@ void PhysicsWorld2D::AdoptColliders(GameObject& object) {
 // object or above it. None makes it a wall.
 Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
-    for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>()) {
-      if (rb->body_) return rb;
+    for (const auto& component : t->gameObject()->Components()) {
+      auto* rb = dynamic_cast<Rigidbody2D*>(component.get());
+      if (rb && rb->entry_->body) return rb;
     }
   }
   return nullptr;
@@ -169,63 +179,63 @@ Rigidbody2D* PhysicsWorld2D::NearestBody(const Collider2D& c) const {
 
 void PhysicsWorld2D::Reattach(Collider2D& c) {
   Rigidbody2D* rb = NearestBody(c);
-  if (rb == c.rigidbody_) return;
+  if (rb == c.entry_->rigidbody) return;
   DestroyFixtures(c);
-  c.rigidbody_ = rb;
+  c.entry_->rigidbody = rb;
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
-  if (rb.index_ < 0) return;
+  if (rb.entry_->index < 0) return;
   // The body takes the fixtures with it; its colliders (wherever they have
   // moved since) go to the next body up, or stand alone, from the next step.
   std::vector<Collider2D*> carried;
   for (Collider2D* c : slots_) {
-    if (!c || c->rigidbody_ != &rb) continue;
-    c->fixtureCount_ = 0;
-    c->body_ = nullptr;
-    c->rigidbody_ = nullptr;
+    if (!c || c->entry_->rigidbody != &rb) continue;
+    c->entry_->fixtureCount = 0;
+    c->entry_->body = nullptr;
+    c->entry_->rigidbody = nullptr;
     carried.push_back(c);
   }
-  world_->DestroyBody(rb.body_);
-  rb.body_ = nullptr;
-  for (Collider2D* c : carried) c->rigidbody_ = NearestBody(*c);
-  rb.moveTarget_.reset();
-  rb.movedThisStep_ = false;
+  world_->DestroyBody(rb.entry_->body);
+  rb.entry_->body = nullptr;
+  for (Collider2D* c : carried) c->entry_->rigidbody = NearestBody(*c);
+  rb.entry_->moveTarget.reset();
+  rb.entry_->movedThisStep = false;
   Rigidbody2D* last = bodies_.back();
-  bodies_[static_cast<std::size_t>(rb.index_)] = last;
-  last->index_ = rb.index_;
+  bodies_[static_cast<std::size_t>(rb.entry_->index)] = last;
+  last->entry_->index = rb.entry_->index;
   bodies_.pop_back();
-  rb.index_ = -1;
+  rb.entry_->index = -1;
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
   if (freeSlots_.empty()) {
-    c.slot_ = static_cast<int>(slots_.size());
+    c.entry_->slot = static_cast<int>(slots_.size());
     slots_.push_back(&c);
   } else {
-    c.slot_ = freeSlots_.back();
+    c.entry_->slot = freeSlots_.back();
     freeSlots_.pop_back();
-    slots_[static_cast<std::size_t>(c.slot_)] = &c;
+    slots_[static_cast<std::size_t>(c.entry_->slot)] = &c;
   }
   // Never reused, so a collider that comes back begins its contacts anew.
-  c.id_ = nextId_++;
-  c.layer_ = c.gameObject()->layer;
-  c.rigidbody_ = NearestBody(c);
-  c.staticSolid_ = IsStaticSolid(c);
-  if (c.staticSolid_) ++staticVersion_;
+  c.entry_->id = nextId_++;
+  c.entry_->layer = c.gameObject()->layer;
+  c.entry_->rigidbody = NearestBody(c);
+  c.entry_->staticSolid = IsStaticSolid(c);
+  if (c.entry_->staticSolid) ++staticVersion_;
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
-  if (c.slot_ < 0) return;
-  if (c.staticSolid_) ++staticVersion_;
+  if (c.entry_->slot < 0) return;
+  if (c.entry_->staticSolid) ++staticVersion_;
   std::vector<PendingContact> ended = TakeContactsOf(c);
   DestroyFixtures(c);
-  slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
-  freeSlots_.push_back(c.slot_);
-  const std::uint32_t id = c.id_;
-  c.slot_ = -1;
-  c.id_ = 0;
-  c.rigidbody_ = nullptr;
+  slots_[static_cast<std::size_t>(c.entry_->slot)] = nullptr;
+  freeSlots_.push_back(c.entry_->slot);
+  const std::uint32_t id = c.entry_->id;
+  c.entry_->slot = -1;
+  c.entry_->id = 0;
+  c.entry_->rigidbody = nullptr;
   // The collider has left, but is whole until the end of the frame: the
   // other sides hear their exits now (after the contact being handed out, if
   // any), its own object too while it stays active. An unloading scene tells
@@ -255,28 +265,36 @@ void PhysicsWorld2D::DeliverDepartures() {
 }
 
 PhysicsWorld2D::ContactPair PhysicsWorld2D::PairOf(const Collider2D& a, const Collider2D& b) const {
-  return {PairKey(a.id_, b.id_), a.slot_, b.slot_, a.id_, b.id_};
+  return {PairKey(a.entry_->id, b.entry_->id), a.entry_->slot, b.entry_->slot, a.entry_->id, b.entry_->id};
 }
 
 // Every contact the collider is in, as ends to deliver; those begun this
 // step and not yet heard end unheard.
 std::vector<PhysicsWorld2D::PendingContact> PhysicsWorld2D::TakeContactsOf(const Collider2D& c) {
   std::vector<PendingContact> ended;
-  const auto involves = [&](const ContactPair& p) { return p.idA == c.id_ || p.idB == c.id_; };
+  if (c.entry_->contacts == 0) return ended;  // most colliders that go touch nothing
+  const auto involves = [&](const ContactPair& p) { return p.idA == c.entry_->id || p.idB == c.entry_->id; };
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (!involves(it->second.pair)) {
       ++it;
       continue;
     }
     if (!EnterPending(it->first)) ended.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    CountContact(it->second.pair, -1);
     it = touching_.erase(it);
   }
   std::erase_if(lastTriggerPairs_, [&](const ContactPair& p) {
     if (!involves(p)) return false;
     if (!EnterPending(p.key)) ended.push_back({p, ContactKind::TriggerExit, {}});
+    CountContact(p, -1);
     return true;
   });
   return ended;
+}
+
+void PhysicsWorld2D::CountContact(const ContactPair& p, int change) {
+  slots_[static_cast<std::size_t>(p.slotA)]->entry_->contacts += change;
+  slots_[static_cast<std::size_t>(p.slotB)]->entry_->contacts += change;
 }
 
 // A contact begun this step but not yet handed out: it ends unheard.
@@ -291,46 +309,46 @@ bool PhysicsWorld2D::EnterPending(std::uint64_t key) const {
 }
 
 bool PhysicsWorld2D::IsStaticSolid(const Collider2D& c) const {
-  return !c.isTrigger && (!c.rigidbody_ || c.rigidbody_->bodyType == RigidbodyType2D::Static);
+  return !c.isTrigger && (!c.entry_->rigidbody || c.entry_->rigidbody->bodyType == RigidbodyType2D::Static);
 }
 
 // --- Before the step ----------------------------------------------------------
 
 void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
-  rb.massInWorld_ = rb.mass;
+  rb.entry_->massInWorld = rb.mass;
   if (rb.bodyType != RigidbodyType2D::Dynamic) return;
   b2MassData data;
   data.mass = rb.mass > 0.0f ? rb.mass : 1.0f;
   data.center = {0.0f, 0.0f};
   data.I = 0.0f;
-  rb.body_->SetMassData(&data);
+  rb.entry_->body->SetMassData(&data);
 }
 
 void PhysicsWorld2D::PushToBodies(float stepSeconds) {
   for (Rigidbody2D* rb : bodies_) {
-    b2Body* body = rb->body_;
+    b2Body* body = rb->entry_->body;
     if (rb->gameObject()->IsDestroyed()) {
       if (body->IsEnabled()) body->SetEnabled(false);
       continue;
     }
-    if (rb->bodyType != rb->typeInWorld_) {
+    if (rb->bodyType != rb->entry_->typeInWorld) {
       body->SetType(ToB2(rb->bodyType));
-      rb->typeInWorld_ = rb->bodyType;
+      rb->entry_->typeInWorld = rb->bodyType;
       ApplyMass(*rb);
-    } else if (rb->mass != rb->massInWorld_) {
+    } else if (rb->mass != rb->entry_->massInWorld) {
       ApplyMass(*rb);
     }
     const Transform& t = rb->transform();
     const Vector2 p = PlaceOf(t);
     const float angle = BodyAngleDegrees(TurnOf(t));
-    if (p != rb->syncedPosition_ || angle != rb->syncedAngle_) {
+    if (p != rb->entry_->syncedPosition || angle != rb->entry_->syncedAngle) {
       body->SetTransform(ToB2(p), Radians(angle));
-      rb->syncedPosition_ = p;
-      rb->syncedAngle_ = angle;
+      rb->entry_->syncedPosition = p;
+      rb->entry_->syncedAngle = angle;
     }
-    if (rb->moveTarget_) {
-      MoveBody(*rb, *rb->moveTarget_, stepSeconds);
-      rb->moveTarget_.reset();
+    if (rb->entry_->moveTarget) {
+      MoveBody(*rb, *rb->entry_->moveTarget, stepSeconds);
+      rb->entry_->moveTarget.reset();
     } else if (rb->bodyType != RigidbodyType2D::Static && body->GetLinearVelocity() != ToB2(rb->velocity)) {
       body->SetLinearVelocity(ToB2(rb->velocity));
     }
@@ -343,54 +361,47 @@ void PhysicsWorld2D::MoveBody(Rigidbody2D& rb, Vector2 target, float stepSeconds
   if (rb.bodyType == RigidbodyType2D::Static || stepSeconds <= 0.0f) {
     Transform& t = rb.transform();
     t.SetPosition({target.x, target.y, t.position().z});
-    rb.syncedPosition_ = PlaceOf(t);
-    rb.body_->SetTransform(ToB2(rb.syncedPosition_), rb.body_->GetAngle());
+    rb.entry_->syncedPosition = PlaceOf(t);
+    rb.entry_->body->SetTransform(ToB2(rb.entry_->syncedPosition), rb.entry_->body->GetAngle());
     return;
   }
-  rb.body_->SetLinearVelocity(ToB2((target - rb.syncedPosition_) / stepSeconds));
-  rb.movedThisStep_ = true;
+  rb.entry_->body->SetLinearVelocity(ToB2((target - rb.entry_->syncedPosition) / stepSeconds));
+  rb.entry_->movedThisStep = true;
 }
 
 void PhysicsWorld2D::PushColliders() {
-  // Objects moved between parents may have changed whose body a collider is.
-  if (scene_.HierarchyVersion() != hierarchyVersion_) {
-    hierarchyVersion_ = scene_.HierarchyVersion();
-    for (Collider2D* c : slots_) {
-      if (c) Reattach(*c);
-    }
-  }
   for (Collider2D* c : slots_) {
     if (!c) continue;
     GameObject& object = *c->gameObject();
     if (object.IsDestroyed()) {
-      if (c->ownsBody_ && c->body_->IsEnabled()) c->body_->SetEnabled(false);
+      if (c->entry_->ownsBody && c->entry_->body->IsEnabled()) c->entry_->body->SetEnabled(false);
       continue;
     }
-    if (object.layer != c->layer_) {
-      c->layer_ = object.layer;
-      for (int i = 0; i < c->fixtureCount_; ++i) c->fixtures_[static_cast<std::size_t>(i)]->Refilter();
+    if (object.layer != c->entry_->layer) {
+      c->entry_->layer = object.layer;
+      for (int i = 0; i < c->entry_->fixtureCount; ++i) c->entry_->fixtures[static_cast<std::size_t>(i)]->Refilter();
     }
-    if (const bool isStatic = IsStaticSolid(*c); isStatic != c->staticSolid_) {
-      c->staticSolid_ = isStatic;
+    if (const bool isStatic = IsStaticSolid(*c); isStatic != c->entry_->staticSolid) {
+      c->entry_->staticSolid = isStatic;
       ++staticVersion_;
     }
     if (c->isTrigger) {
-      if (c->fixtureCount_ > 0) DestroyFixtures(*c);
+      if (c->entry_->fixtureCount > 0) DestroyFixtures(*c);
       continue;
     }
-    const bool onBodyObject = !c->rigidbody_ || c->rigidbody_->gameObject() == &object;
-    const ColliderShape shape = BodyFrameShape(*c, c->rigidbody_ ? c->rigidbody_->body_ : nullptr, onBodyObject);
-    const bool same = onBodyObject ? shape == c->fixtureShape_ : NearlySame(shape, c->fixtureShape_);
-    if (c->fixtureCount_ == 0 || !same) {
-      if (c->staticSolid_ && c->fixtureCount_ > 0) ++staticVersion_;  // a wall changed its outline
+    const bool onBodyObject = !c->entry_->rigidbody || c->entry_->rigidbody->gameObject() == &object;
+    const ColliderShape shape = BodyFrameShape(*c, c->entry_->rigidbody ? c->entry_->rigidbody->entry_->body : nullptr, onBodyObject);
+    const bool same = onBodyObject ? shape == c->entry_->fixtureShape : NearlySame(shape, c->entry_->fixtureShape);
+    if (c->entry_->fixtureCount == 0 || !same) {
+      if (c->entry_->staticSolid && c->entry_->fixtureCount > 0) ++staticVersion_;  // a wall changed its outline
       DestroyFixtures(*c);
       BuildFixtures(*c, shape);
-    } else if (c->ownsBody_) {
+    } else if (c->entry_->ownsBody) {
       const Transform& t = c->transform();
       const b2Vec2 p = ToB2(t.position().xy());
       const float angle = Radians(BodyAngleDegrees(t.rotation()));
-      if (p != c->body_->GetPosition() || angle != c->body_->GetAngle()) {
-        c->body_->SetTransform(p, angle);
+      if (p != c->entry_->body->GetPosition() || angle != c->entry_->body->GetAngle()) {
+        c->entry_->body->SetTransform(p, angle);
         ++staticVersion_;
       }
     }
@@ -398,16 +409,16 @@ void PhysicsWorld2D::PushColliders() {
 }
 
 void PhysicsWorld2D::BuildFixtures(Collider2D& c, const ColliderShape& shape) {
-  if (c.rigidbody_) {
-    c.body_ = c.rigidbody_->body_;
+  if (c.entry_->rigidbody) {
+    c.entry_->body = c.entry_->rigidbody->entry_->body;
   } else {
     const Transform& t = c.transform();
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(t.position().xy());
     def.angle = Radians(BodyAngleDegrees(t.rotation()));
-    c.body_ = world_->CreateBody(&def);
-    c.ownsBody_ = true;
+    c.entry_->body = world_->CreateBody(&def);
+    c.entry_->ownsBody = true;
   }
   b2FixtureDef def;
   def.density = 0.0f;  // the body's mass is set whole, from Rigidbody2D::mass
@@ -416,7 +427,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, const ColliderShape& shape) {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   auto add = [&](const b2Shape& s) {
     def.shape = &s;
-    c.fixtures_[static_cast<std::size_t>(c.fixtureCount_++)] = c.body_->CreateFixture(&def);
+    c.entry_->fixtures[static_cast<std::size_t>(c.entry_->fixtureCount++)] = c.entry_->body->CreateFixture(&def);
   };
   auto addCircle = [&](Vector2 centre, float radius) {
     b2CircleShape circle;
@@ -448,21 +459,21 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, const ColliderShape& shape) {
       break;
     }
   }
-  c.fixtureShape_ = shape;
-  if (c.rigidbody_) ApplyMass(*c.rigidbody_);
+  c.entry_->fixtureShape = shape;
+  if (c.entry_->rigidbody) ApplyMass(*c.entry_->rigidbody);
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
-  if (c.fixtureCount_ == 0 && !c.ownsBody_) return;
-  if (c.ownsBody_) {
-    world_->DestroyBody(c.body_);
+  if (c.entry_->fixtureCount == 0 && !c.entry_->ownsBody) return;
+  if (c.entry_->ownsBody) {
+    world_->DestroyBody(c.entry_->body);
   } else {
-    for (int i = 0; i < c.fixtureCount_; ++i) c.body_->DestroyFixture(c.fixtures_[static_cast<std::size_t>(i)]);
-    if (c.rigidbody_) ApplyMass(*c.rigidbody_);
+    for (int i = 0; i < c.entry_->fixtureCount; ++i) c.entry_->body->DestroyFixture(c.entry_->fixtures[static_cast<std::size_t>(i)]);
+    if (c.entry_->rigidbody) ApplyMass(*c.entry_->rigidbody);
   }
-  c.fixtureCount_ = 0;
-  c.body_ = nullptr;
-  c.ownsBody_ = false;
+  c.entry_->fixtureCount = 0;
+  c.entry_->body = nullptr;
+  c.entry_->ownsBody = false;
 }
 
 // --- The step -------------------------------------------------------------------
@@ -484,6 +495,7 @@ void PhysicsWorld2D::ForgetUntouched() {
     auto it = touching_.find(key);
     if (it == touching_.end() || it->second.fixturePairs != 0) continue;
     pending_.push_back({it->second.pair, ContactKind::CollisionExit, {}});
+    CountContact(it->second.pair, -1);
     touching_.erase(it);
   }
   untouched_.clear();
@@ -491,8 +503,8 @@ void PhysicsWorld2D::ForgetUntouched() {
 
 void PhysicsWorld2D::PullFromBodies() {
   for (Rigidbody2D* rb : bodies_) {
-    const b2Body* body = rb->body_;
-    if (rb->typeInWorld_ == RigidbodyType2D::Static || !body->IsEnabled()) continue;
+    const b2Body* body = rb->entry_->body;
+    if (rb->entry_->typeInWorld == RigidbodyType2D::Static || !body->IsEnabled()) continue;
     Transform& t = rb->transform();
     const b2Vec2 p = body->GetPosition();
     if (t.parent()) {
@@ -501,10 +513,10 @@ void PhysicsWorld2D::PullFromBodies() {
       t.localPosition.x = p.x;
       t.localPosition.y = p.y;
     }
-    rb->syncedPosition_ = PlaceOf(t);
-    if (rb->movedThisStep_) {
+    rb->entry_->syncedPosition = PlaceOf(t);
+    if (rb->entry_->movedThisStep) {
       // A move lasts one step; the body goes on at the velocity it had.
-      rb->movedThisStep_ = false;
+      rb->entry_->movedThisStep = false;
       continue;
     }
     const b2Vec2 v = body->GetLinearVelocity();
@@ -537,7 +549,7 @@ void PhysicsWorld2D::FindTriggerContacts() {
     const Collider2D& a = *slots_[static_cast<std::size_t>(o.trigger)];
     const Collider2D& b = *slots_[static_cast<std::size_t>(o.other)];
     // One object never touches itself, nor one body.
-    if (a.gameObject() == b.gameObject() || (a.rigidbody_ && a.rigidbody_ == b.rigidbody_)) continue;
+    if (a.gameObject() == b.gameObject() || (a.entry_->rigidbody && a.entry_->rigidbody == b.entry_->rigidbody)) continue;
     triggerPairs_.push_back(PairOf(a, b));
   }
   std::sort(triggerPairs_.begin(), triggerPairs_.end(),
@@ -557,6 +569,8 @@ void PhysicsWorld2D::FindTriggerContacts() {
     pending_.push_back({p, ContactKind::TriggerStay, {}});
   }
   for (; last != lastTriggerPairs_.end(); ++last) pending_.push_back({*last, ContactKind::TriggerExit, {}});
+  for (const ContactPair& p : lastTriggerPairs_) CountContact(p, -1);
+  for (const ContactPair& p : triggerPairs_) CountContact(p, 1);
   lastTriggerPairs_.swap(triggerPairs_);
 }
 
@@ -565,7 +579,7 @@ void PhysicsWorld2D::FindTriggerContacts() {
 bool PhysicsWorld2D::Present(int slot, std::uint32_t id) const {
   if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size()) return false;
   const Collider2D* c = slots_[static_cast<std::size_t>(slot)];
-  return c && c->id_ == id;
+  return c && c->entry_->id == id;
 }
 
 bool PhysicsWorld2D::IsLive(int slot, std::uint32_t id) const {
@@ -601,7 +615,7 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, ContactKind kin
   collision.gameObject = other.gameObject();
   collision.collider = &other;
   collision.otherCollider = &self;
-  collision.rigidbody = other.rigidbody_;
+  collision.rigidbody = other.entry_->rigidbody;
   collision.point = point;
   // Components added by these calls hear from the next contact on.
   const std::size_t count = object.Components().size();
@@ -619,6 +633,63 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, ContactKind kin
   }
 }
 
+// --- Checks ----------------------------------------------------------------------
+
+std::string PhysicsWorld2D::Validate() const {
+  std::size_t freeCount = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Collider2D* c = slots_[i];
+    if (!c) {
+      ++freeCount;
+      continue;
+    }
+    const std::string where = c->gameObject()->Path() + ": collider ";
+    if (c->entry_->slot != static_cast<int>(i)) return where + "in a slot it does not know";
+    if (c->entry_->id == 0) return where + "without an id";
+    if (!c->IsActiveAndEnabled()) return where + "in the world while switched off";
+    if (c->entry_->fixtureCount < 0 || c->entry_->fixtureCount > 3) return where + "with a broken fixture count";
+    if (c->entry_->fixtureCount > 0 && !c->entry_->body) return where + "with fixtures on no body";
+    const Rigidbody2D* rb = c->entry_->rigidbody;
+    if (rb && rb->entry_->index < 0) return where + "on a body out of the world";
+    if (rb != NearestBody(*c)) return where + "on a body not its nearest";
+    if (c->entry_->ownsBody && rb) return where + "owning a body while on another";
+  }
+  if (freeCount != freeSlots_.size()) return "the free slots do not match the empty ones";
+  for (int slot : freeSlots_) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size() || slots_[static_cast<std::size_t>(slot)]) {
+      return "a free slot is taken";
+    }
+  }
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    const Rigidbody2D* rb = bodies_[i];
+    if (rb->entry_->index != static_cast<int>(i) || !rb->entry_->body) {
+      return rb->gameObject()->Path() + ": body out of place in the list";
+    }
+  }
+  for (const auto& [key, touch] : touching_) {
+    if (!Present(touch.pair.slotA, touch.pair.idA) || !Present(touch.pair.slotB, touch.pair.idB)) {
+      return "a solid contact names a collider that left";
+    }
+  }
+  for (const ContactPair& p : lastTriggerPairs_) {
+    if (!Present(p.slotA, p.idA) || !Present(p.slotB, p.idB)) return "a trigger contact names a collider that left";
+  }
+  if (!pending_.empty() || !departures_.empty()) return "contacts left undelivered";
+  std::unordered_map<const Collider2D*, int> contacts;
+  for (const auto& [key, touch] : touching_) {
+    ++contacts[slots_[static_cast<std::size_t>(touch.pair.slotA)]];
+    ++contacts[slots_[static_cast<std::size_t>(touch.pair.slotB)]];
+  }
+  for (const ContactPair& p : lastTriggerPairs_) {
+    ++contacts[slots_[static_cast<std::size_t>(p.slotA)]];
+    ++contacts[slots_[static_cast<std::size_t>(p.slotB)]];
+  }
+  for (const Collider2D* c : slots_) {
+    if (c && c->entry_->contacts != contacts[c]) return c->gameObject()->Path() + ": collider miscounts its contacts";
+  }
+  return "";
+}
+
 // --- What the overlay and navigation read ----------------------------------------
 
 std::vector<ColliderView> PhysicsWorld2D::Colliders() const {
@@ -626,7 +697,7 @@ std::vector<ColliderView> PhysicsWorld2D::Colliders() const {
   for (const Collider2D* c : slots_) {
     if (!c || c->gameObject()->IsDestroyed()) continue;
     views.push_back({c, c->WorldShape(), c->gameObject()->layer, c->isTrigger,
-                     !c->rigidbody_ || c->rigidbody_->bodyType == RigidbodyType2D::Static});
+                     !c->entry_->rigidbody || c->entry_->rigidbody->bodyType == RigidbodyType2D::Static});
   }
   return views;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,7 @@ class PhysicsWorld2D : public SceneService {
 
   // One physics step (Engine::FixedStep says when).
   void Step(float stepSeconds);
+  void OnReparented(GameObject& object) override;
 
   // The colliders in the world by slot, null where a slot is free: what
   // the queries walk.
@@ -63,6 +65,11 @@ class PhysicsWorld2D : public SceneService {
   // that set or one of its outlines does.
   std::vector<ColliderShape> StaticSolidShapes() const;
   std::uint64_t staticVersion() const { return staticVersion_; }
+
+  // Checks the world's own books between steps: slots and free slots,
+  // bodies and their indexes, each collider's body, and contacts naming
+  // colliders still there. The reason for the first fault, or "".
+  std::string Validate() const;
 
  private:
   friend class Collider2D;
@@ -114,6 +121,7 @@ class PhysicsWorld2D : public SceneService {
   void Deliver();
   void DeliverDepartures();
   std::vector<PendingContact> TakeContactsOf(const Collider2D& collider);
+  void CountContact(const ContactPair& pair, int change);
   bool EnterPending(std::uint64_t key) const;
   void Notify(Collider2D& self, Collider2D& other, ContactKind kind, Vector2 point);
   bool Present(int slot, std::uint32_t id) const;
@@ -145,7 +153,6 @@ class PhysicsWorld2D : public SceneService {
   bool delivering_ = false;
   std::vector<Departure> departures_;
   std::uint64_t staticVersion_ = 0;
-  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace gelbound

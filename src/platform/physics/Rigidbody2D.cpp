@@ -6,14 +6,11 @@
 
 namespace gelbound {
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentOf<Rigidbody2D>(other), bodyType(other.bodyType), velocity(other.velocity), mass(other.mass) {}
-
 Vector2 Rigidbody2D::position() const { return transform().position().xy(); }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
-  if (body_ && bodyType != RigidbodyType2D::Static) {
-    moveTarget_ = target;
+  if (entry_->body && bodyType != RigidbodyType2D::Static) {
+    entry_->moveTarget = target;
     return;
   }
   Transform& t = transform();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 #include "platform/core/Vector.h"
 
 class b2Body;
@@ -21,9 +22,6 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // body moves the transform after each step.
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
  public:
-  Rigidbody2D() = default;
-  Rigidbody2D(const Rigidbody2D& other);
-
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   // Units per second; read back from the body after each step.
   Vector2 velocity;
@@ -46,14 +44,17 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   friend class PhysicsWorld2D;
 
   // The world's bookkeeping: never copied with the component.
-  b2Body* body_ = nullptr;
-  int index_ = -1;
-  Vector2 syncedPosition_;
-  float syncedAngle_ = 0.0f;
-  RigidbodyType2D typeInWorld_ = RigidbodyType2D::Dynamic;
-  float massInWorld_ = 0.0f;
-  std::optional<Vector2> moveTarget_;
-  bool movedThisStep_ = false;
+  struct WorldEntry {
+    b2Body* body = nullptr;
+    int index = -1;
+    Vector2 syncedPosition;
+    float syncedAngle = 0.0f;
+    RigidbodyType2D typeInWorld = RigidbodyType2D::Dynamic;
+    float massInWorld = 0.0f;
+    std::optional<Vector2> moveTarget;
+    bool movedThisStep = false;
+  };
+  NotCopied<WorldEntry> entry_;
 };
 
 }  // namespace gelbound

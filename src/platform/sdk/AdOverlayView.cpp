@@ -21,7 +21,9 @@ AdOverlay* OverlayOf(Engine& engine) {
   return adverts ? &adverts->Overlay() : nullptr;
 }
 
-std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int>(std::ceil(seconds))); }
+// Seconds left as the countdown shows them: 4.2 reads 5, and 4 plus the
+// rounding of a sum of frame times reads 4.
+std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int>(std::ceil(seconds - 1e-6))); }
 
 std::string StatusText(const AdOverlay& overlay) {
   if (overlay.Kind() == AdvertKind::Interstitial) return "Advert";

@@ -15,11 +15,16 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), scale_(width / kUnits), pixels_(static_cast<std::size_t>(width * height), Color::Clear()) {}
+Canvas::Canvas(int width, int height, bool paintPixels)
+    : width_(width),
+      height_(height),
+      scale_(width / kUnits),
+      paintPixels_(paintPixels),
+      pixels_(paintPixels ? static_cast<std::size_t>(width * height) : 0, Color::Clear()) {}
 
 template <class ColourAt>
 void Canvas::Paint(const Shape& shape, ColourAt colourAt) {
+  if (!paintPixels_) return;
   const int x0 = std::max(0, static_cast<int>(std::floor(shape.min.x * scale_)) - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(shape.min.y * scale_)) - 1);
   const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.max.x * scale_)) + 1);
@@ -41,10 +46,12 @@ void Canvas::Paint(const Shape& shape, ColourAt colourAt) {
 }
 
 void Canvas::Fill(const Shape& shape, Color color) {
+  layers_.push_back({shape, color, color});
   Paint(shape, [color](Vector2) { return color; });
 }
 
 void Canvas::Fill(const Shape& shape, Color top, Color bottom) {
+  layers_.push_back({shape, top, bottom});
   const float y0 = shape.min.y;
   const float span = std::max(shape.max.y - shape.min.y, 1e-3f);
   Paint(shape, [=](Vector2 p) { return Mix(top, bottom, std::clamp((p.y - y0) / span, 0.0f, 1.0f)); });

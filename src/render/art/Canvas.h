@@ -8,14 +8,24 @@
 
 namespace gelbound {
 
+// One fill of a painting: a shape and its colour, blended from `top` to
+// `bottom` across the shape's box (the same colour for a plain fill).
+struct CanvasLayer {
+  Shape shape;
+  Color top;
+  Color bottom;
+};
+
 // A picture being painted: shapes filled with soft (anti-aliased) edges on
 // a clear square of pixels. Painting happens in units of 1/100 of the width,
-// so a painter draws the same picture at any resolution.
+// so a painter draws the same picture at any resolution. Every fill is kept
+// as a layer too, for pictures drawn as outlines (SVG) instead of pixels.
 class Canvas {
  public:
   static constexpr float kUnits = 100.0f;
 
-  Canvas(int width, int height);
+  // `paintPixels` false keeps the layers only.
+  Canvas(int width, int height, bool paintPixels = true);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -30,6 +40,8 @@ class Canvas {
 
   // 32-bit ARGB pixels, straight alpha, row by row.
   std::vector<std::uint32_t> Argb() const;
+  // The fills so far, first painted first.
+  const std::vector<CanvasLayer>& Layers() const { return layers_; }
 
  private:
   template <class ColourAt>
@@ -38,7 +50,9 @@ class Canvas {
   int width_;
   int height_;
   float scale_;                // pixels per unit
+  bool paintPixels_;
   std::vector<Color> pixels_;  // straight alpha
+  std::vector<CanvasLayer> layers_;
 };
 
 }  // namespace gelbound

@@ -227,6 +227,8 @@ void AddCreatureArt(PictureBook& book) {
     c.Fill(Shape::Circle({50, 24}, 5), kElement[0]);
   });
   book.Add("boss/3", 192, Ghost);
+  // The application icon: the green slime, happy to see you.
+  book.Add("icon", 256, [](Canvas& c) { Slime(c, kSlimes[0].body, Mood::Happy); });
   for (int klass = 0; klass < 3; ++klass) book.Add("class/" + std::to_string(klass), 128, [klass](Canvas& c) { Hero(c, klass); });
 }
 

@@ -3,6 +3,7 @@
 #include "render/art/CreatureArt.h"
 #include "render/art/DungeonArt.h"
 #include "render/art/ItemArt.h"
+#include "render/art/SvgPicture.h"
 #include "render/art/UiArt.h"
 #include "render/art/WorldArt.h"
 
@@ -60,10 +61,24 @@ const Picture* PictureBook::Find(const std::string& id) {
   }
   auto recipe = recipes_.find(id);
   if (recipe == recipes_.end()) return nullptr;
-  Canvas canvas(recipe->second.width, recipe->second.height);
+  auto picture = Paint(id, recipe->second.width, recipe->second.height);
+  return &painted_.emplace(id, std::move(*picture)).first->second;
+}
+
+std::optional<Picture> PictureBook::Paint(const std::string& id, int width, int height) const {
+  auto recipe = recipes_.find(id);
+  if (recipe == recipes_.end()) return std::nullopt;
+  Canvas canvas(width, height);
   recipe->second.paint(canvas);
-  Picture picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
-  return &painted_.emplace(id, std::move(picture)).first->second;
+  return Picture{canvas.width(), canvas.height(), recipe->second.border, canvas.Argb()};
+}
+
+std::optional<std::string> PictureBook::Svg(const std::string& id) const {
+  auto recipe = recipes_.find(id);
+  if (recipe == recipes_.end()) return std::nullopt;
+  Canvas canvas(recipe->second.width, recipe->second.height, false);
+  recipe->second.paint(canvas);
+  return SvgOf(canvas, canvas.width(), canvas.height());
 }
 
 std::vector<std::string> PictureBook::Ids() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,7 @@ struct Picture {
 //   ui/panel, ui/button, ui/field, ui/frame (stretching frames),
 //   ui/slot/0..3 (empty equipment slots), ui/coin, crystal, xp, heart,
 //   energy, lock, check, close, arrow/left, arrow/right, pause, gear, star
+//   icon              the game's application icon (square, any size)
 class PictureBook {
  public:
   using Painter = std::function<void(Canvas&)>;
@@ -58,6 +60,12 @@ class PictureBook {
 
   // Null for an id no painter knows.
   const Picture* Find(const std::string& id);
+  // The picture painted afresh at `width` x `height` (not kept); null for an
+  // id no painter knows.
+  std::optional<Picture> Paint(const std::string& id, int width, int height) const;
+  // The picture as SVG, its outlines traced from the painter's shapes;
+  // nullopt for an id no painter knows.
+  std::optional<std::string> Svg(const std::string& id) const;
   bool Has(const std::string& id) const;
   std::vector<std::string> Ids() const;
 

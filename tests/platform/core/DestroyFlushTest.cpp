@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class AdoptsWhileDying : public ComponentOf<AdoptsWhileDying> {
   Adopt how = Adopt::CreateChild;
   bool inDisable = false;
   GameObject* effect = nullptr;  // a template, or a live object to take in
-  ObjectRef adopted;
+  std::optional<ObjectRef>* adopted = nullptr;  // outlives the component
 
   void OnDisable() override {
     if (inDisable) Take();
@@ -32,11 +33,11 @@ class AdoptsWhileDying : public ComponentOf<AdoptsWhileDying> {
  private:
   void Take() {
     switch (how) {
-      case Adopt::CreateChild: adopted = GetScene().CreateObject("spark", gameObject()); break;
-      case Adopt::InstantiateUnder: adopted = GetScene().Instantiate(effect, &transform()); break;
+      case Adopt::CreateChild: *adopted = GetScene().CreateObject("spark", gameObject()); break;
+      case Adopt::InstantiateUnder: *adopted = GetScene().Instantiate(effect, &transform()); break;
       case Adopt::ReparentOnto:
         effect->transform.SetParent(&transform());
-        adopted = effect;
+        *adopted = effect;
         break;
     }
   }
@@ -49,12 +50,14 @@ TEST_F(DestroyFlushTest, AnObjectPutUnderADyingObjectByItsHooksGoesWithIt) {
     for (const bool inDisable : {false, true}) {
       SCOPED_TRACE(static_cast<int>(how) * 2 + inDisable);
       AdoptsWhileDying* dying = nullptr;
+      std::optional<ObjectRef> adopted;
       Scene& scene = Load([&](Scene& s) {
         GameObject* enemy = s.CreateObject("enemy");
         s.CreateObject("pivot", enemy);
         dying = enemy->AddComponent<AdoptsWhileDying>();
         dying->how = how;
         dying->inDisable = inDisable;
+        dying->adopted = &adopted;
         dying->effect = how == Adopt::ReparentOnto ? s.CreateObject("loose") : s.CreateTemplate("MagicDestroy");
       });
       Frames(1);
@@ -62,7 +65,8 @@ TEST_F(DestroyFlushTest, AnObjectPutUnderADyingObjectByItsHooksGoesWithIt) {
       scene.Destroy(dying->gameObject());
       Frames(1);
       EXPECT_EQ(scene.Validate(), "");
-      EXPECT_FALSE(dying->adopted) << "made or moved under a dying object, it dies with it";
+      ASSERT_TRUE(adopted.has_value());
+      EXPECT_FALSE(*adopted) << "made or moved under a dying object, it dies with it";
       // The enemy and its pivot, and the loose object taken in; a new one came and went.
       EXPECT_EQ(ObjectTable::LiveCount(), liveBefore - (how == Adopt::ReparentOnto ? 3 : 2));
     }
@@ -159,9 +163,14 @@ TEST_F(DestroyFlushTest, FindTakesAPathFromARootAndSkipsTheDying) {
   EXPECT_EQ(scene.Find("/root/a"), scene.Find("root")->transform.Find("a")->gameObject());
   EXPECT_EQ(scene.Find("/b"), nullptr) << "a leading / names a root";
   EXPECT_EQ(scene.Find("a/b"), a->transform.Find("b")->gameObject());
+  struct Marker : ComponentOf<Marker> {};
+  a->AddComponent<Marker>();
+  ASSERT_EQ(scene.FindObjectsOfType<Marker>().size(), 1u);
   scene.Destroy(a);
   EXPECT_EQ(scene.Find("/a"), nullptr);
   EXPECT_EQ(scene.Find("a/b"), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+  EXPECT_TRUE(scene.FindObjectsOfType<Marker>().empty());
 }
 
 TEST_F(DestroyFlushTest, ATreeCannotBeMadeACycleNorMixedWithTemplates) {

@@ -45,8 +45,9 @@ TEST(EventLogTest, OpeningReplacesAnOldFileAndAFolderThatIsNotThereIsAnError) {
   std::string error;
   ASSERT_TRUE(log.Open(path, &error));
   log.Emit("leave");
+  log.Flush();
+  EXPECT_EQ(Lines(path), std::vector<std::string>{R"({"t":0.0,"event":"leave"})"}) << "on disk while still open";
   log.Close();
-  EXPECT_EQ(Lines(path).size(), 1u);
   EXPECT_FALSE(log.Open(folder.File("missing/events.jsonl"), &error));
   EXPECT_NE(error.find("missing/events.jsonl"), std::string::npos) << error;
   EXPECT_FALSE(log.IsOpen());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {
@@ -151,6 +154,59 @@ TEST_F(InstantiateTest, SiblingOrderCanBeChanged) {
   parent->transform.Find("c")->SetSiblingIndex(99);
   EXPECT_EQ(order(), "abc") << "clamped to the end";
   EXPECT_EQ(parent->transform.Find("b")->GetSiblingIndex(), 1);
+}
+
+}  // namespace
+}  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+// The engine's own components copy every public field, and join the
+// worlds as new members rather than as the template's.
+TEST_F(InstantiateTest, EngineComponentsCopyEveryFieldAndNoneOfTheWorldsBooks) {
+  Scene& scene = *engine.ActiveScene();
+  auto* body = enemy->AddComponent<Rigidbody2D>();
+  body->bodyType = RigidbodyType2D::Kinematic;
+  body->velocity = {1, 2};
+  body->mass = 3.0f;
+  auto* box = enemy->AddComponent<BoxCollider2D>();
+  box->size = {2, 3};
+  box->offset = {0.5f, 0};
+  box->isTrigger = true;
+  auto* agent = enemy->AddComponent<NavAgent>();
+  agent->speed = 7.0f;
+  agent->stoppingDistance = 1.5f;
+  agent->radius = 0.25f;
+  agent->updateRotation = false;
+  agent->updateUpAxis = false;
+  agent->isStopped = true;
+  agent->SetDestination({4, 5});
+
+  GameObject* first = scene.Instantiate(enemy);
+  GameObject* second = scene.Instantiate(first);
+  for (GameObject* copy : {first, second}) {
+    const auto* b = copy->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(b->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(b->velocity, (Vector2{1, 2}));
+    EXPECT_EQ(b->mass, 3.0f);
+    const auto* c = copy->GetComponent<BoxCollider2D>();
+    EXPECT_EQ(c->size, (Vector2{2, 3}));
+    EXPECT_EQ(c->offset, (Vector2{0.5f, 0}));
+    EXPECT_TRUE(c->isTrigger);
+    EXPECT_EQ(c->attachedRigidbody(), b) << "its own body, not the one it was copied from";
+    const auto* a = copy->GetComponent<NavAgent>();
+    EXPECT_EQ(a->speed, 7.0f);
+    EXPECT_EQ(a->stoppingDistance, 1.5f);
+    EXPECT_EQ(a->radius, 0.25f);
+    EXPECT_FALSE(a->updateRotation);
+    EXPECT_FALSE(a->updateUpAxis);
+    EXPECT_TRUE(a->isStopped);
+    EXPECT_EQ(a->destination(), (Vector3{4, 5}));
+  }
+  Frames(3);
+  EXPECT_EQ(scene.Validate(), "");
+  EXPECT_EQ(first->GetComponent<Collider2D>()->attachedRigidbody(), first->GetComponent<Rigidbody2D>());
 }
 
 }  // namespace
