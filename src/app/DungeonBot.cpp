@@ -88,7 +88,11 @@ int DungeonBot::Act(Scene& scene, double now) {
   const EndDungeonControll* exit = scene.FindObjectOfType<EndDungeonControll>();
   if (exit->Rewarded()) return Tap(scene, "EndDungeonControll.GoToMenu()", now);
   const MovePlayer* player = scene.FindObjectOfType<MovePlayer>();
-  if (!player || player->Health <= 0) return Tap(scene, "EndDungeonControll.DieInDungeon()", now);
+  if (!player || player->Health <= 0) {
+    // The death panel's way back: a death in the dungeon, only the menu in the test room.
+    const int taps = Tap(scene, "EndDungeonControll.DieInDungeon()", now);
+    return taps > 0 ? taps : Tap(scene, "EndDungeonControll.GoToMenu()", now);
+  }
 
   const Vector2 at = PositionOf(*player);
   const std::vector<Altar*> altars = AltarsInOrder(scene);

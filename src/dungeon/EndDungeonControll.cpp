@@ -254,9 +254,7 @@ void EndDungeonControll::GoToMenu() {
 void EndDungeonControll::RegisterOperations(OperationRegistry& registry) {
   registry.Class<EndDungeonControll>("EndDungeonControll")
       .Op("GoToMenu", &EndDungeonControll::GoToMenu)
-      .Op("DieInDungeon", &EndDungeonControll::DieInDungeon)
-      .Op("GenerateResours", &EndDungeonControll::GenerateResours)
-      .Op("GenerateEquipments", &EndDungeonControll::GenerateEquipments);
+      .Op("DieInDungeon", &EndDungeonControll::DieInDungeon);
 }
 
 }  // namespace gelbound

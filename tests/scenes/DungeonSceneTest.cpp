@@ -16,6 +16,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "profile/PrefKeys.h"
@@ -293,6 +294,11 @@ TEST_F(DungeonSceneTest, TheTestRoomReleasesEveryKindOnceAndLeadsBack) {
   EXPECT_EQ(spawner->Dif, 15);
   EXPECT_EQ(spawner->Mobs.front()->GetComponent<MoveMob>()->Health, 150);
   EXPECT_TRUE(scene.FindObjectsOfType<Altar>().empty());
+  // Nothing here pays: no exit to walk into, and a death or a leave only goes back.
+  EXPECT_EQ(exit->GetComponent<Collider2D>(), nullptr);
+  for (Button* button : scene.FindObjectsOfType<Button>(true)) {
+    for (const Binding& binding : button->onClick) EXPECT_NE(binding.label, "EndDungeonControll.DieInDungeon()");
+  }
   EXPECT_NE(scene.FindObjectOfType<DungeonPlayerStats>(), nullptr);
   player->Defense = 100.0;  // the enemies' blows take nothing: the test watches them come
   Frames(60 * 10 * static_cast<int>(spawner->Mobs.size()) + 30);

@@ -22,12 +22,13 @@ void Remove(GameObject* parent, const std::string& path) {
   if (Transform* child = parent->transform.Find(path)) parent->GetScene().Destroy(child->gameObject());
 }
 
-// A run-ending button of the arena's panels, rebound to the dungeon's death.
-void EndAsDeath(GameObject* window, const std::string& name, const std::string& caption, EndDungeonControll& exit) {
+// A run-ending button of the arena's panels, rebound to the way the dungeon is left.
+void Rebind(GameObject* window, const std::string& name, const std::string& caption, const std::string& binding,
+            EndDungeonControll& exit) {
   Transform* found = window->transform.Find(name);
   if (!found) return;
   auto* button = found->gameObject()->GetComponent<Button>();
-  button->onClick = {{"EndDungeonControll.DieInDungeon()", exit.gameObject()}};
+  button->onClick = {{binding, exit.gameObject()}};
   if (Transform* text = found->Find("text")) text->gameObject()->GetComponent<Text>()->text = caption;
 }
 
@@ -65,7 +66,7 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
 
 }  // namespace
 
-ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit) {
+ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom) {
   ArenaHud hud = BuildArenaHud(scene, player, rewAd);
   // No in-run upgrades in the dungeon: the class brings its stats.
   scene.Destroy(hud.upgradePanel);
@@ -77,7 +78,11 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
 
   GameObject* pauseWindow = DialogWindow(hud.pausePanel);
   Remove(pauseWindow, "Restart");
-  EndAsDeath(pauseWindow, "Leave", "Leave (counts as a death)", exit);
+  if (testRoom) {
+    Rebind(pauseWindow, "Leave", "Leave", "EndDungeonControll.GoToMenu()", exit);
+  } else {
+    Rebind(pauseWindow, "Leave", "Leave (counts as a death)", "EndDungeonControll.DieInDungeon()", exit);
+  }
 
   GameObject* deathWindow = DialogWindow(hud.deathPanel);
   Remove(deathWindow, "Continue");
@@ -86,9 +91,11 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
   Transform* leave = deathWindow->transform.Find("Leave");
   leave->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = 170;
   leave->gameObject()->GetComponent<RectTransform>()->sizeDelta.x = 300;
-  EndAsDeath(deathWindow, "Leave", "Back to the menu", exit);
-  hud.statistics->text = "You fell in the dungeon.\n\nA death still pays a little class and upgrade experience and "
-                         "some coins; every third one lowers the dungeon level.";
+  Rebind(deathWindow, "Leave", "Back to the menu",
+         testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()", exit);
+  hud.statistics->text = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
+                                  : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
+                                    "experience and some coins; every third one lowers the dungeon level.";
 
   exit.startTextDungeon = hud.waveText;
   // "Dungeon: N" is wider than the arena's "Wave N".
@@ -96,7 +103,7 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
   level->anchoredPosition.x -= 80;
   level->sizeDelta.x += 160;
   hud.secondsText->text = "";
-  AddRewardPanel(scene, hud.canvas, exit);
+  if (!testRoom) AddRewardPanel(scene, hud.canvas, exit);
   return hud;
 }
 

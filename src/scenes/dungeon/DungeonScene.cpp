@@ -49,32 +49,36 @@ struct DungeonRun {
   EnemyRoster roster;
 };
 
-GameObject* BuildExit(Scene& scene, Vector2 at) {
+// The exit (tagged "end"): the portal at `at`, or, in the test room, only
+// the holder of the pictures and of the way back, with nothing to walk into.
+GameObject* BuildExit(Scene& scene, Vector2 at, bool testRoom) {
   GameObject* exit = scene.CreateObject("Exit");
   exit->tag = "end";
   exit->layer = PhysicsLayer::Area;
   exit->transform.localPosition = at;
-  auto* area = exit->AddComponent<CircleCollider2D>();
-  area->radius = 1.2f;
-  area->isTrigger = true;
-  AddPicture(exit, "dungeon/exit", 2.6f, arena::kGroundLayer, 2);
+  if (!testRoom) {
+    auto* area = exit->AddComponent<CircleCollider2D>();
+    area->radius = 1.2f;
+    area->isTrigger = true;
+    AddPicture(exit, "dungeon/exit", 2.6f, arena::kGroundLayer, 2);
+  }
   auto* rewards = exit->AddComponent<EndDungeonControll>();
   rewards->UIitems = EquipmentCatalog::Pictures();
   rewards->UIresours = ResourceCatalog::Pictures();
   return exit;
 }
 
-DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt) {
+DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt, bool testRoom) {
   DungeonRun run;
   const int cls = pref::SelectedClass.Get(scene.GetEngine().Prefs());
   run.player = BuildDungeonPlayer(scene, start, cls);
   MovePlayer& move = *run.player.run.move;
   GameObject* camera = BuildRunCamera(scene, run.player.run.player, start);
-  run.exit = BuildExit(scene, exitAt)->GetComponent<EndDungeonControll>();
+  run.exit = BuildExit(scene, exitAt, testRoom)->GetComponent<EndDungeonControll>();
 
   GameObject* adverts = BuildAdverts(scene, true, run.player.run.player);
   move.interAd = adverts->GetComponent<InterAd>();
-  run.hud = BuildDungeonHud(scene, run.player.run.player, *adverts->GetComponent<RewAd>(), *run.exit);
+  run.hud = BuildDungeonHud(scene, run.player.run.player, *adverts->GetComponent<RewAd>(), *run.exit, testRoom);
   WireRunHud(move, run.hud, camera);
   move.hitDamageText = tpl::Popup(scene, "PlayerDamage", Color::Rgb(255, 90, 90), 0.5f);
   move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", Color::Rgb(120, 255, 140), 0.5f);
@@ -87,7 +91,6 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt) {
     // Each kind drops the resource of its own number, 0 to 7.
     mob->NumberMob = static_cast<int>(std::min<std::size_t>(k, EndDungeonControll::kDropKinds - 1));
   }
-  for (GameObject* boss : run.roster.bosses) boss->GetComponent<MoveMob>()->isDungeon = true;
 
   GameObject* controller = scene.CreateObject("DungeonController");
   auto* pause = controller->AddComponent<PauseOnFocusLoss>();
@@ -143,7 +146,7 @@ void BuildDungeonScene(Scene& scene) {
   rooms.push_back(dungeon::kExitRoom);
   BuildDungeonRooms(scene, rooms);
   const Vector2 start = dungeon::kStartRoom.centre - Vector2{3, 0};
-  const DungeonRun run = BuildRun(scene, At(start), dungeon::kExitRoom.centre);
+  const DungeonRun run = BuildRun(scene, At(start), dungeon::kExitRoom.centre, false);
   const std::vector<GameObject*> bottles = tpl::Potions(scene);
   for (std::size_t i = 0; i < dungeon::AltarRooms().size(); ++i) {
     BuildAltar(scene, static_cast<int>(i), dungeon::AltarRooms()[i], run, bottles);
@@ -155,7 +158,7 @@ void BuildDungeonScene(Scene& scene) {
 void BuildDebugScene(Scene& scene) {
   const DungeonRoom& room = dungeon::kTestRoom;
   BuildDungeonRooms(scene, {room});
-  const DungeonRun run = BuildRun(scene, At(room.centre - Vector2{6, 0}), room.centre + Vector2{8.5f, 4.5f});
+  const DungeonRun run = BuildRun(scene, At(room.centre - Vector2{6, 0}), room.centre, true);
   auto* spawner = scene.CreateObject("DebugSpawner")->AddComponent<DebugSpawner>();
   spawner->Mobs = run.roster.mobs;
   spawner->SpawnPointsMobs = At(room.centre + Vector2{6, 0});
