@@ -18,6 +18,7 @@
 #include "profile/DataControll.h"
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
+#include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
 #include "render/UiInput.h"
 #include "scenes/GameScenes.h"
@@ -100,11 +101,7 @@ BENCHMARK(BM_BusyMenuFrame)->Unit(benchmark::kMillisecond);
 
 // The game's own menu with its busiest screen open: the inventory with 200
 // pieces (the grid scrolls, so only its visible rows are drawn) over the lobby.
-void BM_InventoryScreenFrame(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+void OpenBusyInventory(Engine& engine) {
   RegisterGameOperations(engine.Operations());
   engine.RegisterScene("menu", BuildMenuScene);
   engine.LoadSceneNow("menu");
@@ -120,9 +117,29 @@ void BM_InventoryScreenFrame(benchmark::State& state) {
     if (b->gameObject()->name == "ButtonInventory") b->Press();
   }
   engine.Tick(1.0 / 60);
+}
+
+void BM_InventoryScreenFrame(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  OpenBusyInventory(engine);
   DrawFrames(state, engine);
 }
 BENCHMARK(BM_InventoryScreenFrame)->Unit(benchmark::kMillisecond);
+
+// What an idle window pays per frame instead of drawing that screen: the
+// fingerprint that tells it nothing changed. Goal: a small part of the draw.
+void BM_IdleScreenFingerprint(benchmark::State& state) {
+  Debug::SetEchoToStderr(false);
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine(prefs, device);
+  OpenBusyInventory(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(SceneFingerprint(*engine.ActiveScene()));
+}
+BENCHMARK(BM_IdleScreenFingerprint)->Unit(benchmark::kMicrosecond);
 
 // A busy arena moment: projectiles and pickups (64 px pictures) drawn at
 // 32 px each, at whole pixels of a 1280 x 720 view.

@@ -244,6 +244,8 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::ScriptLine, "press LABEL_OR_NAME",
        "tap the first shown, interactable button whose binding label or object name matches; none matching "
        "fails the run"},
+      {S::ScriptLine, "click X Y [double]",
+       "click at layout pixel (X, Y) of the 1280 x 720 layout as the mouse does; double: again 150 ms later"},
       {S::ScriptLine, "call LABEL", "run a registered operation on the first component of that class in the scene"},
       {S::ScriptLine, "type NAME TEXT", "type TEXT into the input field named NAME and end the edit"},
       {S::ScriptLine, "choose NAME N", "pick option N (from 0) of the shown choice list named NAME"},

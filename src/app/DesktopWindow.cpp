@@ -31,6 +31,10 @@ constexpr int kTriggerHeld = 8000;
 constexpr int kFallbackFps = 60;
 // A screen that shows nothing new is drawn again this often (a caret's blink).
 constexpr double kIdleRedrawSeconds = 0.25;
+// After this many frames in a row that changed, the scene is busy: its
+// fingerprint is taken only every kBusyLookEvery frames.
+constexpr long kBusyFrames = 30;
+constexpr long kBusyLookEvery = 10;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
@@ -160,6 +164,8 @@ void DesktopWindow::HandleControllerButton(int button, bool down) {
       if (!uiInput_->Back(scene)) PressBound("MovePlayer.PotionUse(1)");
       break;
     case SDL_CONTROLLER_BUTTON_BACK: uiInput_->Back(scene); break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: uiInput_->ScrollPage(scene, -1.0f); break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: uiInput_->ScrollPage(scene, 1.0f); break;
     case SDL_CONTROLLER_BUTTON_X: PressBound("MovePlayer.PotionUse(2)"); break;
     case SDL_CONTROLLER_BUTTON_Y: PressBound("MovePlayer.UltraAttack()"); break;
     default: break;
@@ -213,6 +219,8 @@ bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: uiInput_->ActivateHighlighted(); return true;
     case SDLK_ESCAPE: return uiInput_->Back(scene);
+    case SDLK_PAGEUP: uiInput_->ScrollPage(scene, -1.0f); return true;
+    case SDLK_PAGEDOWN: uiInput_->ScrollPage(scene, 1.0f); return true;
     case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
     case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
     case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;
@@ -324,8 +332,9 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
   };
   bool textInputOn = false;
-  std::uint64_t drawnPrint = 0;
+  std::uint64_t lookedPrint = 0;
   Uint64 drawnAt = 0;
+  long changingFrames = 0;
   while (!engine_.QuitRequested()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
@@ -336,13 +345,16 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const bool playHeld = typing || AdvertOnScreen();
     ArenaControls::Frame input;
     input.keyboardMove = playHeld ? Vector2{} : KeyboardAxes(options_.keys);
-    input.fireKeys = !playHeld && AnyHeld(options_.keys.fire);
+    input.fireHeld = !playHeld && AnyHeld(options_.keys.fire);
     if (controller_ && !playHeld) {
       const Vector2 pad = ControllerStick(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
       if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
       const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
       if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
-      input.fireKeys = input.fireKeys || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+      input.fireHeld = input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+    }
+    for (const Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
+      input.fireHeld = input.fireHeld || (!playHeld && uiInput_->IsHolding(*stick));
     }
     int w = 0;
     int h = 0;
@@ -368,11 +380,18 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
     const Uint64 now = SDL_GetPerformanceCounter();
     engine_.Tick(static_cast<double>(now - last) / frequency);
     last = now;
-    // An unchanged screen (an idle menu) is not drawn again every frame.
-    const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
-    if (print != drawnPrint || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
+    // An unchanged screen (an idle menu) is not drawn again every frame. A
+    // scene that changes all the time (a run) is only looked at now and then
+    // for a standstill, and drawn every frame.
+    bool changed = true;
+    if (changingFrames < kBusyFrames || changingFrames % kBusyLookEvery == 0) {
+      const std::uint64_t print = SceneFingerprint(*engine_.ActiveScene());
+      changed = print != lookedPrint;
+      lookedPrint = print;
+    }
+    changingFrames = changed ? changingFrames + 1 : 0;
+    if (changed || drawnAt == 0 || secondsSince(drawnAt) >= kIdleRedrawSeconds) {
       Draw(true);
-      drawnPrint = print;
       drawnAt = SDL_GetPerformanceCounter();
     }
     if (seconds && engine_.SimulatedSeconds() >= *seconds) break;

@@ -81,7 +81,15 @@ void ItemsControll::VisitRefs(RefVisitor& visit) {
         dataUI, dataControll, upgrade, InventoryObjects, ResoursesObjects);
 }
 
-void ItemsControll::FixedUpdate() { TakeInKeys(); }
+void ItemsControll::FixedUpdate() {
+  const PreferenceStore& prefs = Prefs();
+  const bool arriving =
+      pref::AddNewResourses.Exists(prefs) || pref::AddNewEquipments.Exists(prefs) || pref::UpdateResours.Exists(prefs);
+  TakeInKeys();
+  // What came in (an upgrade's gems left, a run's rewards) shows at once,
+  // not only once the inventory is opened again.
+  if (arriving) BuildInventoryCells();
+}
 
 void ItemsControll::TakeInKeys() {
   PreferenceStore& prefs = Prefs();
@@ -109,6 +117,12 @@ void ItemsControll::TakeInKeys() {
 }
 
 void ItemsControll::GetUiInventory() {
+  BuildInventoryCells();
+  ClearDetailView();
+  SaveProfile();
+}
+
+void ItemsControll::BuildInventoryCells() {
   Scene& scene = GetScene();
   for (std::vector<ObjectRef>* cells : {&InventoryObjects, &ResoursesObjects}) {
     for (const ObjectRef& cell : *cells) {
@@ -138,8 +152,6 @@ void ItemsControll::GetUiInventory() {
     SetChildText(cell, "name", Entry(NamesResours, stack->id));
     ResoursesObjects[j] = cell;
   }
-  ClearDetailView();
-  SaveProfile();
 }
 
 void ItemsControll::UpdateUeSelectedEquipmnets() {
@@ -168,6 +180,11 @@ void ItemsControll::UpdateUeSelectedEquipmnets() {
 void ItemsControll::UpdateSelctedEq() {
   selectedInvEq = -1;
   selectedEq = {-1, -1};
+  // Nothing is selected, so nothing is described: no piece's details or
+  // "Take off" stay behind from the selection just cleared.
+  ClearDetailView();
+  if (!ButtonsEquipAndUncup.empty()) SetShown(ButtonsEquipAndUncup[0].get(), true);
+  if (ButtonsEquipAndUncup.size() > 1) SetShown(ButtonsEquipAndUncup[1].get(), false);
 }
 
 void ItemsControll::ClearDetailView() {

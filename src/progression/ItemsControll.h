@@ -103,6 +103,8 @@ class ItemsControll : public ComponentOf<ItemsControll>, public ProfileInventory
   // A new piece's stats with the device's separator (see EquipmentRolls).
   static std::string GenerateStat(int id);
   void TakeInKeys();
+  // The inventory screen's cells, made again from the records.
+  void BuildInventoryCells();
   void ClearDetailView();
   void ShowDetails(const Equipment& piece, std::string_view separator);
   int idEquip(int id) const;

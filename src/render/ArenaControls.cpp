@@ -47,7 +47,7 @@ bool ArenaControls::HasPlayer(const Scene& scene) { return scene.FindWithTag("Pl
 
 bool ArenaControls::Apply(Scene& scene, const Frame& frame) {
   GameObject* player = scene.FindWithTag("Player");
-  if (!player) return frame.fireKeys;
+  if (!player) return frame.fireHeld;
   const Vector2 move = frame.padMove.Magnitude() > kRest ? frame.padMove : frame.keyboardMove;
   if (move.Magnitude() > kRest) {
     const Vector2 thumb = move.Magnitude() > 1.0f ? move.Normalized() : move;
@@ -71,7 +71,7 @@ bool ArenaControls::Apply(Scene& scene, const Frame& frame) {
     const Vector2 thumb = OffTheAxes(aim.Normalized());
     ForShownSticks(scene, JoystickRole::Aim, [thumb](Joystick& stick) { PushStick(stick, thumb); });
   }
-  return frame.fireKeys || mouseFire_;
+  return frame.fireHeld || mouseFire_;
 }
 
 }  // namespace gelbound

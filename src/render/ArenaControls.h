@@ -15,7 +15,8 @@ class Scene;
 //     mouse was the last aim input, or along the controller's right stick
 //     once that moves;
 //   - fire is held while the left mouse button is down on the arena (not
-//     on a widget), or the fire keys or the right trigger are held.
+//     on a widget), while a finger holds the aim stick, or while the fire
+//     keys or the right trigger are held.
 // A scene with no "Player" is left alone, so the menus keep the mouse.
 class ArenaControls {
  public:
@@ -23,7 +24,7 @@ class ArenaControls {
     Vector2 keyboardMove;  // each axis -1, 0 or 1
     Vector2 padMove;       // controller sticks, y up, dead zone already applied
     Vector2 padAim;
-    bool fireKeys = false;  // fire keys or the right trigger
+    bool fireHeld = false;  // fire keys, the right trigger, a finger on the aim stick
     Vector2 windowSize;     // the window, in the units of the mouse's position
   };
 

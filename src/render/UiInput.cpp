@@ -162,7 +162,10 @@ bool UiInput::Unsettled(Vector2 p, const Target& hit) const {
 
 void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  // A pointer takes over from the keys: their highlight goes.
   navigating_ = false;
+  SetHighlight(nullptr);
+  covered_.clear();
   if (CloseOpenLists(scene, p)) return;
   Target hit = HitTest(scene, p);
   // What came under a resting pointer a moment ago takes the press as a
@@ -246,9 +249,11 @@ void UiInput::PointerUp(Scene& scene, PointerId pointer, Vector2 window) {
   captures_.erase(it);
   if (Joystick* stick = capture.stick.get()) stick->Release();
   if (Button* button = capture.button.get()) {
-    const bool tapped = button->pressed && !capture.scrolling && capture.rect.Contains(p);
+    const bool over = !capture.scrolling && capture.rect.Contains(p);
+    const bool tapped = button->pressed && over;
     button->pressed = false;
     if (tapped) button->Press();
+    if (over && !button->interactable) button->Refuse();
   }
   // The pointer rests here now: whatever the tap opened or closed beneath it
   // is new to the player.
@@ -274,10 +279,58 @@ void UiInput::Hover(const Scene& scene, Vector2 p) {
   hovered_ = now;
 }
 
+namespace {
+
+// The nearest grid around `object` that has rows scrolled out of sight.
+GridLayoutGroup* ScrollingGridOf(const GameObject& object) {
+  for (const Transform* t = object.transform.parent(); t; t = t->parent()) {
+    GridLayoutGroup* grid = Enabled<GridLayoutGroup>(*t->gameObject());
+    if (grid && grid->MaxScroll() > 0.0f) return grid;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool UiInput::CanReach(const Scene& scene, const Button& button) const {
+  const auto* rect = button.GetComponent<RectTransform>();
+  // A locked button that says why is worth a visit.
+  if (!rect || !button.IsActiveAndEnabled() || (!button.interactable && button.refusal.empty())) return false;
+  const Vector2 centre = rect->ScreenRect().Centre();
+  if (const GridLayoutGroup* grid = ScrollingGridOf(*button.gameObject())) {
+    const Rect view = grid->GetComponent<RectTransform>()->ScreenRect();
+    if (!view.Contains(centre)) {
+      // Scrolled out of sight: reachable where its grid is, which scrolls it in.
+      const Target inGrid = HitTest(scene, view.Centre());
+      return inGrid.component && IsWithin(*inGrid.component->gameObject(), *grid->gameObject());
+    }
+  }
+  return HitTest(scene, centre).component == &button;
+}
+
+void UiInput::ScrollIntoView(Button& button) {
+  GridLayoutGroup* grid = ScrollingGridOf(*button.gameObject());
+  if (!grid) return;
+  const Rect view = grid->GetComponent<RectTransform>()->ScreenRect();
+  const Rect cell = button.GetComponent<RectTransform>()->ScreenRect();
+  if (cell.y < view.y) grid->ScrollBy(cell.y - view.y - grid->padding);
+  if (cell.y + cell.height > view.y + view.height) {
+    grid->ScrollBy(cell.y + cell.height - (view.y + view.height) + grid->padding);
+  }
+}
+
+void UiInput::ScrollPage(const Scene& scene, float pages) {
+  GridLayoutGroup* grid = nullptr;
+  if (Button* button = highlighted_.get()) grid = ScrollingGridOf(*button->gameObject());
+  if (!grid && watch_.valid) grid = ScrollableGridAt(scene, watch_.at, HitTest(scene, watch_.at));
+  if (!grid) return;
+  grid->ScrollBy(pages * grid->GetComponent<RectTransform>()->ScreenRect().height * 0.8f);
+}
+
 std::vector<Button*> UiInput::ReachableButtons(const Scene& scene) const {
   std::vector<Button*> reachable;
   for (Button* candidate : scene.FindObjectsOfType<Button>()) {
-    if (CanTap(scene, *candidate)) reachable.push_back(candidate);
+    if (CanReach(scene, *candidate)) reachable.push_back(candidate);
   }
   std::stable_sort(reachable.begin(), reachable.end(),
                    [](const Button* a, const Button* b) { return ReadingOrder(*a) < ReadingOrder(*b); });
@@ -293,21 +346,22 @@ void UiInput::SetHighlight(Button* button) {
   if (button) {
     button->hovered = true;
     button->highlighted = true;
+    ScrollIntoView(*button);
   }
 }
 
 void UiInput::KeepHighlight(const Scene& scene) {
   Button* current = highlighted_.get();
-  if (current && CanTap(scene, *current)) return;
+  if (current && CanReach(scene, *current)) return;
   // A closed panel gives the highlight back to the button it had taken it from.
   while (!covered_.empty()) {
     Button* earlier = covered_.back().get();
-    if (earlier && CanTap(scene, *earlier)) {
+    if (earlier && CanReach(scene, *earlier)) {
       covered_.pop_back();
       SetHighlight(earlier);
       return;
     }
-    if (earlier && earlier->IsActiveAndEnabled() && earlier->interactable) break;  // still covered: keep waiting
+    if (earlier && earlier->IsActiveAndEnabled()) break;  // still covered: keep waiting
     covered_.pop_back();
   }
   const std::vector<Button*> reachable = ReachableButtons(scene);
@@ -319,7 +373,7 @@ void UiInput::KeepHighlight(const Scene& scene) {
 void UiInput::Navigate(const Scene& scene, Vector2 direction) {
   navigating_ = true;
   const Button* from = highlighted_.get();
-  const bool fromUsable = from && CanTap(scene, *from);
+  const bool fromUsable = from && CanReach(scene, *from);
   if (!fromUsable) {
     KeepHighlight(scene);
     return;
@@ -378,14 +432,22 @@ bool UiInput::CanTap(const Scene& scene, const Button& button) const {
 
 void UiInput::ActivateHighlighted() {
   navigating_ = true;
-  if (Button* button = highlighted_.get(); button && button->interactable && button->IsActiveAndEnabled()) {
+  Button* button = highlighted_.get();
+  if (!button || !button->IsActiveAndEnabled()) return;
+  if (button->interactable) {
     button->Press();
+  } else {
+    button->Refuse();
   }
 }
 
 bool UiInput::HasHighlight() const {
   const Button* button = highlighted_.get();
   return button && button->interactable && button->IsActiveAndEnabled();
+}
+
+bool UiInput::IsHolding(const Joystick& stick) const {
+  return std::any_of(captures_.begin(), captures_.end(), [&stick](const auto& entry) { return entry.second.stick.get() == &stick; });
 }
 
 bool UiInput::TakesPress(const Scene& scene, Vector2 window) const {

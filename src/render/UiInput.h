@@ -83,10 +83,21 @@ class UiInput {
   // slider, a list, a text input, a panel), not on a stick or on nothing:
   // the arena's mouse fires where the UI does not want the press.
   bool TakesPress(const Scene& scene, Vector2 window) const;
+  // A finger (or the mouse) holds `stick` now: on a phone, holding the aim
+  // stick is what fires.
+  bool IsHolding(const Joystick& stick) const;
   // Escape, the controller's B: taps the topmost reachable cancel button.
   // False when there is none.
   bool Back(const Scene& scene);
   Button* Highlighted() const;
+  // Puts the highlight on `button` (a panel's default choice).
+  void HighlightButton(Button* button) {
+    navigating_ = true;
+    SetHighlight(button);
+  }
+  // Page Up and Down, a controller's shoulder buttons: scrolls the grid of
+  // the highlighted button, or the one under the pointer, by most of its height.
+  void ScrollPage(const Scene& scene, float pages);
   // A tap on the button's middle would reach it: shown, interactable and
   // not covered by anything above it.
   bool CanTap(const Scene& scene, const Button& button) const;
@@ -125,8 +136,12 @@ class UiInput {
   // to what lies there, which is then no surprise to the player.
   void Look(const Scene& scene, Vector2 point, bool playerMoved);
   bool Unsettled(Vector2 point, const Target& hit) const;
+  // Tappable, or locked with a word to say about it.
+  bool CanReach(const Scene& scene, const Button& button) const;
   std::vector<Button*> ReachableButtons(const Scene& scene) const;
   void SetHighlight(Button* button);
+  // A highlighted button in a grid's hidden rows scrolls them into sight.
+  void ScrollIntoView(Button& button);
   void KeepHighlight(const Scene& scene);
   GridLayoutGroup* ScrollableGridAt(const Scene& scene, Vector2 point, const Target& hit) const;
   bool CloseOpenLists(Scene& scene, Vector2 point);

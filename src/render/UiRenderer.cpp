@@ -10,6 +10,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -43,7 +44,26 @@ int CharacterCount(const std::string& utf8) {
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
+// A picture on a button that cannot be used is dimmed with it: a locked
+// choice does not look like an open one.
+bool OnLockedButton(const GameObject& object) {
+  for (const Transform* t = object.transform.parent(); t; t = t->parent()) {
+    const Button* button = Shown<Button>(*t->gameObject());
+    if (button && !button->interactable) return true;
+  }
+  return false;
+}
+
+Color Dimmed(Color c) { return {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, c.a}; }
+
 }  // namespace
+
+std::string UiRenderer::LimitNote(const InputField& field) {
+  if (field.characterLimit <= 0) return "";
+  const int count = CharacterCount(field.text());
+  const std::string limit = std::to_string(field.characterLimit);
+  return count >= field.characterLimit ? "at most " + limit : std::to_string(count) + "/" + limit;
+}
 
 int UiRenderer::TextPixelSize(int fontSize, float scale) {
   return std::max(kMinTextPixels, static_cast<int>(std::lround(fontSize * scale)));
@@ -131,7 +151,15 @@ void UiRenderer::DrawNode(const UiNode& node) {
   const Dropdown* dropdown = Shown<Dropdown>(object);
   const InputField* field = Shown<InputField>(object);
   const Image* image = Shown<Image>(object);
-  if (image && !slider) DrawImage(*image, node.rect, button ? std::optional(ButtonTint(*button, image->color)) : std::nullopt);
+  if (image && !slider) {
+    std::optional<Color> tint;
+    if (button) {
+      tint = ButtonTint(*button, image->color);
+    } else if (OnLockedButton(object)) {
+      tint = Dimmed(image->color);
+    }
+    DrawImage(*image, node.rect, tint);
+  }
   if (button && !image) DrawArt("ui/button", node.rect, ButtonTint(*button, Color::White()));
   if (slider) DrawSlider(*slider, node.rect);
   if (dropdown) DrawDropdown(*dropdown, node.rect, !image);
@@ -143,6 +171,23 @@ void UiRenderer::DrawNode(const UiNode& node) {
     if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
   }
   if (button && button->highlighted) DrawFocusRing(node.rect);
+  if (const GridLayoutGroup* grid = Shown<GridLayoutGroup>(object); grid && grid->MaxScroll() > 0.0f) {
+    DrawScrollbar(*grid, node.rect);
+  }
+}
+
+// A grid whose rows do not all fit shows how far down it is, just beside
+// its right edge, where no cell lies.
+void UiRenderer::DrawScrollbar(const GridLayoutGroup& grid, const Rect& rect) {
+  constexpr float kGap = 4.0f;
+  constexpr float kWidth = 10.0f;
+  const Rect track{rect.x + rect.width + kGap, rect.y, kWidth, rect.height};
+  const float shown = rect.height / std::max(rect.height, grid.ContentHeight());
+  const float thumbHeight = std::max(24.0f, track.height * shown);
+  const float along = grid.MaxScroll() > 0.0f ? grid.scroll / grid.MaxScroll() : 0.0f;
+  const Rect thumb{track.x, track.y + (track.height - thumbHeight) * along, kWidth, thumbHeight};
+  FillRect(renderer_, box_.ToOutput(track), palette::kTrack);
+  FillRect(renderer_, box_.ToOutput(thumb), palette::kHighlight);
 }
 
 // The keyboard's and controller's focus: a thick bright frame just outside
@@ -253,10 +298,8 @@ void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool 
   // A field with a limit says how much is left, and when the limit is met.
   const float counterWidth = field.characterLimit > 0 ? rect.width * 0.3f : 0.0f;
   if (counterWidth > 0.0f) {
-    const int count = CharacterCount(field.text());
-    const bool full = count >= field.characterLimit;
-    const std::string limit = std::to_string(field.characterLimit);
-    DrawText(full ? "at most " + limit : std::to_string(count) + "/" + limit,
+    const bool full = CharacterCount(field.text()) >= field.characterLimit;
+    DrawText(LimitNote(field),
              Rect{rect.x + rect.width - counterWidth - kFieldPadding, rect.y, counterWidth, rect.height},
              static_cast<int>(rect.height * 0.36f), full ? palette::kFieldWarning : palette::kPlaceholder,
              TextAnchor::MiddleRight, false, full);

@@ -18,6 +18,7 @@ class ArtLibrary;
 class Button;
 class Dropdown;
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class InputField;
 class Joystick;
@@ -44,6 +45,9 @@ class UiRenderer {
 
   // How a button's state changes its background colour.
   static Color ButtonTint(const Button& button, Color base);
+  // What a field with a character limit shows beside the typing: "3/20",
+  // and "at most 20" once the limit is met; empty without a limit.
+  static std::string LimitNote(const InputField& field);
   // The output pixel size of a text of `fontSize` reference pixels.
   static int TextPixelSize(int fontSize, float scale);
   // The text as drawn in a rect `height` output pixels tall: a text whose
@@ -69,6 +73,7 @@ class UiRenderer {
                 bool bold);
   // A picture made to the exact output size of `rect`, so nothing scales per frame.
   void DrawFocusRing(const Rect& rect);
+  void DrawScrollbar(const GridLayoutGroup& grid, const Rect& rect);
   void DrawArt(const std::string& id, const Rect& rect, Color tint);
   void SetClip(const std::optional<Rect>& clip);
   Rect WholeOutput() const;

@@ -12,6 +12,8 @@
 #include "platform/sdk/AdOverlayView.h"
 #include "platform/sdk/GameServicesOverlayView.h"
 #include "platform/sdk/NotificationNoticeView.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
@@ -57,6 +59,11 @@ void RegisterGameOperations(OperationRegistry& registry) {
   EndDungeonControll::RegisterOperations(registry);
   InterAd::RegisterOperations(registry);
   RewAd::RegisterOperations(registry);
+  // The on-screen keyboard's keys.
+  registry.Class<InputField>("InputField")
+      .Op("Append", &InputField::Append)
+      .Op("Backspace", &InputField::Backspace)
+      .Op("Submit", &InputField::Submit);
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
   AdOverlayView::RegisterOperations(registry);

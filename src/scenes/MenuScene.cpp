@@ -16,6 +16,7 @@
 #include "scenes/menu/LobbyScreen.h"
 #include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/ProfileGate.h"
 #include "scenes/menu/ProgressionScreens.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
@@ -48,7 +49,7 @@ void BuildMenuScene(Scene& scene) {
   auto* keeper = controllers->AddComponent<DataControll>();
 
   const LobbyScreen lobby = BuildLobbyScreen(scene, canvas, controllers);
-  BuildProgressionScreens(scene, canvas, *controllers);
+  std::vector<Button*> needProfile = BuildProgressionScreens(scene, canvas, *controllers);
   GameObject* ads = BuildAdverts(scene, false);
   ads->AddComponent<AdInitialize>();
   BuildMarketScreen(scene, canvas, controllers, *lobby.openMarket, *ads->GetComponent<RewAd>());
@@ -59,6 +60,8 @@ void BuildMenuScene(Scene& scene) {
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);
   BuildLobbyConfirmations(scene, canvas, controllers, lobby);
+  needProfile.push_back(lobby.play);
+  GateOnProfile(scene, canvas, *keeper, needProfile);
   AddMessagePanel(scene, canvas);
   BuildAchievementReporter(scene);
 

@@ -40,7 +40,7 @@ TEST(GoldenRunTest, SeededRunsEndInTheirStoredState) {
   const Golden runs[] = {
       {"the menu, its shop and class screens opened by a script",
        "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script",
-       "0aceef20a3cadc09"},
+       "4c8a40a1692bf50c"},
       {"the crowd demo's physics and navigation", "--headless --scene CrowdDemo --seconds 2 --seed 5",
        "fd9cf4e4852302a1"},
   };

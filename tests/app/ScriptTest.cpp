@@ -8,7 +8,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
@@ -77,6 +79,8 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
       {"place Player 1", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
       {"place Player 1 2 3", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
       {"place", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
+      {"click 10", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
+      {"click 10 20 twice", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -104,6 +108,39 @@ TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
   ASSERT_TRUE(runner.RunDue(engine, 1.0, &error));
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_TRUE(runner.Finished());
+}
+
+// The lobby's Exit under a window whose Back closes it: a scripted double
+// click on Back goes through the mouse's input and its second click lands on
+// nothing.
+TEST_F(ScriptTest, AClickGoesThroughThePointerAndADoubleClickNeverFallsThrough) {
+  Load([](Scene& scene) {
+    scene.CreateObject("counter")->AddComponent<Counter>();
+    const auto place = [&scene](const std::string& name, GameObject* parent, Rect r) {
+      GameObject* o = scene.CreateObject(name, parent);
+      o->AddComponent<RectTransform>()->Place({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
+      o->AddComponent<Image>();
+      return o;
+    };
+    place("Exit", nullptr, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {{"Counter.Add(100)", {}}};
+    GameObject* window = place("Window", nullptr, {0, 0, 1280, 720});
+    place("Back", window, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {
+        {"Counter.Add(1)", {}}, {"GameObject.SetActive(false)", window}};
+  }, "clicks");
+  std::string error;
+  auto script = Parse("wait 0.5\nclick 90 48 double\nwait 0.5\nclick 90 48\n", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_DOUBLE_EQ(script->Length(), 1.15) << "the next action waits for the second click";
+  pointer.SetWindowSize(800, 360);  // a phone's window: the layout is letterboxed, the script's pixels are not
+  ScriptRunner runner(*script, pointer);
+  Counter* clicks = engine.ActiveScene()->FindObjectOfType<Counter>();
+  for (int frame = 0; !runner.Finished() && frame < 200; ++frame) {
+    pointer.Update(*engine.ActiveScene(), engine.SimulatedSeconds());
+    ASSERT_TRUE(runner.RunDue(engine, engine.SimulatedSeconds(), &error)) << error;
+    Frames(1);
+  }
+  ASSERT_TRUE(runner.Finished());
+  EXPECT_EQ(clicks->count, 101) << "Back, then nothing, then Exit once it had settled";
 }
 
 TEST_F(ScriptTest, PressingAHiddenOrLockedButtonIsAnError) {

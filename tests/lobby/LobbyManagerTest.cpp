@@ -6,8 +6,10 @@
 
 #include "MenuFixture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
+#include "render/UiInput.h"
 
 namespace gelbound {
 namespace {
@@ -119,6 +121,35 @@ TEST_F(LobbyManagerTest, NoBuffShowsItsOwnMarkerAndStoresMinusOne) {
     lobby->SelectBuf(missing);
     EXPECT_EQ(Stored(pref::Buf), -1) << missing;
   }
+}
+
+TEST_F(LobbyManagerTest, ALockedChoiceShowsItsLockAndPriceAndATapSaysWhereToGetIt) {
+  pref::Crystals.Set(prefs, 100);
+  OpenMenu();
+  Frames(1);
+  const auto lockShown = [this](const std::string& name) { return engine.ActiveScene()->Find(name) != nullptr; };
+  EXPECT_TRUE(lockShown("Canvas/Lobby/Arena/Element1Lock"));
+  EXPECT_FALSE(lockShown("Canvas/Lobby/Arena/Element0Lock")) << "Fire is always open";
+
+  // A click on the locked Ice, as the mouse sends it.
+  UiInput pointer;
+  const Vector2 ice = ButtonNamed("Element1")->GetComponent<RectTransform>()->ScreenRect().Centre();
+  pointer.Update(*engine.ActiveScene(), 1.0);
+  pointer.PointerMove(*engine.ActiveScene(), UiInput::kMouse, ice);
+  pointer.PointerDown(*engine.ActiveScene(), UiInput::kMouse, ice);
+  pointer.PointerUp(*engine.ActiveScene(), UiInput::kMouse, ice);
+  EXPECT_EQ(Message(), "Unlock it in the market for 40 crystals");
+  EXPECT_EQ(Stored(pref::Element), 0) << "the tap chose nothing";
+  ASSERT_TRUE(Tap("ButtonOk"));
+
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("Buy0"));
+  ASSERT_TRUE(Tap("Back"));
+  Frames(1);
+  EXPECT_FALSE(lockShown("Canvas/Lobby/Arena/Element1Lock")) << "bought: the lock goes at once";
+  ASSERT_TRUE(Tap("Element1"));
+  EXPECT_EQ(Stored(pref::Element), 1);
+  EXPECT_EQ(Message(), "");
 }
 
 TEST_F(LobbyManagerTest, OnlyTheBoughtItemsUnlockTheirButtons) {

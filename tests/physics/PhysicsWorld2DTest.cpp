@@ -3,6 +3,7 @@
 #include "PhysicsScene.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsLayer.h"
 
 namespace gelbound::testing {
@@ -478,6 +479,45 @@ TEST(PhysicsBooksTest, HoldThroughSpawningDyingAndReparenting) {
     s.Step();
     ASSERT_EQ(Engine::ValidateScene(s.scene()), "") << "frame " << frame;
   }
+}
+
+}  // namespace
+}  // namespace gelbound::testing
+
+namespace gelbound::testing {
+namespace {
+
+// Enemies walking with hitboxes on child pivots change no wall, so the
+// walkers' shared flow field is built once, not every step.
+TEST_F(PhysicsWorld2DTest, HitboxesOnWalkingEnemiesLeaveNavigationsWallsAlone) {
+  Wall({0, 3}, {6, 1});
+  for (float x : {-4.0f, 4.0f}) {
+    GameObject* enemy = s.Make("Enemy", {x, -3}, PhysicsLayer::Enemy);
+    s.Add<Rigidbody2D>(enemy);
+    s.Add<CircleCollider2D>(enemy)->radius = 0.4f;
+    s.Add<NavAgent>(enemy)->SetDestination({0, 6});
+    GameObject* hitbox = s.scene().CreateObject("hitbox", s.scene().CreateObject("Rotation", enemy));
+    hitbox->transform.localPosition = {0.6f, 0};
+    s.Add<BoxCollider2D>(hitbox)->size = {0.3f, 0.3f};
+  }
+  s.scene().Service<NavigationWorld>().SetArea({-10, -10}, {10, 10});
+  s.Step(50);
+  EXPECT_EQ(s.scene().Service<NavigationWorld>().fieldsBuilt(), 1);
+}
+
+// The first agent of a scene, switched on by a contact: the navigation
+// world is made in the middle of the physics step and walks it from then on.
+TEST_F(PhysicsWorld2DTest, AWorldMadeByAContactCallbackTakesPartAtOnce) {
+  GameObject* walker = s.Make("Walker", {0, 0});
+  Player({0, 0}, {});
+  auto* area = s.Add<CircleCollider2D>(walker);
+  area->isTrigger = true;
+  s.Add<ContactLog>(walker)->onTrigger = [&](Collider2D&) { walker->AddComponent<NavAgent>()->SetDestination({5, 0}); };
+  ASSERT_EQ(s.scene().FindService<NavigationWorld>(), nullptr);
+  s.Step(30);
+  EXPECT_NE(s.scene().FindService<NavigationWorld>(), nullptr);
+  EXPECT_GT(walker->transform.position().x, 1.0f);
+  EXPECT_EQ(Engine::ValidateScene(s.scene()), "");
 }
 
 }  // namespace

@@ -113,6 +113,33 @@ TEST_F(MenuTest, TheDetailViewListsTheStatsAsStored) {
   EXPECT_EQ(items->selectedEq, (std::array<int, 2>{0, 0})) << "a rebuild keeps the selection";
 }
 
+TEST_F(MenuTest, EveryActionLeavesTheViewsAsTheRecordsAre) {
+  Load();
+  Give(kHelm);
+  Press("ButtonInventory");
+  items->GetTextStats(0);
+  Press("ButtonEquip");
+  Press("Cell");  // the worn helm's cell
+  Press("ButtonUnequip");
+  EXPECT_FALSE(Shown("Canvas/InventoryScreen/ButtonUnequip")) << "no \"Take off\" is left for a piece taken off";
+  EXPECT_TRUE(Shown("Canvas/InventoryScreen/ButtonEquip"));
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"), "");
+
+  items->GetTextStats(0);
+  Press("ButtonEquip");
+  Press("Cell");
+  items->DoItEq(2);  // the worn helm is discarded
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"), "") << "no details of a piece that is gone";
+  EXPECT_FALSE(Shown("Canvas/InventoryScreen/ButtonUnequip"));
+
+  // A run's rewards arriving while the inventory is open show at once.
+  pref::AddNewResourses.Set(prefs, "#0003c5e;");
+  Step();
+  ASSERT_EQ(items->ResourceCells().size(), 1u);
+  ASSERT_TRUE(items->ResourceCells()[0]);
+  EXPECT_EQ(items->ResourceCells()[0]->transform.Find("count")->gameObject()->GetComponent<Text>()->text, "x5");
+}
+
 TEST_F(MenuTest, StatNamesAndUnitMarks) {
   Load();
   const struct {

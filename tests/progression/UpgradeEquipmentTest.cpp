@@ -51,8 +51,8 @@ TEST_F(UpgradeTest, ACommonPieceAtLevelFourRisesToItsMaximum) {
 
   Step();
   EXPECT_EQ(gems->count, 0);
+  EXPECT_FALSE(items->ResourceCells()[0]) << "the spent gems are gone from the open inventory at once";
   items->GetUiInventory();
-  EXPECT_FALSE(items->ResourceCells()[0]) << "an empty gem stack is hidden";
   EXPECT_NE(Data().find("inveresrese%"), std::string::npos) << Data();
 
   Coins() = 100000;

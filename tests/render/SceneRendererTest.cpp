@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "render/RenderFixture.h"
 #include "render/SceneRenderer.h"
+#include "render/UiRenderer.h"
 #include "render/Screenshot.h"
 #include "render/art/PictureBook.h"
 
@@ -112,6 +113,56 @@ TEST_F(SceneRendererTest, ControlsWithoutAnImageGetTheirOwnLooks) {
   EXPECT_GT(Share({610, 110, 380, 40}, light), 0.5) << "the input's box";
   EXPECT_GT(Share({610, 400, 180, 80}, [](SDL_Color p) { return p.r != 24 || p.g != 28 || p.b != 44; }), 0.9)
       << "the bare button's frame";
+}
+
+TEST_F(SceneRendererTest, TheMenuFocusScrollbarsLocksAndVeilsShowWhereTheySay) {
+  const Color ring = Color::Rgb(255, 236, 96);
+  const Color thumb = Color::Rgb(255, 214, 90);
+  const Color veil = Color::Rgb(0, 0, 0, 128);
+  Scene& scene = Load([&](Scene& s) {
+    Widget(s, "Play", kButtonRect)->AddComponent<Image>()->color = kButton;
+    s.Find("Play")->AddComponent<Button>()->highlighted = true;
+    GameObject* grid = Widget(s, "Bag", {700, 100, 240, 240});
+    grid->AddComponent<GridLayoutGroup>()->columns = 2;
+    for (int i = 0; i < 12; ++i) {
+      GameObject* cell = s.CreateObject("Cell", grid);
+      cell->AddComponent<RectTransform>();
+      cell->AddComponent<Image>()->color = kPanel;
+    }
+    GameObject* locked = Widget(s, "Locked", {100, 100, 100, 100});
+    locked->AddComponent<Image>()->color = kButton;
+    locked->AddComponent<Button>()->interactable = false;
+    Widget(s, "Picture", {10, 10, 80, 80}, locked)->AddComponent<Image>()->color = kFill;
+  });
+  OpenSurface(1280, 720);
+  SceneRenderer frame(renderer);
+  frame.Draw(scene);
+  const Rect above{kButtonRect.x, kButtonRect.y - 5, kButtonRect.width, 5};
+  EXPECT_GT(Share(above, Is(ring)), 0.9) << "the highlighted button is framed";
+  EXPECT_GT(Share({944, 100, 10, 30}, Is(thumb)), 0.9) << "the bag's scrollbar, at the top";
+  EXPECT_EQ(Share({110, 110, 80, 80}, Is(kFill)), 0.0) << "a picture on a locked button is dimmed";
+
+  // A veil over the whole layout covers a phone's bars too.
+  Widget(scene, "Veil", {0, 0, 1280, 720})->AddComponent<Image>()->color = veil;
+  OpenSurface(1600, 600);
+  SceneRenderer wide(renderer);
+  wide.Draw(scene);
+  const SDL_Color bar = Pixel(5, 300);
+  const SDL_Color inside = Pixel(800, 590);
+  EXPECT_EQ(bar.r, inside.r) << "the bar is as dim as the layout's background";
+  EXPECT_EQ(bar.g, inside.g);
+}
+
+TEST_F(SceneRendererTest, AFieldWithALimitSaysWhenTheLimitIsMet) {
+  Scene& scene = Load([](Scene& s) { Widget(s, "Nick", {100, 100, 400, 60})->AddComponent<InputField>()->characterLimit = 20; });
+  auto* field = scene.Find("Nick")->GetComponent<InputField>();
+  EXPECT_EQ(UiRenderer::LimitNote(*field), "0/20");
+  field->SetText("Åsa");
+  EXPECT_EQ(UiRenderer::LimitNote(*field), "3/20") << "characters, not bytes";
+  field->SetText("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(UiRenderer::LimitNote(*field), "at most 20");
+  field->characterLimit = 0;
+  EXPECT_EQ(UiRenderer::LimitNote(*field), "");
 }
 
 TEST_F(SceneRendererTest, GridChildrenAreClippedToTheGrid) {

@@ -373,5 +373,31 @@ TEST_F(UiNavigationTest, TabWalksInReadingOrderAndEscapeTakesThePanelsWayBack) {
   EXPECT_EQ(Hits(), (std::vector<int>{2, 5, 1})) << "Escape in the lobby takes its Exit";
 }
 
+TEST_F(UiNavigationTest, KeysAndTheControllerScrollABagOfSixtyToItsLastRow) {
+  Scene& s = Build([this](Scene& s) {
+    GameObject* bag = Widget(s, "Bag", {100, 100, 640, 400});
+    bag->AddComponent<Image>();
+    auto* grid = bag->AddComponent<GridLayoutGroup>();
+    grid->columns = 6;
+    for (int i = 0; i < 60; ++i) {
+      GameObject* cell = s.CreateObject("Cell" + std::to_string(i), bag);
+      cell->AddComponent<RectTransform>();
+      cell->AddComponent<Image>();
+      cell->AddComponent<Button>()->onClick.push_back({"Tally.Hit(" + std::to_string(i) + ")", tallyObject});
+    }
+  });
+  auto* grid = s.Find("Bag")->GetComponent<GridLayoutGroup>();
+  ASSERT_GT(grid->MaxScroll(), 0.0f);
+  input.Navigate(s, {0, 1});
+  for (int row = 0; row < 12; ++row) input.Navigate(s, {0, 1});
+  input.ActivateHighlighted();
+  EXPECT_EQ(Hits(), std::vector<int>{54}) << "down the first column to the last row";
+  EXPECT_FLOAT_EQ(grid->scroll, grid->MaxScroll()) << "the highlight scrolled the rows into sight";
+  input.ScrollPage(s, -1.0f);
+  EXPECT_LT(grid->scroll, grid->MaxScroll());
+  input.ScrollPage(s, -10.0f);
+  EXPECT_FLOAT_EQ(grid->scroll, 0.0f);
+}
+
 }  // namespace
 }  // namespace gelbound

@@ -8,6 +8,8 @@
 #include "arena/MovePlayer.h"
 #include "lobby/MarketControll.h"
 #include "lobby/MenuFixture.h"
+#include "platform/sdk/LocalAdverts.h"
+#include "scenes/game/GameScene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "profile/PrefKeys.h"
@@ -82,6 +84,39 @@ TEST_F(ArenaRoundTripTest, RestartBuildsAFreshArenaAndLeavingFromPauseAwardsTheC
   Frames(2);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
   EXPECT_EQ(pref::Crystals.Get(prefs), 6);
+}
+
+// A death, the interstitial, then a continue bought with a rewarded advert:
+// the run goes on where it was, the player whole and untouchable a while.
+TEST_F(ArenaRoundTripTest, TheDeathPanelsAdvertBuysAContinue) {
+  LocalAdverts::Options options;
+  options.autoClose = true;
+  LocalAdverts adverts(options, [this] { return engine.SimulatedSeconds(); });
+  adverts.AttachTo(engine);
+  Load(BuildGameScene, "Game");
+  Frames(60 * 4);
+  MovePlayer* player = Run();
+  player->countKillsMobs = 3;
+  player->Health = 0;
+  Frames(1);
+  GameObject* deathPanel = engine.ActiveScene()->Find("Canvas/DeahtPanel");
+  ASSERT_NE(deathPanel, nullptr);
+  Frames(60 * 5);  // the interstitial has come and gone
+  Button* resume = nullptr;
+  for (Button* b : engine.ActiveScene()->FindObjectsOfType<Button>()) {
+    if (b->HasLabel("RewAd.ShowAd(1)")) resume = b;
+  }
+  ASSERT_NE(resume, nullptr);
+  ASSERT_TRUE(resume->interactable) << "an advert has loaded";
+  ASSERT_TRUE(resume->Press());
+  Frames(60 * 7);  // watched to the end, closed, paid
+  EXPECT_TRUE(player->gameObject()->activeSelf());
+  EXPECT_FALSE(deathPanel->activeSelf());
+  EXPECT_EQ(player->Health, player->MaxHealth);
+  EXPECT_EQ(player->countKillsMobs, 3) << "the same run";
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  engine.RegisterScene("after", [](Scene&) {});
+  engine.LoadSceneNow("after");  // the adverts go before the scene that holds them
 }
 
 // The same trip through the program, as a player's session runs: a script

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "arena/BulletScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "arena/BulletSpawner.h"
 #include "arena/GameManager.h"
 #include "arena/Kislota.h"
@@ -197,9 +199,13 @@ TEST_F(GameSceneTest, LosingFocusOrEscapeOrPPausesTheRunButNeverOverTheDeathPane
   Scene& scene = OpenArena();
   auto* pause = scene.FindObjectOfType<PauseOnFocusLoss>();
   ASSERT_NE(pause, nullptr);
+  const AudioSource* music = scene.Find("Music")->GetComponent<AudioSource>();
+  EXPECT_TRUE(music->isPlaying());
   engine.SetApplicationPaused(true);
   EXPECT_TRUE(pause->IsPaused());
   EXPECT_EQ(Time::timeScale, 0.0f);
+  Frames(1);
+  EXPECT_FALSE(music->isPlaying()) << "the music pauses with the game";
   engine.SetApplicationPaused(false);
   EXPECT_TRUE(pause->IsPaused()) << "coming back leaves the panel for the player";
   Input::PressKey(KeyCode::Escape);
@@ -213,10 +219,13 @@ TEST_F(GameSceneTest, LosingFocusOrEscapeOrPPausesTheRunButNeverOverTheDeathPane
   EXPECT_TRUE(pause->IsPaused());
   ASSERT_TRUE(Tap("Resume"));
   EXPECT_FALSE(pause->IsPaused());
+  Frames(1);
+  EXPECT_TRUE(music->isPlaying());
 
   player->Health = 0;
   Frames(1);
   ASSERT_TRUE(Named("Canvas/DeahtPanel")->activeSelf());
+  EXPECT_EQ(engine.Audio().Recorded().back().clip, "defeat") << "the fall is heard";
   engine.SetApplicationPaused(true);
   EXPECT_FALSE(pause->IsPaused()) << "the death panel stays on top, alone";
   engine.SetApplicationPaused(false);

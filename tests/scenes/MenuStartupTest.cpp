@@ -12,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
+#include "render/UiInput.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
@@ -176,6 +177,40 @@ TEST_F(MenuStartupTest, CloudSavesAndLoadsTellTheirOutcome) {
   EXPECT_EQ(message(), "The cloud save is the same as the progress on this device.");
 }
 
+TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyboard) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelRegistration"));
+  UiInput pad;
+  // The d-pad walks the buttons as Tab does; A presses the highlighted one.
+  const auto pressByPad = [&](const std::string& path) {
+    for (int step = 0; step < 200; ++step) {
+      pad.Update(Menu(), engine.SimulatedSeconds());
+      if (pad.Highlighted() && pad.Highlighted()->gameObject()->Path() == path) {
+        pad.ActivateHighlighted();
+        Frames(1);
+        return true;
+      }
+      pad.NavigateNext(Menu(), true);
+    }
+    ADD_FAILURE() << "the pad never reaches " << path;
+    return false;
+  };
+  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
+  ASSERT_TRUE(pressByPad("Canvas/PunelRegistration/Window/ButtonOnScreenKeyboard"));
+  for (const char* key : {"KeyT", "KeyE", "KeyS", "KeyT", "KeyE", "KeyR"}) {
+    ASSERT_TRUE(pressByPad(std::string("Canvas/PanelKeyboard/Upper/") + key));
+  }
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Upper/KeyCase"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/Keyx"));
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyDelete"));
+  EXPECT_EQ(FindInputField(Menu(), "inputNickname")->text(), "TESTER");
+  ASSERT_TRUE(pressByPad("Canvas/PanelKeyboard/Lower/KeyOk"));
+  EXPECT_TRUE(Keeper().HoldsProfile());
+  EXPECT_EQ(Ui().Nickname, "TESTER");
+  EXPECT_FALSE(Shown("PanelKeyboard"));
+}
+
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {
   pref::ggl.Set(prefs, 1);
   pref::ach(4).Set(prefs, 1);
@@ -266,6 +301,29 @@ TEST_F(MenuStartupTest, ThreeFailedOpensGoOffline) {
   EXPECT_TRUE(Shown("PunelAboutGooglePlaySave"));
   EXPECT_TRUE(On("ButtonLoginGoogle"));
   EXPECT_FALSE(Shown("PunelRegistration"));
+}
+
+TEST_F(MenuStartupTest, AnOfflineFirstStartAsksForASignInInsteadOfShowingZeros) {
+  options.failSignIns = 100;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Shown("PunelAboutGooglePlaySave"));
+  EXPECT_FALSE(Keeper().HoldsProfile());
+  const std::string offline = Menu().Find("Canvas/PunelAboutGooglePlaySave/Window/text")->GetComponent<Text>()->text;
+  EXPECT_EQ(offline.find("progress"), std::string::npos) << "there is no progress to keep: " << offline;
+  ASSERT_TRUE(Press("ButtonCloseAboutSave"));
+
+  for (const char* opener : {"ButtonClassScreen", "ButtonInventory", "ButtonShop", "Play"}) {
+    EXPECT_FALSE(Shown(opener)) << opener;
+    ASSERT_TRUE(Press(std::string(opener) + "NeedsProfile")) << opener;
+    EXPECT_FALSE(Shown("ClassScreen")) << opener;
+    ASSERT_TRUE(Shown("PanelNeedProfile")) << opener;
+    EXPECT_EQ(Menu().Find("Canvas/PanelNeedProfile/Panel/text")->GetComponent<Text>()->text,
+              "Sign in or register to start playing");
+    ASSERT_TRUE(Press("ButtonNeedProfileClose"));
+  }
+  ASSERT_TRUE(Press("PlayNeedsProfile"));
+  EXPECT_TRUE(Press("ButtonNeedProfileSignIn")) << "the way out is a sign-in";
 }
 
 TEST_F(MenuStartupTest, FailedReadsOpenAgainWithinTheSameLimit) {

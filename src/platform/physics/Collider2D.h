@@ -17,11 +17,14 @@ class PhysicsWorld2D;
 class Rigidbody2D;
 
 // The base of every collider. A solid collider stops bodies and reports
-// OnCollisionEnter2D; a trigger lets everything through and reports
-// OnTriggerEnter2D. Either can change at run time (an enemy solid only while
+// OnCollisionEnter2D and OnCollisionExit2D; a trigger lets everything
+// through and reports OnTriggerEnter2D, OnTriggerStay2D each step, and
+// OnTriggerExit2D. Either can change at run time (an enemy solid only while
 // it attacks), and disabling the component takes it out of the world (an
-// altar's area once it has fired). A collider belongs to the Rigidbody2D on
-// its own object, or stands still where its object is when there is none.
+// altar's area once it has fired), ending its contacts. A collider belongs
+// to the nearest Rigidbody2D on its object or above it (an enemy's hitbox on
+// a child pivot moves with the enemy's body), or stands still where its
+// object is when there is none: a wall.
 class Collider2D : public Component {
  public:
 

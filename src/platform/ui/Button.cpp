@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Bindings.h"
+#include "platform/ui/MessagePanel.h"
 
 namespace gelbound {
 
@@ -12,6 +13,10 @@ bool Button::Press() {
   if (!clickSound.empty()) GetEngine().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
   InvokeBindings(*this, onClick);
   return true;
+}
+
+void Button::Refuse() {
+  if (!refusal.empty() && IsActiveAndEnabled()) MessagePanel::ShowIn(GetScene(), refusal);
 }
 
 std::string Button::Label() const {

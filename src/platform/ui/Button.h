@@ -17,8 +17,14 @@ class Button : public ComponentOf<Button> {
   // Played through the effects group on every tap; empty for none.
   std::string clickSound = "pickup";
 
+  // What a tap on it says while it is not interactable ("Unlock it in the
+  // market for 40 crystals"); empty: such a tap says nothing.
+  std::string refusal;
+
   // A player's tap: runs the bound calls if shown and interactable.
   bool Press();
+  // A player's tap while it is not interactable: shows its refusal.
+  void Refuse();
   // The first binding's label, as controls are named in scripts and lists.
   std::string Label() const;
   bool HasLabel(const std::string& label) const;

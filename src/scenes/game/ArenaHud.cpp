@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "services/RewAd.h"
 #include "scenes/Advertising.h"
 #include "scenes/game/BarLabel.h"
+#include "scenes/game/SoundOnShow.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -171,6 +173,9 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
 
 void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, RewAd& rewAd) {
   hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 600);
+  // The fall is heard each time the panel comes up, after a continue too.
+  hud.deathPanel->AddComponent<AudioSource>();
+  hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
   GameObject* window = DialogWindow(hud.deathPanel);
   auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
   text->Place({0.0f, 0.0f}, {40, 70}, {560, 220}, {0.0f, 0.0f});

@@ -30,6 +30,7 @@
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/ArenaTemplates.h"
+#include "scenes/game/MusicFollowsPause.h"
 #include "scenes/game/PauseOnFocusLoss.h"
 #include "scenes/game/RunPlayer.h"
 
@@ -76,6 +77,7 @@ GameObject* BuildMusic(Scene& scene) {
   source->loop = true;
   source->playOnAwake = true;
   source->volume = 0.7f;
+  music->AddComponent<MusicFollowsPause>();
   music->SetActive(false);
   return music;
 }

@@ -45,10 +45,10 @@ void AddStatButtons(Scene& scene, GameObject* screen, UIdataControll& ui) {
                   {840, kStatButtonTop + stat * kStatButtonStep, kStatButtonWidth, kStatButtonHeight}, "",
                   "UIdataControll.UpgradeStat(" + std::to_string(stat) + ")", nullptr);
     GameObject* object = button->gameObject();
-    AddLabel(scene, object, "name", {12, 0, 200, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
+    AddLabel(scene, object, "name", {12, 0, 232, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
              TextAnchor::MiddleLeft)
         ->bold = true;
-    AddLabel(scene, object, "price", {210, 0, 180, kStatButtonHeight}, "", 16, TextAnchor::MiddleRight);
+    AddLabel(scene, object, "price", {246, 0, 144, kStatButtonHeight}, "", 16, TextAnchor::MiddleRight);
     ui.ButtonsUpp.emplace_back(object);
   }
 }

@@ -9,9 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LockBadge.h"
+#include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -24,8 +27,8 @@ constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynami
 constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
 constexpr int kDeveloperMap = 2;
 
-constexpr float kChoiceSize = 72.0f;
-constexpr float kChoiceStep = 96.0f;
+constexpr float kChoiceSize = 76.0f;
+constexpr float kChoiceStep = 104.0f;
 // A choice's name may reach past its picture, still clear of its neighbours' names.
 constexpr float kChoiceNameWidth = 124.0f;
 
@@ -69,24 +72,43 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
   return button;
 }
 
+// A choice the market sells: while locked it shows a lock and its price
+// over its dimmed picture, and a tap on it says where to get it.
+void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
+  const auto* rect = choice.GetComponent<RectTransform>();
+  const Vector2 at = rect->anchoredPosition;
+  GameObject* badge = AddBox(scene, panel, choice.gameObject()->name + "Lock", {at.x, at.y, kChoiceSize, kChoiceSize});
+  AddImage(scene, badge, "lock", {kChoiceSize / 2 - 16, 4, 32, 32}, Color::White(), "ui/lock")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
+  const std::string price = std::to_string(kMarketPrices[static_cast<std::size_t>(item)]);
+  Text* label = AddLabel(scene, badge, "price", {0, 38, kChoiceSize - 22, 32}, price, 20, TextAnchor::MiddleRight);
+  label->bold = true;
+  AddImage(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, Color::White(), "ui/crystal")
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
+  choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
+  choice.refusal = "Unlock it in the market for " + price + " crystals";
+}
+
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 380, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
   AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
-  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 232, 56}, LobbyManager::ComplexityName(1), 32);
+  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
   lobby.ComplexityText->bold = true;
-  AddButton(scene, panel, "ComplexityUp", {336, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
+  AddButton(scene, panel, "ComplexityUp", {296, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
 }
 
 // The map buttons store the map and move their own marker; the lobby's start
 // chooses map 0, so its marker is the one shown at first.
 void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "MapLabel", {20, 118, 380, 32}, "Map", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "MapLabel", {20, 118, 340, 32}, "Map", 22, TextAnchor::MiddleLeft);
   std::array<Button*, 3> buttons{};
   std::array<GameObject*, 3> markers{};
   for (int map = 0; map < 3; ++map) {
     const bool developer = map == kDeveloperMap;
     buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
-                             {20.0f + 126.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
+                             {20.0f + 124.0f * map, 156, 120, 52}, developer ? "Dev" : kMapNames[map],
                              Call("ChangeMap", map), controllers);
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
   }
@@ -110,7 +132,7 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
   dropdown->onValueChanged.push_back({Call("ChangeJoystick", 1), controllers});
   lobby.DropDownUI = dropdown;
   for (int kind = 0; kind < 3; ++kind) {
-    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {280, 222, 112, 112},
+    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {252, 222, 108, 108},
                                    Color::White(), "joystick/" + std::to_string(kind));
     preview->SetActive(kind == 0);
     lobby.TestJoysticks.push_back(preview);
@@ -118,7 +140,7 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
 }
 
 void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "ElementLabel", {20, 12, 420, 32}, "Element", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, "Element", 22, TextAnchor::MiddleLeft);
   for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
     GameObject* marker = nullptr;
     Button* button = AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
@@ -128,10 +150,11 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
     // LockUI[i] follows market item i.
     if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
   }
-  AddLabel(scene, panel, "BuffLabel", {20, 166, 420, 32}, "Buff", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, "Buff", 22, TextAnchor::MiddleLeft);
   lobby.Bufs.resize(3);
   GameObject* noBuffMarker = nullptr;
-  AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  Button* none = AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  none->gameObject()->GetComponentInChildren<Text>()->bold = false;  // a phone's letters need the room
   noBuffMarker->SetActive(true);
   lobby.Bufs[2] = noBuffMarker;
   for (int buff = 0; buff < static_cast<int>(kBuffNames.size()); ++buff) {
@@ -143,10 +166,13 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
     lobby.LockUI.push_back(button);
   }
   // Locked until the lobby's start has read what the market sold.
-  for (Ref<Button>& locked : lobby.LockUI) locked->interactable = false;
+  for (int item = 0; item < static_cast<int>(lobby.LockUI.size()); ++item) {
+    lobby.LockUI[item]->interactable = false;
+    AddLock(scene, panel, *lobby.LockUI[item], item);
+  }
 }
 
-void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
+Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
   Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, "PLAY", "LobbyManager.Play()", controllers,
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
@@ -157,6 +183,7 @@ void BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers,
                             controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
+  return play;
 }
 
 std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
@@ -209,13 +236,13 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, "Exit", "", nullptr);
   screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
-  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 420, 340}, menu_colors::Panel);
+  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 392, 340}, menu_colors::Panel);
   BuildDifficulty(scene, choices, controllers, *lobby);
   BuildMaps(scene, choices, controllers, *lobby);
   BuildJoystickChoice(scene, choices, controllers, *lobby);
-  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {470, 290, 500, 340}, menu_colors::Panel),
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {440, 290, 530, 340}, menu_colors::Panel),
                         controllers, *lobby);
-  BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
+  screen.play = BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;

@@ -14,6 +14,7 @@ struct LobbyScreen {
   Button* openMarket = nullptr;    // its opening binding is the market screen's to add
   Button* openSettings = nullptr;  // likewise for the settings screen
   Button* exit = nullptr;          // opens the quit confirmation
+  Button* play = nullptr;
   std::vector<Button*> links;      // each opens its link's confirmation
 };
 

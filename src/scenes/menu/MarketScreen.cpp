@@ -51,12 +51,12 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
   owned->SetActive(false);
   market.Ram.push_back(owned);
 
-  AddImage(scene, cell, "Image", {kCellWidth / 2 - 44, 12, 88, 88}, Color::White(), look.picture);
-  AddLabel(scene, cell, "name", {10, 104, kCellWidth - 20, 32}, look.name, 22);
-  Text* price = AddLabel(scene, cell, "price", {10, 130, kCellWidth - 20, 26},
+  AddImage(scene, cell, "Image", {kCellWidth / 2 - 40, 10, 80, 80}, Color::White(), look.picture);
+  AddLabel(scene, cell, "name", {10, 92, kCellWidth - 20, 32}, look.name, 22);
+  Text* price = AddLabel(scene, cell, "price", {10, 126, kCellWidth - 20, 28},
                          std::to_string(kMarketPrices[item]) + " crystals", 18);
   price->color = menu_colors::Muted;
-  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 156, kCellWidth - 40, 44}, "Buy",
+  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 160, kCellWidth - 40, 42}, "Buy",
                           "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);
   buy->onClick.push_back({"LobbyManager.UpdateUiLock()", controllers});
   market.Buttons.push_back(buy->gameObject());

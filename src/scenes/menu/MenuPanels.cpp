@@ -1,5 +1,7 @@
 #include "scenes/menu/MenuPanels.h"
 
+#include <cctype>
+
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -76,6 +78,71 @@ GameObject* AddConfirm(Scene& scene, GameObject* parent, const std::string& name
   yes->onClick.push_back(Show(dialog, false));
   AddBackButton(scene, window, noName, {kNoticeWidth / 2 + 15, top, kWidth, kOkHeight}, noCaption, dialog);
   return dialog;
+}
+
+namespace {
+
+constexpr float kKeyWidth = 100.0f;
+constexpr float kKeyHeight = 56.0f;
+constexpr float kKeyGap = 8.0f;
+constexpr float kKeyboardTop = 372.0f;
+
+std::string Typed(const std::string& text) { return "InputField.Append(\"" + text + "\")"; }
+
+Button* AddKey(Scene& scene, GameObject* page, const std::string& name, int row, float column, float width,
+               const std::string& caption, std::vector<Binding> onClick) {
+  const float left = (RectTransform::kReferenceWidth - (10 * kKeyWidth + 9 * kKeyGap)) / 2;
+  Button* key = AddButton(scene, page, name, {left + column * (kKeyWidth + kKeyGap), row * (kKeyHeight + kKeyGap),
+                                              width * kKeyWidth + (width - 1) * kKeyGap, kKeyHeight},
+                          caption, "", nullptr);
+  key->onClick = std::move(onClick);
+  return key;
+}
+
+// One case of the letters, with the keys every page has.
+GameObject* AddKeyPage(Scene& scene, GameObject* keyboard, bool upper, GameObject* field, GameObject*& other) {
+  GameObject* page = AddBox(scene, keyboard, upper ? "Upper" : "Lower",
+                            {0, kKeyboardTop + 16, RectTransform::kReferenceWidth, 5 * (kKeyHeight + kKeyGap)});
+  const char* rows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  for (int row = 0; row < 4; ++row) {
+    const std::string keys = rows[row];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const char letter = upper ? keys[i] : static_cast<char>(std::tolower(static_cast<unsigned char>(keys[i])));
+      const std::string text(1, letter);
+      AddKey(scene, page, std::string("Key") + text, row, static_cast<float>(i) + (row == 3 ? 0.5f : 0.0f), 1, text,
+             {{Typed(text), field}});
+    }
+  }
+  AddKey(scene, page, "KeyDelete", 2, 9, 1, "Del", {{"InputField.Backspace()", field}});
+  AddKey(scene, page, "KeyCase", 3, 7.5f, 2, upper ? "abc" : "ABC", {Show(page, false)});
+  AddKey(scene, page, "KeySpace", 4, 2, 4, "Space", {{Typed(" "), field}});
+  Button* ok = AddKey(scene, page, "KeyOk", 4, 6, 2, "OK", {{"InputField.Submit()", field}, Show(keyboard, false)});
+  ok->GetComponent<Image>()->color = menu_colors::Accent;
+  AddKey(scene, page, "KeyHide", 4, 0, 2, "Hide", {Show(keyboard, false)})->cancel = true;
+  other = page;
+  return page;
+}
+
+}  // namespace
+
+GameObject* AddOnScreenKeyboard(Scene& scene, GameObject* canvas, const std::string& name, GameObject* field) {
+  // Clear above, so the field being typed into stays in sight; it takes the
+  // taps meant for what lies beneath.
+  GameObject* keyboard = AddFill(scene, canvas, name);
+  Paint(keyboard, Color::Clear());
+  AddImage(scene, keyboard, "Tray", {0, kKeyboardTop, RectTransform::kReferenceWidth,
+                                     RectTransform::kReferenceHeight - kKeyboardTop},
+           menu_colors::Overlay);
+  GameObject* lower = nullptr;
+  GameObject* upper = nullptr;
+  AddKeyPage(scene, keyboard, true, field, upper);
+  AddKeyPage(scene, keyboard, false, field, lower);
+  // Each page's case key shows the other page.
+  upper->transform.Find("KeyCase")->gameObject()->GetComponent<Button>()->onClick.push_back(Show(lower, true));
+  lower->transform.Find("KeyCase")->gameObject()->GetComponent<Button>()->onClick.push_back(Show(upper, true));
+  lower->SetActive(false);
+  keyboard->SetActive(false);
+  return keyboard;
 }
 
 GameObject* DialogWindow(GameObject* dialog) { return dialog->transform.Find("Panel")->gameObject(); }

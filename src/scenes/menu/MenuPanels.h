@@ -39,6 +39,11 @@ GameObject* AddMessagePanel(Scene& scene, GameObject* canvas);
 GameObject* AddConfirm(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
                        const std::string& message, const std::string& yesName, const std::string& yesCaption,
                        std::vector<Binding> onYes, const std::string& noName, const std::string& noCaption);
+// A hidden on-screen keyboard over the lower part of the screen that types
+// into `field`, for a player with only a controller: digits, letters (a
+// key switches their case), delete, space, "Hide" (its way back) and "OK",
+// which confirms the field as Return does.
+GameObject* AddOnScreenKeyboard(Scene& scene, GameObject* canvas, const std::string& name, GameObject* field);
 // The window of a dialog, its child "Panel".
 GameObject* DialogWindow(GameObject* dialog);
 // The binding that shows or hides `object`.

@@ -19,7 +19,7 @@ constexpr float kOpenerHeight = 56.0f;
 
 }  // namespace
 
-void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
+std::vector<Button*> BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
   // The openers come first, so that an open screen covers them.
   Button* openClasses =
       AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Classes", "", nullptr);
@@ -39,6 +39,7 @@ void BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& contr
       Show(inventory, true), {"ItemsControll.UpdateUeSelectedEquipmnets()", nullptr},
       {"ItemsControll.GetUiInventory()", nullptr}};
   openShop->onClick = {Show(shop, true)};
+  return {openClasses, openInventory, openShop};
 }
 
 }  // namespace gelbound

@@ -20,13 +20,15 @@ namespace {
 constexpr float kWindowWidth = 720.0f;
 constexpr float kWindowHeight = 400.0f;
 constexpr float kButtonHeight = 64.0f;
-constexpr float kServicesButtonWidth = 190.0f;
+constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
 
 const Color kWindowColor = Color::Rgb(36, 40, 60);
-const Color kDimColor = Color::Rgb(0, 0, 0, 170);
+// Lighter than the menu's dimming: the loading screen's status line beneath
+// the start-up's windows must still read.
+const Color kDimColor = Color::Rgb(0, 0, 0, 110);
 const Color kButtonColor = Color::Rgb(40, 96, 176);
 const Color kConfirmColor = menu_colors::Accent;
 
@@ -111,8 +113,7 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
-  GameObject* input =
-      AddImage(scene, window, "inputNickname", {(kWindowWidth - 480.0f) / 2, 120.0f, 480.0f, 64.0f}, Color::Rgb(240, 240, 240));
+  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
@@ -123,6 +124,9 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   field->onSubmit.push_back({"DataControll.Registration()", {}});
   AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
+  // A player with only a controller types on the screen's keyboard.
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, "Keyboard", "", nullptr,
+            kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
@@ -162,8 +166,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.GooglePlayeServicesPanelAccess = access;
 
   GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
-                                "The game services could not be reached.\nYour progress is kept on this device "
-                                "only. Sign in to save it to the cloud.",
+                                "The game services could not be reached.\nNothing is saved to the cloud until "
+                                "you sign in.",
                                 &window);
   AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
   keeper.PunelAboutGooglePlaySave = about;
@@ -197,6 +201,10 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
   BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
+  GameObject* field = keeper.inputNickname->gameObject();
+  GameObject* keyboard = AddOnScreenKeyboard(scene, canvas, "PanelKeyboard", field);
+  field->transform.parent()->Find("ButtonOnScreenKeyboard")->gameObject()->GetComponent<Button>()->onClick = {
+      Show(keyboard, true)};
 }
 
 }  // namespace gelbound

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "progression/ItemsControll.h"
 #include "render/Letterbox.h"
 #include "render/TextCache.h"
+#include "render/UiInput.h"
 #include "render/UiRenderer.h"
 #include "render/UiWalk.h"
 
@@ -67,6 +70,9 @@ std::optional<Color> Paints(const GameObject& o) {
   return button && button->IsEnabled() ? UiRenderer::ButtonTint(*button, image->color) : image->color;
 }
 
+// The loading screen's status stays readable under the windows of the start-up.
+bool ReadThroughVeil(const std::string& path) { return path == "Canvas/PanelLoading/loadingText"; }
+
 struct Label {
   std::string path;
   std::string text;
@@ -75,6 +81,7 @@ struct Label {
   bool bold;
   bool wrap;
   Color color;
+  TextAnchor anchor;
   std::size_t layersBelow;
 };
 
@@ -96,7 +103,7 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     const Text* text = o.GetComponent<Text>();
     if (text && text->IsEnabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
       labels.push_back({o.Path(), text->text, node.rect, text->fontSize, text->bold, text->wrap, text->color,
-                        layers.size()});
+                        text->alignment, layers.size()});
     }
     const Dropdown* list = o.GetComponent<Dropdown>();
     if (list && list->IsEnabled() && list->value() < int(list->options.size())) {
@@ -104,10 +111,16 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
       const Color ground = image ? image->color : Color::White();
       labels.push_back({o.Path() + " (choice)", list->options[std::size_t(list->value())].text, node.rect,
                         int(node.rect.height * 0.45f), false, false,
-                        image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), layers.size()});
+                        image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), TextAnchor::MiddleLeft,
+                        layers.size()});
     }
   });
   std::vector<std::string> faults;
+  struct Drawn {
+    std::string what;
+    Rect rect;
+  };
+  std::vector<Drawn> drawnTexts;
   for (const Label& label : labels) {
     const Vector2 at = label.rect.Centre();
     Color ground = Color::Black();
@@ -119,14 +132,18 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     for (std::size_t i = label.layersBelow; i < layers.size() && !hidden; ++i) {
       if (!layers[i].Covers(at)) continue;
       // Under an opaque panel it is not seen; behind a dialog's veil it is
-      // not meant to be read.
-      hidden = layers[i].color.a >= 0.999f || layers[i].dims;
+      // not meant to be read, save the start-up's status line, which is.
+      hidden = layers[i].color.a >= 0.999f || (layers[i].dims && !ReadThroughVeil(label.path));
 
       ground = Over(layers[i].color, ground);
       ink = Over(layers[i].color, ink);
     }
     if (hidden) continue;
     const std::string what = label.path + " \"" + label.text + "\"";
+    if (label.rect.x < 0 || label.rect.y < 0 || label.rect.x + label.rect.width > RectTransform::kReferenceWidth ||
+        label.rect.y + label.rect.height > RectTransform::kReferenceHeight) {
+      faults.push_back(what + ": off the screen");
+    }
     const double contrast = Contrast(ink, ground);
     if (contrast < kMinContrast) {
       std::ostringstream fault;
@@ -146,20 +163,44 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
       faults.push_back(what + ": " + std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +
                        " px does not fit its " + std::to_string(int(out.width)) + " x " + std::to_string(int(out.height)));
     }
+    std::istringstream words(label.text);
+    for (std::string word; words >> word;) {
+      if (texts.Measure(word, style.pixelSize, style.bold).first >= out.width - 1) {
+        faults.push_back(what + ": \"" + word + "\" is broken across lines");
+      }
+    }
+    // Where the glyphs go, as the renderer places them by the anchor: the
+    // widest line, or the whole width once the text wraps.
+    float widest = 0.0f;
+    std::istringstream lines(label.text);
+    for (std::string line; std::getline(lines, line);) {
+      widest = std::max(widest, float(texts.Measure(line, style.pixelSize, style.bold).first));
+    }
+    widest = std::min(widest, out.width);
+    const float column = static_cast<float>(static_cast<int>(label.anchor) % 3) / 2.0f;
+    const float row = static_cast<float>(static_cast<int>(label.anchor) / 3) / 2.0f;
+    const Rect glyphs{out.x + (out.width - widest) * column, out.y + (out.height - drawn.height) * row, widest,
+                      float(drawn.height)};
+    // Two texts need a space between them to read as two.
+    const Rect spaced{glyphs.x - 3, glyphs.y, glyphs.width + 6, glyphs.height};
+    for (const Drawn& other : drawnTexts) {
+      const Rect both = Intersect(spaced, other.rect);
+      if (both.width > 0.0f && both.height > 2.0f) faults.push_back(what + " runs into " + other.what);
+    }
+    drawnTexts.push_back({what, glyphs});
   }
   return faults;
 }
 
-// Every screen and window of the menu, opened as a player opens them, at
-// the desktop's size and a phone's.
-class MenuReadabilityTest : public testing::MenuFixture {
+// Every screen and window of the menu, opened as a player opens them.
+class EveryMenuScreenTest : public testing::MenuFixture {
  protected:
-  MenuReadabilityTest() {
+  EveryMenuScreenTest() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     texts_ = std::make_unique<TextCache>(renderer_);
   }
-  ~MenuReadabilityTest() override {
+  ~EveryMenuScreenTest() override {
     texts_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -180,17 +221,13 @@ class MenuReadabilityTest : public testing::MenuFixture {
     for (int i = 0; i < 12; ++i) items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> texts_;
-};
-
-TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
   struct Screen {
     const char* name;
     std::function<void()> open;
+    bool hasWayBack = true;  // Escape and B leave it
   };
-  const Screen screens[] = {
+  std::vector<Screen> Screens() {
+    return {
       {"lobby", [] {}},
       {"classes", [this] { Tap("ButtonClassScreen"); }},
       {"no weapon", [this] { Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
@@ -209,23 +246,113 @@ TEST_F(MenuReadabilityTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
        [this] {
          Open({"PanelLoading", "PunelRegistration"});
          keeper->registrationMessage->text = "A nickname needs at least 5 characters.";
-       }},
+       },
+       false},
+      {"on-screen keyboard", [this] { Open({"PanelLoading", "PunelRegistration"}), Tap("ButtonOnScreenKeyboard"); }},
       {"offline", [this] { Open({"PanelLoading", "PunelAboutGooglePlaySave"}); }},
       {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
-      {"choose save", [this] { Open({"PanelChooseSave"}); }},
-      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }},
-  };
-  for (const Screen& screen : screens) {
+      {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
+      {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
+      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }, false},
+    };
+  }
+  void OpenScreen(const Screen& screen) {
     OpenMenu();
     keeper->MainMenuLoad();
     screen.open();
     Frames(1);
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+};
+
+TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
+  for (const Screen& screen : Screens()) {
+    OpenScreen(screen);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
       const std::vector<std::string> faults =
           ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
       std::string all;
       for (const std::string& fault : faults) all += "\n  " + fault;
       EXPECT_TRUE(faults.empty()) << screen.name << " at " << width << "x" << height << ":" << all;
+    }
+  }
+}
+
+// Tab, the arrows and the d-pad reach every button of the top panel, and
+// no other; Escape and B leave every screen that has a way back.
+TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {
+  const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const Screen& screen : Screens()) {
+    OpenScreen(screen);
+    Scene& scene = *engine.ActiveScene();
+    UiInput keys;
+    std::set<std::string> tappable;
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
+    }
+    ASSERT_FALSE(tappable.empty()) << screen.name;
+    const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
+
+    std::set<std::string> tabbed;
+    std::map<std::string, Button*> byPath;
+    for (std::size_t i = 0; i < 3 * tappable.size(); ++i) {
+      keys.NavigateNext(scene, true);
+      tabbed.insert(highlighted());
+      byPath[highlighted()] = keys.Highlighted();
+    }
+    for (const std::string& path : tappable) EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
+
+    // The arrows, from the first button, over every move from every button reached.
+    keys.NavigateNext(scene, true);
+    std::set<std::string> reached{highlighted()};
+    std::vector<std::string> frontier{highlighted()};
+    while (!frontier.empty()) {
+      const std::string from = frontier.back();
+      frontier.pop_back();
+      for (const Vector2 direction : directions) {
+        keys.HighlightButton(byPath[from]);
+        keys.Navigate(scene, direction);
+        if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+      }
+    }
+    for (const std::string& path : tappable) {
+      EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
+    }
+    for (const std::string& path : reached) {
+      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size()) << screen.name << ": " << path << " is covered";
+    }
+    EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
+  }
+}
+
+// What a second click on a way back would land on once its window is gone:
+// never a button that leaves the game or destroys something.
+TEST_F(EveryMenuScreenTest, NoWayBackLiesOverAButtonThatLeavesOrDestroys) {
+  const char* const leaving[] = {"Exit", "Link", "Quit", "Discard", "LogOut", "Play", "Dungeon", "TestRoom"};
+  for (const Screen& screen : Screens()) {
+    if (!screen.hasWayBack) continue;
+    OpenScreen(screen);
+    Scene& scene = *engine.ActiveScene();
+    UiInput pointer;
+    Button* back = nullptr;
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      if (button->cancel && pointer.CanTap(scene, *button)) back = button;
+    }
+    ASSERT_NE(back, nullptr) << screen.name;
+    const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
+    const std::string backPath = back->gameObject()->Path();
+    ASSERT_TRUE(back->Press());
+    Frames(1);
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+      const auto* rect = button->GetComponent<RectTransform>();
+      if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
+      for (const char* word : leaving) {
+        EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
+            << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+      }
     }
   }
 }
