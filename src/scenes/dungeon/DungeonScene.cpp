@@ -74,6 +74,7 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt, bool testRoom) 
   run.player = BuildDungeonPlayer(scene, start, cls);
   MovePlayer& move = *run.player.run.move;
   GameObject* camera = BuildRunCamera(scene, run.player.run.player, start);
+  move.AC = BuildRunMusic(scene);
   run.exit = BuildExit(scene, exitAt, testRoom)->GetComponent<EndDungeonControll>();
 
   GameObject* adverts = BuildAdverts(scene, true, run.player.run.player);

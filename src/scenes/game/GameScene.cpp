@@ -3,19 +3,12 @@
 #include <string>
 
 #include "arena/BulletScript.h"
-#include "arena/CameraFollow.h"
 #include "arena/GameManager.h"
-#include "arena/MA_water.h"
 #include "arena/MovePlayer.h"
 #include "arena/UpgradeControll.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/PhysicsLayer.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,7 +23,6 @@
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/ArenaTemplates.h"
-#include "scenes/game/MusicFollowsPause.h"
 #include "scenes/game/PauseOnFocusLoss.h"
 #include "scenes/game/RunPlayer.h"
 
@@ -68,20 +60,6 @@ PlayerParts BuildPlayer(Scene& scene, int element) {
   return parts;
 }
 
-// The arena's music: started by the player at the run's start (its `AC`).
-GameObject* BuildMusic(Scene& scene) {
-  GameObject* music = scene.CreateObject("Music");
-  auto* source = music->AddComponent<AudioSource>();
-  source->clip = NamedClip("battleMusic");
-  source->outputGroup = "Music";
-  source->loop = true;
-  source->playOnAwake = true;
-  source->volume = 0.7f;
-  music->AddComponent<MusicFollowsPause>();
-  music->SetActive(false);
-  return music;
-}
-
 void WireUpgrades(UpgradeControll& upgrades, const ArenaHud& hud) {
   for (int id = 0; id < ArenaHud::kUpgrades; ++id) {
     upgrades.SlidersAndroid.push_back(hud.upgradeBars[id]);
@@ -98,7 +76,7 @@ void BuildGameScene(Scene& scene) {
   const PlayerParts parts = BuildPlayer(scene, element);
   MovePlayer& move = *parts.move;
   GameObject* camera = BuildRunCamera(scene, parts.player, kPlayerStart);
-  move.AC = BuildMusic(scene);
+  move.AC = BuildRunMusic(scene);
 
   GameObject* adverts = BuildAdverts(scene, true, parts.player);
   move.interAd = adverts->GetComponent<InterAd>();

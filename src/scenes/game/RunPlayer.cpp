@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
+#include "scenes/game/MusicFollowsPause.h"
 
 namespace gelbound {
 
@@ -106,6 +107,19 @@ GameObject* BuildRunCamera(Scene& scene, GameObject* player, Vector3 start) {
   // The player shows it at the start of the run.
   camera->SetActive(false);
   return camera;
+}
+
+GameObject* BuildRunMusic(Scene& scene) {
+  GameObject* music = scene.CreateObject("Music");
+  auto* source = music->AddComponent<AudioSource>();
+  source->clip = NamedClip("battleMusic");
+  source->outputGroup = "Music";
+  source->loop = true;
+  source->playOnAwake = true;
+  source->volume = 0.7f;
+  music->AddComponent<MusicFollowsPause>();
+  music->SetActive(false);
+  return music;
 }
 
 void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera) {

@@ -32,6 +32,9 @@ SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float 
 RunPlayer BuildRunPlayer(Scene& scene, Vector3 start);
 // The view of a run, following the player; hidden until the player shows it.
 GameObject* BuildRunCamera(Scene& scene, GameObject* player, Vector3 start);
+// The run's battle music: started by the player at the run's start (its
+// `AC`), silent while the game is paused.
+GameObject* BuildRunMusic(Scene& scene);
 // The player's layout lists (entry 1, the phone's) from the run's HUD.
 void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera);
 
