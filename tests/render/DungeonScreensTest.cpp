@@ -81,7 +81,7 @@ TEST_F(DungeonScreensTest, AnEncounterShowsTheHudTheDungeonLevelTheEnemiesAndThe
   ASSERT_TRUE(first->isActive);
   ASSERT_TRUE(first->doors[0]->activeInHierarchy());
   ASSERT_GE(EnemiesInView(), 2);
-  EXPECT_GE(Check("Canvas", "dungeon-encounter"), 3) << "the bars' numbers and \"Dungeon: 1\"";
+  EXPECT_GE(Check("Canvas", "dungeon-encounter"), 4) << "the bars' numbers, \"Dungeon: 1\" and the altar's line";
   EXPECT_EQ(engine.ActiveScene()->Find("Canvas/TopBar/WaveText")->GetComponent<Text>()->text, "Dungeon: 1");
   EXPECT_GT(screen_.Marks({600, 320, 80, 80}), 300) << "the player stands out in the middle";
   EXPECT_GT(screen_.Count({0, 0, 1280, 720}, kEnemyBar, 8), 20) << "the enemies show their health bars";

@@ -177,15 +177,19 @@ TEST_F(DungeonSceneTest, AnAltarClosesTheRoomReleasesAndOpensTheWayOnAndTheNavig
   ASSERT_TRUE(navigation.grid().CellAt(onwards, x, y));
   EXPECT_TRUE(navigation.grid().IsBlocked(x, y));
 
+  const auto guide = [&scene] { return scene.Find("Canvas/TopBar/SecondsText")->GetComponent<Text>()->text; };
+  EXPECT_EQ(guide(), "Altar 1 of 4: step up to it");
   Teleport(first->transform().position().xy() + Vector2{0, 2});
   Frames(3);
   EXPECT_TRUE(first->isActive);
+  EXPECT_EQ(guide(), "Altar 1 of 4: 0 / 6 foes");
   EXPECT_TRUE(DoorShut(first->doors[0]));
   const int releases = first->MaxCountSpawn;
   Frames(static_cast<int>((releases + 1) * 1.55 * 60) + 10);
   EXPECT_TRUE(first->IsEnded());
   EXPECT_EQ(first->Released(), releases);
   EXPECT_FALSE(DoorShut(first->doors[1]));
+  EXPECT_EQ(guide(), "Altar 2 of 4: step up to it");
   const int picked = player->CountPotions[0] + player->CountPotions[1] + player->CountPotions[2];
   EXPECT_EQ(static_cast<int>(scene.FindGameObjectsWithTag("potion").size()) + picked, 3);
   Frames(2);

@@ -102,7 +102,10 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
   auto* level = hud.waveText->gameObject()->GetComponent<RectTransform>();
   level->anchoredPosition.x -= 80;
   level->sizeDelta.x += 160;
-  hud.secondsText->text = "";
+  hud.secondsText->text = "";  // the dungeon's guide line
+  auto* guide = hud.secondsText->gameObject()->GetComponent<RectTransform>();
+  guide->anchoredPosition.x -= 180;
+  guide->sizeDelta.x += 360;
   if (!testRoom) AddRewardPanel(scene, hud.canvas, exit);
   return hud;
 }

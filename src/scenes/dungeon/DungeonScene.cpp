@@ -19,6 +19,7 @@
 #include "profile/PrefKeys.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/Advertising.h"
+#include "scenes/dungeon/AltarGuide.h"
 #include "scenes/dungeon/DungeonHud.h"
 #include "scenes/dungeon/DungeonLayout.h"
 #include "scenes/dungeon/DungeonPlayer.h"
@@ -105,7 +106,7 @@ Vector3 At(Vector2 p) { return {p.x, p.y, 0.0f}; }
 
 // An altar in the middle of its room; its trigger covers the room but for a
 // strip by each door, so the door back closes behind the player.
-void BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonRun& run, const std::vector<GameObject*>& bottles) {
+Altar* BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonRun& run, const std::vector<GameObject*>& bottles) {
   const DungeonRoom& room = spec.room;
   const std::string name = "Altar" + std::to_string(index + 1);
   GameObject* object = scene.CreateObject(name);
@@ -137,6 +138,7 @@ void BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonRun
   back->SetActive(false);
   GameObject* onwards = AddDoor(scene, name + "DoorOn", room, true);
   altar->doors = {back, onwards};
+  return altar;
 }
 
 }  // namespace
@@ -149,8 +151,10 @@ void BuildDungeonScene(Scene& scene) {
   const Vector2 start = dungeon::kStartRoom.centre - Vector2{3, 0};
   const DungeonRun run = BuildRun(scene, At(start), dungeon::kExitRoom.centre, false);
   const std::vector<GameObject*> bottles = tpl::Potions(scene);
+  auto* guide = run.hud.canvas->AddComponent<AltarGuide>();
+  guide->text = run.hud.secondsText;
   for (std::size_t i = 0; i < dungeon::AltarRooms().size(); ++i) {
-    BuildAltar(scene, static_cast<int>(i), dungeon::AltarRooms()[i], run, bottles);
+    guide->altars.emplace_back(BuildAltar(scene, static_cast<int>(i), dungeon::AltarRooms()[i], run, bottles));
   }
   // Over everything: the interstitial a death brings up.
   BuildAdOverlay(scene);
