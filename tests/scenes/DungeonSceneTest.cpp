@@ -230,8 +230,14 @@ TEST_F(DungeonSceneTest, TheExitPaysIntoTheProfile) {
   EXPECT_GT(gems, 0);
   for (const auto& key : {pref::newEXPC, pref::newEXPU, pref::newCOINS, pref::newDungeon}) EXPECT_FALSE(key.Exists(prefs));
   EXPECT_FALSE(pref::AddNewEquipments.Exists(prefs) && !pref::AddNewEquipments.Get(prefs).empty());
-  // The next inventory rebuild saves the profile.
+  // The screens show it: the class screen's level and the shop's coins.
+  ASSERT_TRUE(Tap("ButtonClassScreen"));
+  EXPECT_EQ(classes._tDungeon->text, "Dungeon: 2");
+  EXPECT_EQ(classes.countCoinsMarket->text, "Coins: 600");
+  ASSERT_TRUE(Tap("ButtonCloseClasses"));
+  // The next inventory rebuild saves the profile, and shows a cell per piece.
   ASSERT_TRUE(Tap("ButtonInventory"));
+  EXPECT_EQ(inventory.InventoryCells().size(), pieces);
   const std::string data = pref::DATA.Get(prefs);
   EXPECT_NE(data.find("ped2de"), std::string::npos) << data;
   EXPECT_NE(data.find("prc600ce"), std::string::npos) << data;
