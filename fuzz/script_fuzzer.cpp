@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int line = 0;
   double at = 0.0;
   for (const gelbound::ScriptAction& action : script->Actions()) {
-    Require(action.line > line);
+    Require(action.line >= line);  // a double click is two actions of one line
     Require(action.at >= at);
     Require(action.at <= script->Length());
     line = action.line;

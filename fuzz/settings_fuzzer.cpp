@@ -1,7 +1,7 @@
-// A settings.cfg as a player may leave it. Whatever the text, loading ends,
-// with or without the line at fault; every value it kept reads as a string,
-// a number or a flag without harm; and the settings written back as
-// "key = value" lines load again to the same settings.
+// A settings.cfg as a player may leave it. Whatever the text, loading ends
+// (a line that is not "key = value" is skipped); every value it kept reads
+// as a string, a number or a flag without harm; and the settings written
+// back as "key = value" lines load again to the same settings.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,12 +26,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   gelbound::Settings settings;
-  std::string error;
-  if (!settings.LoadText(text, "settings.cfg", &error)) {
-    Require(error.starts_with("settings.cfg:"));
-    return 0;
-  }
-  std::string written;
+  settings.LoadText(text, "settings.cfg");
+  // A first line of its own, as a key may begin with what a first line loses (a byte-order mark).
+  std::string written = "# written back\n";
   for (const auto& [key, value] : settings.All()) {
     settings.GetInt(key, 0);
     settings.GetDouble(key, 0.0);
@@ -40,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     written += key + " = " + value + "\n";
   }
   gelbound::Settings again;
-  Require(again.LoadText(written, "written", &error));
+  again.LoadText(written, "written");
   Require(again.All() == settings.All());
   return 0;
 }

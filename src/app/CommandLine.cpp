@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 namespace gelbound {
 
@@ -92,7 +93,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--offline") {
       o.settings.emplace_back("offline", "true");
     } else if (arg == "--cloud-dir") {
-      if (const std::string* v = value()) o.settings.emplace_back("cloudDir", *v);
+      if (const std::string* v = value()) {
+        // Relative to where the command was given; settings.cfg's is relative to the data folder.
+        if (v->empty()) parsed.error = "--cloud-dir needs a folder";
+        else o.settings.emplace_back("cloudDir", std::filesystem::absolute(*v).string());
+      }
     } else if (arg == "--latency") {
       if (const std::string* v = value()) {
         double s = 0.0;

@@ -22,6 +22,10 @@
 
 namespace gelbound {
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 namespace {
 
 // A controller stick's travel, in SDL's units.

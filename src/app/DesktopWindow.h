@@ -20,6 +20,10 @@ class Engine;
 class SceneRenderer;
 class UiInput;
 
+// A message box for an error that stops the game before it has a window;
+// nothing happens where there is no display.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 struct WindowOptions {
   int width = 1280;
   int height = 720;

@@ -1,24 +1,33 @@
 #include "app/GameApp.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "app/DesktopWindow.h"
 #include "app/UiQuery.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/prefs/PreferenceFile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/CloudPrint.h"
 #include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
 #include "render/UiInput.h"
@@ -52,6 +61,15 @@ const char* TypeName(PrefType type) {
   return "?";
 }
 
+// "20261224-063000" in local time: a file name that sorts by date.
+std::string FileStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
 std::optional<char> DecimalSeparatorSetting(const Settings& settings) {
   const std::string value = settings.GetString("decimalSeparator", "");
   if (value.size() == 1 && (value[0] == '.' || value[0] == ',')) return value[0];
@@ -75,6 +93,18 @@ std::string PrintablePrefValue(const PrefEntry& entry) {
   return "";
 }
 
+bool PrintStoredPrefs(SqlitePreferenceStore& prefs, std::ostream& out, std::ostream& err) {
+  prefs.Commit();
+  for (const PrefEntry& entry : prefs.StoredEntries()) {
+    out << entry.key << '\t' << TypeName(entry.type) << '\t' << PrintablePrefValue(entry) << '\n';
+  }
+  out.flush();
+  if (!prefs.HasPendingChanges()) return true;
+  err << "gelbound: the last changes were not saved (" << prefs.CommitFailure()
+      << "); the preferences above are what the disk holds\n";
+  return false;
+}
+
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -83,6 +113,14 @@ GameApp::~GameApp() {
   ui_.reset();
   engine_.reset();
   Debug::SetLogFile("");
+  prefs_.reset();
+  if (dataFolderLock_ >= 0) ::close(dataFolderLock_);
+}
+
+bool GameApp::LockDataFolder(const std::string& dataDir) {
+  dataFolderLock_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dataFolderLock_ < 0) return true;  // the store's own open reports an unusable folder
+  return ::flock(dataFolderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 int GameApp::Setup() {
@@ -90,18 +128,11 @@ int GameApp::Setup() {
   if (dataDir.empty()) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::cerr << "gelbound: cannot make the data folder " << dataDir << ": " << ec.message() << "\n";
-    return 1;
-  }
+  if (ec) return Fail("cannot make the data folder " + dataDir + ": " + ec.message());
+  if (!LockDataFolder(dataDir)) return Fail("Gelbound is already running with this data folder (" + dataDir + ")");
   Debug::SetLogFile(dataDir + "/gelbound.log");
-
-  auto opened = SqlitePreferenceStore::Open(dataDir + "/prefs.sqlite");
-  if (!opened.store) {
-    std::cerr << "gelbound: cannot open the saved preferences: " << opened.error << "\n";
-    return 1;
-  }
-  prefs_ = std::move(opened.store);
+  RemoveStaleTemporaryFiles(dataDir);
+  if (!OpenPreferences(dataDir)) return 1;
 
   Settings settings;
   std::string error;
@@ -164,6 +195,27 @@ int GameApp::Setup() {
   prefs_->Commit();
   engine_->LoadSceneNow(options_.scene);
   return 0;
+}
+
+int GameApp::Fail(const std::string& message) {
+  Debug::LogError("gelbound: " + message);
+  if (!options_.headless) ShowErrorBox("Gelbound cannot start", message);
+  return 1;
+}
+
+bool GameApp::OpenPreferences(const std::string& dataDir) {
+  PreferenceFile file = PreferenceFile::Open(dataDir + "/prefs.sqlite", FileStamp(std::time(nullptr)));
+  if (!file.setAsideAs.empty()) {
+    Debug::LogWarning("prefs: the saved preferences were damaged (" + file.damage + "); they are kept as " +
+                      file.setAsideAs + " and a fresh store is used");
+  }
+  if (!file.store) {
+    Fail("cannot open the saved preferences: " + file.error);
+    return false;
+  }
+  prefs_ = std::move(file.store);
+  if (!file.setAsideAs.empty()) pref::prefsSetAside.Set(*prefs_, std::filesystem::path(file.setAsideAs).filename());
+  return true;
 }
 
 bool GameApp::BeforeFrame(double now) {
@@ -255,18 +307,16 @@ void GameApp::FinishPendingRequests() {
   }
 }
 
-void GameApp::AfterRun() {
+bool GameApp::AfterRun() {
   if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
   if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
   if (options_.printAds) {
     for (const std::string& line : adverts_->History()) std::cout << line << '\n';
   }
-  if (!options_.printPrefs) return;
-  prefs_->Commit();
-  for (const PrefEntry& entry : prefs_->Entries()) {
-    std::cout << entry.key << '\t' << TypeName(entry.type) << '\t' << PrintablePrefValue(entry) << '\n';
-  }
-  std::cout.flush();
+  if (options_.printPrefs) return PrintStoredPrefs(*prefs_, std::cout, std::cerr);
+  if (prefs_->Commit()) return true;
+  std::cerr << "gelbound: the last changes were not saved: " << prefs_->CommitFailure() << "\n";
+  return false;
 }
 
 int GameApp::Run() {
@@ -274,8 +324,8 @@ int GameApp::Run() {
   const int status = options_.headless ? RunHeadless() : RunWindowed();
   FinishPendingRequests();
   engine_.reset();
-  AfterRun();
-  return status;
+  const bool saved = AfterRun();
+  return status != 0 ? status : (saved ? 0 : 1);
 }
 
 }  // namespace gelbound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -32,11 +33,20 @@ class GameApp {
 
  private:
   int Setup();
+  bool OpenPreferences(const std::string& dataDir);
+  // An exclusive lock on the data folder for the whole run: a second copy
+  // on the same folder would save over this one's progress. False when
+  // another process holds it.
+  bool LockDataFolder(const std::string& dataDir);
+  // An error that stops the game at start-up: logged, on stderr, and in a
+  // message box when a window was asked for. The exit status, 1.
+  int Fail(const std::string& message);
   int RunHeadless();
   int RunWindowed();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
-  void AfterRun();
+  // The prints asked for; false when the last changes could not be saved.
+  bool AfterRun();
   // After the quit event: a bounded wait for the game services' answers.
   void FinishPendingRequests();
   WindowOptions WindowFromSettings() const;
@@ -56,6 +66,7 @@ class GameApp {
   // The UI's pointer, key and controller input, shared by the window and the script.
   std::unique_ptr<UiInput> ui_;
   long uiSceneLoads_ = 0;
+  int dataFolderLock_ = -1;
   bool listedUi_ = false;
   bool failed_ = false;
 };
@@ -63,5 +74,10 @@ class GameApp {
 // A preference's value as --print-prefs writes it: floats shortest, strings
 // with "\", tab and line breaks escaped so each key stays on one line.
 std::string PrintablePrefValue(const PrefEntry& entry);
+
+// --print-prefs: every key as the file holds it, one a line, to `out`. When
+// changes are still unsaved (the last commit failed), says so and why on
+// `err` and returns false.
+bool PrintStoredPrefs(SqlitePreferenceStore& prefs, std::ostream& out, std::ostream& err);
 
 }  // namespace gelbound

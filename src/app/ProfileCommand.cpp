@@ -1,5 +1,6 @@
 #include "app/ProfileCommand.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,10 +9,15 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "app/CommandLine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/CloudSavedGames.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "profile/SaveList.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "progression/ItemsControll.h"
@@ -25,22 +31,24 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr const char* kUsageText =
     "usage: gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]\n"
-    "       gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]\n";
+    "       gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]\n"
+    "       gelbound profile backups [--data-dir DIR] [--cloud-dir DIR]\n";
 
 struct Command {
   std::string verb;
   std::vector<std::string> operands;
   std::optional<char> decimalSeparator;
   std::string dataDir;  // where the head keys of `new` come from; empty: their defaults
+  std::string cloudDir;  // the cloud `backups` lists; empty: the data folder's
 };
 
 std::optional<Command> Parse(const std::vector<std::string>& args) {
   Command command;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--data-dir") {
-      if (i + 1 >= args.size()) return std::nullopt;
-      command.dataDir = args[++i];
+    if (arg == "--data-dir" || arg == "--cloud-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+      (arg == "--data-dir" ? command.dataDir : command.cloudDir) = args[++i];
     } else if (arg == "--decimal-comma" || arg == "--decimal-point") {
       const char separator = arg == "--decimal-comma" ? ',' : '.';
       if (command.decimalSeparator && *command.decimalSeparator != separator) return std::nullopt;
@@ -53,8 +61,10 @@ std::optional<Command> Parse(const std::vector<std::string>& args) {
       command.operands.push_back(arg);
     }
   }
-  const bool fits = (command.verb == "new" && command.operands.size() == 1) ||
-                    (command.verb == "roundtrip" && command.operands.size() <= 1 && command.dataDir.empty());
+  const bool fits = (command.verb == "new" && command.operands.size() == 1 && command.cloudDir.empty()) ||
+                    (command.verb == "backups" && command.operands.empty() && !command.decimalSeparator) ||
+                    (command.verb == "roundtrip" && command.operands.size() <= 1 && command.dataDir.empty() &&
+                     command.cloudDir.empty());
   if (!fits) return std::nullopt;
   return command;
 }
@@ -104,7 +114,42 @@ bool CopyHeadKeys(const std::string& dataDir, PreferenceStore& into) {
   return true;
 }
 
+// Every save the Saves screen lists: the cloud's versions (the cloud folder
+// as the data folder's settings name it) and the device's backups.
+int ListBackups(const Command& command) {
+  const std::string dataDir = command.dataDir.empty()
+                                  ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                  : command.dataDir;
+  MemoryPreferenceStore none;
+  std::unique_ptr<SqlitePreferenceStore> stored;
+  if (std::filesystem::exists(dataDir + "/prefs.sqlite")) {
+    auto opened = SqlitePreferenceStore::Open(dataDir + "/prefs.sqlite");
+    if (!opened.store) {
+      std::cerr << "profile: cannot read the preferences in " << dataDir << ": " << opened.error << "\n";
+      return kFailed;
+    }
+    stored = std::move(opened.store);
+  }
+  Settings settings;
+  std::string error;
+  settings.LoadFile(dataDir + "/settings.cfg", &error);
+  settings.Set("dataDir", dataDir);
+  if (!command.cloudDir.empty()) settings.Set("cloudDir", std::filesystem::absolute(command.cloudDir).string());
+  std::vector<SavedGameVersion> cloud;
+  for (CloudSavedGames::Version& v :
+       CloudSavedGames(LocalGameServices::OptionsFromSettings(settings).cloudDir).Versions("PlayerData")) {
+    cloud.push_back({v.id, v.playedTime, std::move(v.description), std::move(v.data),
+                     v.place == CloudSavedGames::Version::Place::Current});
+  }
+  for (const SaveEntry& entry : ListSaves(cloud, stored ? static_cast<const PreferenceStore&>(*stored) : none)) {
+    std::cout << entry.Line() << "\n";
+  }
+  std::cout << std::flush;
+  return 0;
+}
+
 int Run(const Command& command) {
+  if (command.verb == "backups") return ListBackups(command);
   MemoryPreferenceStore prefs;
   if (!command.dataDir.empty() && !CopyHeadKeys(command.dataDir, prefs)) return kFailed;
   DesktopDevice device(command.decimalSeparator.value_or(DesktopDevice::LocaleDecimalSeparator()));

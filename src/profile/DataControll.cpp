@@ -1,31 +1,25 @@
 #include "profile/DataControll.h"
 
-#include <cmath>
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
+#include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileHead.h"
 #include "profile/ProfileInventory.h"
 #include "profile/ProfileProgress.h"
 #include "profile/ProfileText.h"
+#include "profile/StartupPanels.h"
 
 namespace gelbound {
 
 namespace {
 
-constexpr const char* kSavedGameName = "PlayerData";
-// Sign-ins and saved-game requests are tried this many times before the
-// game gives up on the services.
-constexpr int kMaxTrys = 3;
 constexpr int kMinNicknameLength = 5;
 
 // Characters, not bytes: a name in any script needs five letters.
@@ -41,21 +35,6 @@ std::string TrimmedSpaces(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A stored text as this device would write it: loaded into scratch holders
-// (nothing the menu holds is touched) and composed again, so two texts of
-// one profile compare equal whatever number format wrote them. Nothing for
-// a text that does not load completely.
-std::optional<std::string> Recomposed(std::string_view text, char decimalSeparator) {
-  const std::vector<std::string> pieces = ProfileText::Split(text);
-  MemoryPreferenceStore scratchHead;
-  ProfileProgress progress;
-  ProfileInventory possessions;
-  if (ProfileHead::StorePieces(pieces, scratchHead) || ProfileText::ReadBody(pieces[3], progress, possessions)) {
-    return std::nullopt;
-  }
-  return ProfileText::Compose(ProfileHead::Read(scratchHead), progress, possessions, decimalSeparator);
 }
 
 }  // namespace
@@ -76,7 +55,8 @@ void DataControll::Awake() {
 void DataControll::VisitRefs(RefVisitor& visit) {
   visit(uiControll, inventory, market, lobby, PanelLoading, loadingText, PanelMainMenu, PunelRegistration);
   visit(inputNickname, registrationMessage, PanelWithOutInternet, GooglePlayeServicesPanelAccess,
-        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, ButtonsDisGoogleNon);
+        PunelAboutGooglePlaySave, PanelSaveUnreadable, PanelChooseSave, PanelCloudUnreadable, ButtonPlayOnDevice,
+        PanelStoreSetAside, deviceSaveDetails, cloudSaveDetails, ButtonsDisGoogleNon);
 }
 
 ProfileProgress* DataControll::Progress() const { return dynamic_cast<ProfileProgress*>(uiControll.get()); }
@@ -84,23 +64,15 @@ ProfileProgress* DataControll::Progress() const { return dynamic_cast<ProfilePro
 ProfileInventory* DataControll::Inventory() const { return dynamic_cast<ProfileInventory*>(inventory.get()); }
 
 void DataControll::GetAllDataToString() {
-  ProfileProgress* progress = Progress();
-  ProfileInventory* possessions = Inventory();
-  if (!holdsProfile_ || !progress || !possessions) {
+  if (!profile_.Compose(mainData, Prefs(), Progress(), Inventory(), GetEngine().GetDevice().DecimalSeparator())) {
     Debug::LogWarning("DataControll: no loaded profile to save; \"DATA\" is left as it is");
     return;
   }
-  const char separator = GetEngine().GetDevice().DecimalSeparator();
-  mainData = ProfileText::Compose(ProfileHead::Read(Prefs()), *progress, *possessions, separator);
-  held_ = Held::WholeText;
-  pref::DATA.Set(Prefs(), mainData);
+  pref::savedAt.Set(Prefs(), FormatLocalDateTime(GetEngine().GetDevice().Now()));
 }
 
 std::optional<ProfileLoadError> DataControll::LoadDataInParams(const std::vector<std::string>& data) {
-  if (std::optional<ProfileLoadError> error = ProfileHead::StorePieces(data, Prefs())) return error;
-  mainData = data[3];
-  held_ = Held::Body;
-  return std::nullopt;
+  return profile_.TakePieces(mainData, data, Prefs());
 }
 
 std::optional<ProfileLoadError> DataControll::PublicData() {
@@ -110,19 +82,11 @@ std::optional<ProfileLoadError> DataControll::PublicData() {
   if (!progress || !possessions) {
     return ProfileLoadError{"holders", 0, "no UIdataControll and ItemsControll beside the DataControll"};
   }
-  // A second load (a sign-in from the main menu) must not add the inventory
-  // and the resources to the ones already held.
-  holdsProfile_ = false;
-  progress->ResetProfile();
-  possessions->ResetProfile();
-  if (std::optional<ProfileLoadError> error = ProfileText::ReadBody(mainData, *progress, *possessions)) {
-    Debug::LogWarning("DataControll: the profile load stopped: " + error->Describe());
+  if (std::optional<ProfileLoadError> error = profile_.ReadHeld(mainData, Prefs(), *progress, *possessions)) {
     return error;
   }
-  holdsProfile_ = true;
   SwitchOnControllers();
-  if (PanelLoading) PanelLoading->SetActive(false);
-  pref::DATA.Set(Prefs(), ProfileHead::Read(Prefs()).Text() + mainData);
+  StartupPanels::Show(PanelLoading, false);
   return std::nullopt;
 }
 
@@ -132,16 +96,7 @@ void DataControll::SwitchOnControllers() {
   }
 }
 
-bool DataControll::GenerateNewProfile(const std::string& nick) {
-  if (!ProfileText::IsStorableNickname(nick)) {
-    Debug::LogWarning("DataControll: a nickname with \"/\", \"%\" or a control character cannot be stored");
-    return false;
-  }
-  ProfileHead::Read(Prefs()).Store(Prefs());
-  mainData = ProfileText::NewProfileBody(nick);
-  held_ = Held::Body;
-  return true;
-}
+bool DataControll::GenerateNewProfile(const std::string& nick) { return profile_.HoldNew(mainData, nick, Prefs()); }
 
 void DataControll::SaveNewPlayerData(std::string nick) {
   if (!ProfileText::IsStorableNickname(nick)) {
@@ -159,48 +114,49 @@ std::optional<ProfileLoadError> DataControll::LoadProfileText(std::string_view t
   return error;
 }
 
-std::string DataControll::WholeProfileText() const {
-  switch (held_) {
-    case Held::Nothing:
-      return "";
-    case Held::WholeText:
-      return mainData;
-    case Held::Body:
-      break;
-  }
-  return ProfileHead::Read(Prefs()).Text() + mainData;
+std::string DataControll::WholeProfileText() const { return profile_.WholeText(mainData, Prefs()); }
+
+std::string DataControll::CurrentProfileText() const {
+  const ProfileProgress* progress = Progress();
+  const ProfileInventory* possessions = Inventory();
+  if (!HoldsProfile() || !progress || !possessions) return "";
+  return ProfileText::Compose(ProfileHead::Read(Prefs()), *progress, *possessions,
+                              GetEngine().GetDevice().DecimalSeparator());
+}
+
+void DataControll::KeepLocalBackup(const std::string& why) {
+  LocalBackups::Keep(Prefs(), CurrentProfileText(), why, FormatLocalDateTime(GetEngine().GetDevice().Now()));
 }
 
 GameServices* DataControll::Services() const { return GetEngine().FindService<GameServices>(); }
 
-void DataControll::SetStatus(const std::string& status) {
-  if (loadingText) loadingText->text = status;
-}
-
-std::string DataControll::WithTry(const char* status) const {
-  return std::string(status) + "\nTry: " + std::to_string(countTrys);
-}
-
-void DataControll::Show(const ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void DataControll::ShowServicesButtons(bool signedIn) {
-  constexpr std::size_t kSignInButton = 5;
-  for (std::size_t i = 0; i < ButtonsDisGoogleNon.size(); ++i) {
-    Show(ButtonsDisGoogleNon[i], (i == kSignInButton) != signedIn);
-  }
+// Without a signed-in account there is no cloud to write to: the profile
+// stays on the device (under "DATA") and the player is not shown the
+// services' failure every time the window loses focus.
+bool DataControll::SignedIn() const {
+  GameServices* services = Services();
+  return services && services->IsSignedIn();
 }
 
 // The start-up runs once the scene is built, so every screen it shows is
 // there. A profile loaded before it (a tool or a test that sets the menu up)
 // is the one the menu goes on with: a second load would replace it.
 void DataControll::Start() {
-  if (holdsProfile_) return;
-  Show(PanelLoading, true);
-  SetStatus("Loading...");
+  if (HoldsProfile()) return;
+  StartupPanels panels(*this);
+  StartupPanels::Show(PanelLoading, true);
+  panels.Status("Loading...");
   if (!pref::cd.Exists(Prefs())) pref::cd.Set(Prefs(), 0);
+  if (pref::prefsSetAside.Exists(Prefs())) {
+    StartupPanels::Show(PanelStoreSetAside, true);
+    pref::prefsSetAside.Delete(Prefs());
+  }
   LoadingGame();
+}
+
+void DataControll::ActivateServices(GameServices& services) {
+  services.InitializeInstance({.savedGamesEnabled = true});
+  services.Activate();
 }
 
 void DataControll::LoadingGame() {
@@ -212,37 +168,67 @@ void DataControll::LoadingGame() {
     pref::relog.Set(Prefs(), 0);
     SceneManager::LoadScene("menu");
   }
-  SetStatus(WithTry("Connecting to Server..."));
+  StartupPanels(*this).StatusWithTry("Connecting to Server...", countTrys);
   if (!GetEngine().GetDevice().IsNetworkReachable()) {
-    Show(PanelWithOutInternet, true);
+    StartupPanels::Show(PanelWithOutInternet, true);
     return;
   }
   GameServices* services = Services();
   if (!services) {
     Debug::LogError("DataControll: the game runs without game services");
-    GoOffline();
+    StartupPanels(*this).Offline();
     return;
   }
-  services->InitializeInstance({.savedGamesEnabled = true});
-  services->Activate();
+  ActivateServices(*services);
   Ref<DataControll> self(this);
   services->SignInAutomatically([self](SignInStatus status) {
     if (DataControll* keeper = self.get()) keeper->AfterAutomaticSignIn(status);
   });
 }
 
-// No sign-in on this path: the profile of this device is the newest one.
-// An unreadable one stays under "DATA" as it is; the player is told and
-// offered the cloud copy rather than a profile that silently vanished.
+// No sign-in asked of the player on this path: the profile of this device
+// is the newest one. An unreadable one stays under "DATA" as it is; the
+// player is told and offered the cloud copy rather than a profile that
+// silently vanished.
 void DataControll::LoadStoredProfile() {
+  StartupPanels panels(*this);
   MainMenuLoad();
-  Show(PanelLoading, false);
-  GameServices* services = Services();
-  ShowServicesButtons(services && services->IsSignedIn());
+  StartupPanels::Show(PanelLoading, false);
+  panels.ServicesButtons(SignedIn());
   if (std::optional<ProfileLoadError> error = LoadProfileText(pref::DATA.Get(Prefs()))) {
     Debug::LogWarning("DataControll: the profile on this device could not be read: " + error->Describe());
-    Show(PanelSaveUnreadable, true);
+    StartupPanels::Show(PanelSaveUnreadable, true);
+    return;
   }
+  KeepLocalBackup("session start");
+  if (ShouldSignInQuietly()) SignInQuietly();
+}
+
+// A player who has signed in on this device before, and not signed out
+// since, is signed in again behind the menu: otherwise a device whose quit
+// save once failed would never write the cloud again.
+bool DataControll::ShouldSignInQuietly() const {
+  return pref::ggl.Get(Prefs()) == 1 && pref::relog.Get(Prefs()) != 1 && !SignedIn() &&
+         GetEngine().GetDevice().IsNetworkReachable() && Services();
+}
+
+// No panels and no retries: the player is playing, and the sign-in button
+// stays for a failure.
+void DataControll::SignInQuietly() {
+  GameServices* services = Services();
+  ActivateServices(*services);
+  Ref<DataControll> self(this);
+  services->SignInAutomatically([self](SignInStatus status) {
+    DataControll* keeper = self.get();
+    if (!keeper) return;
+    if (status != SignInStatus::Success) {
+      Debug::LogWarning("DataControll: the background sign-in failed; the profile stays on this device");
+      return;
+    }
+    keeper->startDate = Time::unscaledTime;
+    StartupPanels(*keeper).ServicesButtons(true);
+    keeper->cloud_.Open(*keeper, {CloudRequest::Kind::Check});
+  });
 }
 
 // Each failure tries again, and the attempt number shown counts it.
@@ -251,8 +237,8 @@ void DataControll::AfterAutomaticSignIn(SignInStatus status) {
     AfterSignIn();
     return;
   }
-  if (countTrys >= kMaxTrys) {
-    GoOffline();
+  if (countTrys >= CloudSaveFlow::kMaxTrys) {
+    StartupPanels(*this).Offline();
     return;
   }
   ++countTrys;
@@ -260,32 +246,25 @@ void DataControll::AfterAutomaticSignIn(SignInStatus status) {
 }
 
 void DataControll::AfterSignIn() {
-  SetStatus("Connection successful!");
+  StartupPanels(*this).Status("Connection successful!");
+  pref::relog.Set(Prefs(), 0);
   startDate = Time::unscaledTime;
   OpenSavedGame(false);
   FirstSignIn();
-  ShowServicesButtons(true);
+  StartupPanels(*this).ServicesButtons(true);
 }
 
 void DataControll::FirstSignIn() {
   if (pref::ggl.Get(Prefs()) != 0) return;
-  Show(GooglePlayeServicesPanelAccess, true);
+  StartupPanels::Show(GooglePlayeServicesPanelAccess, true);
   pref::ggl.Set(Prefs(), 1);
   for (int id = 0; id < pref::kAchievementCount; ++id) pref::ach(id).Set(Prefs(), 0);
-}
-
-void DataControll::GoOffline() {
-  ShowServicesButtons(false);
-  Show(PunelAboutGooglePlaySave, true);
-  Show(PanelLoading, false);
-  MainMenuLoad();
 }
 
 void DataControll::ButtonLoginGoogle() {
   GameServices* services = Services();
   if (!services) return;
-  services->InitializeInstance({.savedGamesEnabled = true});
-  services->Activate();
+  ActivateServices(*services);
   Ref<DataControll> self(this);
   services->SignInInteractively([self](bool signedIn) {
     DataControll* keeper = self.get();
@@ -296,223 +275,47 @@ void DataControll::ButtonLoginGoogle() {
       return;
     }
     keeper->AfterSignIn();
-    Show(keeper->PunelAboutGooglePlaySave, false);
-    Show(keeper->PanelSaveUnreadable, false);
-    Show(keeper->PanelLoading, false);
+    StartupPanels::Show(keeper->PunelAboutGooglePlaySave, false);
+    StartupPanels::Show(keeper->PanelSaveUnreadable, false);
+    StartupPanels::Show(keeper->PanelLoading, false);
   });
 }
 
 // The sign-out waits for the write: signed out, the services would refuse it.
-void DataControll::ButtonLogOutGoogle() { Open(CloudRequest::WriteBeforeSignOut); }
+void DataControll::ButtonLogOutGoogle() { cloud_.Open(*this, {CloudRequest::Kind::WriteBeforeSignOut}); }
 
 void DataControll::Registration() {
+  StartupPanels panels(*this);
   // Spaces around a name are no part of it: five spaces are no name.
   const std::string nick = TrimmedSpaces(inputNickname ? inputNickname->text() : std::string());
   if (CharacterCount(nick) < kMinNicknameLength) {
-    RefuseNickname("A nickname needs at least 5 characters.");
+    panels.RefuseNickname("A nickname needs at least 5 characters.");
     return;
   }
   if (!GenerateNewProfile(nick)) {
-    RefuseNickname("A nickname cannot contain \"/\" or \"%\".");
+    panels.RefuseNickname("A nickname cannot contain \"/\" or \"%\".");
     return;
   }
-  RefuseNickname("");
-  OpenSavedGame(true);
+  panels.RefuseNickname("");
+  // Loaded first: a write asked for while no profile is held is dropped.
   PublicData();
-  MainMenuLoad();
-}
-
-void DataControll::RefuseNickname(const std::string& why) {
-  if (!registrationMessage) return;
-  registrationMessage->text = why;
-  // The window hides the reason again as soon as the player edits the name.
-  registrationMessage->gameObject()->SetActive(!why.empty());
-}
-
-void DataControll::MainMenuLoad() {
-  Show(PanelMainMenu, true);
-  Show(PunelRegistration, false);
-}
-
-void DataControll::OpenRegWin() {
-  Show(PanelMainMenu, false);
-  Show(PunelRegistration, true);
-}
-
-void DataControll::OpenSavedGame(bool saving) { Open(saving ? CloudRequest::Write : CloudRequest::Read); }
-
-void DataControll::Open(CloudRequest request) {
-  isSaving = request != CloudRequest::Read;
-  SetStatus(WithTry("Request for data to the server..."));
-  GameServices* services = Services();
-  if (!services) {
-    FinishWrite(request, false);
-    return;
-  }
-  Ref<DataControll> self(this);
-  services->OpenWithAutomaticConflictResolution(
-      kSavedGameName, [self, request](RequestStatus status, const SavedGameMetadata& metadata) {
-        if (DataControll* keeper = self.get()) keeper->AfterOpen(request, status, metadata);
-      });
-}
-
-void DataControll::AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata) {
-  if (status != RequestStatus::Success) {
-    if (countTrys < kMaxTrys) {
-      ++countTrys;
-      Open(request);
-      return;
-    }
-    GoOffline();
-    FinishWrite(request, false);
-    return;
-  }
-  if (request != CloudRequest::Read) {
-    Write(request, metadata);
-    return;
-  }
-  SetStatus(WithTry("Loading data..."));
-  Ref<DataControll> self(this);
-  Services()->ReadBinaryData(metadata, [self](RequestStatus readStatus, const SavedGameBytes& bytes) {
-    if (DataControll* keeper = self.get()) keeper->AfterRead(readStatus, bytes);
-  });
-}
-
-// A read that keeps failing gives up like an open does, rather than asking
-// the server for ever.
-void DataControll::AfterRead(RequestStatus status, const SavedGameBytes& bytes) {
-  if (status != RequestStatus::Success) {
-    if (countTrys >= kMaxTrys) {
-      GoOffline();
-      return;
-    }
-    ++countTrys;
-    Open(CloudRequest::Read);
-    return;
-  }
-  if (bytes.empty()) {
-    SetStatus("No data found because the player is not registered in the system!");
-    TakeCloudText("");
-    return;
-  }
-  SetStatus("Data processing...");
-  TakeCloudText(std::string(bytes.begin(), bytes.end()));
-}
-
-// Into a menu that holds no profile the cloud text loads, or the
-// registration opens when there is none. A menu that holds one keeps it
-// until the player chooses: a profile is never replaced unasked.
-void DataControll::TakeCloudText(const std::string& text) {
-  const bool hasProfile = ProfileText::Split(text).size() >= 4;
-  if (!holdsProfile_) {
-    if (!hasProfile) {
-      OpenRegWin();
-      return;
-    }
-    LoadProfileText(text);
-    MainMenuLoad();
-    return;
-  }
-  Show(PanelLoading, false);
-  if (!hasProfile) {
-    OpenSavedGame(true);
-    return;
-  }
-  const char separator = GetEngine().GetDevice().DecimalSeparator();
-  const std::optional<std::string> cloud = Recomposed(text, separator);
-  if (!cloud) {
-    Debug::LogWarning("DataControll: the cloud save cannot be read; the profile on this device stays");
-    MessagePanel::ShowIn(GetScene(), "The cloud save could not be read. The progress on this device stays.");
-    return;
-  }
-  if (*cloud != ProfileText::Compose(ProfileHead::Read(Prefs()), *Progress(), *Inventory(), separator)) {
-    cloudText_ = text;
-    Show(PanelChooseSave, true);
-  } else {
-    MessagePanel::ShowIn(GetScene(), "The cloud save is the same as the progress on this device.");
-  }
-}
-
-void DataControll::KeepDeviceSave() {
-  Show(PanelChooseSave, false);
-  cloudText_.clear();
   OpenSavedGame(true);
-}
-
-void DataControll::LoadCloudSave() {
-  Show(PanelChooseSave, false);
-  const std::string text = std::move(cloudText_);
-  cloudText_.clear();
-  if (text.empty()) return;
-  LoadProfileText(text);
   MainMenuLoad();
 }
 
-// The bytes are composed now from the holders, so the cloud gets the profile
-// as it is, head included. With no profile held (before any load, or after
-// one that stopped) nothing is written: the cloud copy stays.
-void DataControll::Write(CloudRequest request, const SavedGameMetadata& metadata) {
-  if (!holdsProfile_) {
-    Debug::LogWarning("DataControll: no profile is held; the cloud save is left as it is");
-    FinishWrite(request, false);
-    return;
-  }
-  GetAllDataToString();
-  const std::string text = WholeProfileText();
-  SetStatus(WithTry("Save data..."));
-  const double now = Time::unscaledTime;
-  const double playedSeconds = startDate ? std::max(0.0, now - *startDate) : 0.0;
-  SavedGameMetadataUpdate update;
-  update.playedTime = metadata.totalTimePlayed + PlayedTime(std::llround(playedSeconds * 1000.0));
-  update.description = "Saved game at " + FormatLocalDateTime(GetEngine().GetDevice().Now());
-  Ref<DataControll> self(this);
-  Services()->CommitUpdate(metadata, update, SavedGameBytes(text.begin(), text.end()),
-                           [self, request, now](RequestStatus status, const SavedGameMetadata&) {
-                             if (DataControll* keeper = self.get()) keeper->AfterWrite(request, status, now);
-                           });
+void DataControll::MainMenuLoad() { StartupPanels(*this).MainMenu(); }
+
+void DataControll::OpenRegWin() { StartupPanels(*this).Registration(); }
+
+void DataControll::OpenSavedGame(bool saving) {
+  cloud_.Open(*this, {saving ? CloudRequest::Kind::Write : CloudRequest::Kind::Read});
 }
 
-// The played time up to `playedUntil` is in the cloud now; the next write
-// adds only what came after, so no second is counted twice.
-void DataControll::AfterWrite(CloudRequest request, RequestStatus status, double playedUntil) {
-  if (status == RequestStatus::Success) {
-    Show(PanelLoading, false);
-    if (startDate) startDate = playedUntil;
-    countTrys = 1;
-    FinishWrite(request, true);
-    return;
-  }
-  if (countTrys >= kMaxTrys) {
-    Debug::LogWarning("DataControll: the cloud save failed; the profile stays on this device");
-    FinishWrite(request, false);
-    return;
-  }
-  ++countTrys;
-  Open(request);
-}
+void DataControll::KeepDeviceSave() { cloud_.KeepDevice(*this); }
 
-// Where a write ends, committed or given up. "DATA" goes at quit only once
-// the cloud holds what it held; otherwise the next start loads it.
-void DataControll::FinishWrite(CloudRequest request, bool committed) {
-  if (request == CloudRequest::WriteBeforeQuit && committed) pref::DATA.Delete(Prefs());
-  // Told only to a signed-in player: without an account the game already
-  // says the progress stays on this device.
-  if (request == CloudRequest::Write && !committed && SignedIn()) {
-    MessagePanel::ShowIn(GetScene(), "The cloud save failed. Your progress stays on this device.");
-  }
-  if (request != CloudRequest::WriteBeforeSignOut) return;
-  if (GameServices* services = Services()) services->SignOut();
-  pref::relog.Set(Prefs(), 1);
-  SceneManager::LoadScene("menu");
-}
+void DataControll::LoadCloudSave() { cloud_.LoadCloud(*this); }
 
-// Without a signed-in account there is no cloud to write to: the profile
-// stays on the device (under "DATA") and the player is not shown the
-// services' failure every time the window loses focus.
-bool DataControll::SignedIn() const {
-  GameServices* services = Services();
-  return services && services->IsSignedIn();
-}
+void DataControll::RetryCloud() { cloud_.Retry(*this); }
 
 void DataControll::OnApplicationPause(bool paused) {
   if (paused) GetAllDataToString();
@@ -521,7 +324,7 @@ void DataControll::OnApplicationPause(bool paused) {
 
 void DataControll::OnApplicationQuit() {
   GetAllDataToString();
-  if (SignedIn()) Open(CloudRequest::WriteBeforeQuit);
+  if (SignedIn()) cloud_.Open(*this, {CloudRequest::Kind::WriteBeforeQuit});
 }
 
 void DataControll::RegisterOperations(OperationRegistry& registry) {
@@ -536,7 +339,8 @@ void DataControll::RegisterOperations(OperationRegistry& registry) {
       .Op("MainMenuLoad", &DataControll::MainMenuLoad)
       .Op("OpenRegWin", &DataControll::OpenRegWin)
       .Op("KeepDeviceSave", &DataControll::KeepDeviceSave)
-      .Op("LoadCloudSave", &DataControll::LoadCloudSave);
+      .Op("LoadCloudSave", &DataControll::LoadCloudSave)
+      .Op("RetryCloud", &DataControll::RetryCloud);
 }
 
 }  // namespace gelbound

@@ -9,6 +9,8 @@
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/sdk/GameServices.h"
+#include "profile/CloudSaveFlow.h"
+#include "profile/ProfileKeeper.h"
 #include "profile/ProfileLoadError.h"
 
 namespace gelbound {
@@ -33,6 +35,10 @@ struct ProfileProgress;
 // paused, resumed or quit, after a registration and before a sign-out.
 // Game-services callbacks arrive in later frames, possibly after the scene
 // has gone; they reach the controller through a handle and are dropped then.
+//
+// The work is done by its parts: the profile text's bookkeeping
+// (ProfileKeeper), the cloud save's requests (CloudSaveFlow) and what the
+// screens show (StartupPanels); the fields and operations stay here.
 class DataControll : public ComponentOf<DataControll> {
  public:
   // The held text: the whole ProfileText after a compose, the body after a
@@ -45,8 +51,9 @@ class DataControll : public ComponentOf<DataControll> {
   Ref<Component> market;
   Ref<Component> lobby;
   ObjectRef PanelLoading;  // hidden by a complete load
-  // Attempts at the current sign-in or saved-game request, shown in the
-  // status text; every load and every completed cloud write set it back to 1.
+  // The attempt shown in the status text: of the sign-in, or of the
+  // saved-game request shown last (each request counts its own); every load
+  // and every completed cloud write set it back to 1.
   int countTrys = 1;
 
   // The start-up screens, set up with the scene.
@@ -60,6 +67,11 @@ class DataControll : public ComponentOf<DataControll> {
   ObjectRef PunelAboutGooglePlaySave;        // shown when the game gives up on the services
   ObjectRef PanelSaveUnreadable;             // the stored profile could not be read
   ObjectRef PanelChooseSave;                 // the cloud holds another profile than the menu
+  Ref<Text> deviceSaveDetails;               // on PanelChooseSave: this device's side
+  Ref<Text> cloudSaveDetails;                // on PanelChooseSave: the cloud's side
+  ObjectRef PanelCloudUnreadable;            // the cloud save exists but cannot be read
+  ObjectRef PanelStoreSetAside;              // this device's damaged store was replaced by a fresh one
+  ObjectRef ButtonPlayOnDevice;              // on PanelCloudUnreadable, while the menu holds a profile
   // Entries 0 to 4: menu buttons that need the game services; entry 5: the sign-in button.
   std::vector<ObjectRef> ButtonsDisGoogleNon;
 
@@ -94,6 +106,8 @@ class DataControll : public ComponentOf<DataControll> {
   // The choice offered when the cloud holds another profile than the menu.
   void KeepDeviceSave();
   void LoadCloudSave();
+  // PanelCloudUnreadable's retry: reads the cloud save again.
+  void RetryCloud();
 
   // Compose: builds the whole text, holds it and stores it under "DATA".
   // Does nothing while the holders hold no completely loaded profile, so
@@ -122,36 +136,27 @@ class DataControll : public ComponentOf<DataControll> {
   // current head in front of the held body; empty when nothing is held.
   std::string WholeProfileText() const;
   // A load has filled the holders completely since the last one began.
-  bool HoldsProfile() const { return holdsProfile_; }
+  bool HoldsProfile() const { return profile_.Holds(); }
+  // The profile as the holders hold it now, composed but not stored; empty
+  // when no profile is held.
+  std::string CurrentProfileText() const;
+  // Keeps the profile held among the device's backups (LocalBackups).
+  void KeepLocalBackup(const std::string& why);
+  // Where the saved-game callbacks land.
+  CloudSaveFlow& Cloud() { return cloud_; }
 
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
-  enum class Held { Nothing, WholeText, Body };
-  // What a saved-game open is for; it travels with the request, so requests
-  // made close together each do what they were made for.
-  enum class CloudRequest { Read, Write, WriteBeforeQuit, WriteBeforeSignOut };
-
   GameServices* Services() const;
   bool SignedIn() const;
-  void SetStatus(const std::string& status);
-  std::string WithTry(const char* status) const;
-  static void Show(const ObjectRef& object, bool shown);
-  void ShowServicesButtons(bool signedIn);
-
   void LoadStoredProfile();
+  bool ShouldSignInQuietly() const;
+  void SignInQuietly();
+  void ActivateServices(GameServices& services);
   void AfterAutomaticSignIn(SignInStatus status);
   void AfterSignIn();
   void FirstSignIn();
-  void GoOffline();
-  void Open(CloudRequest request);
-  void AfterOpen(CloudRequest request, RequestStatus status, const SavedGameMetadata& metadata);
-  void AfterRead(RequestStatus status, const SavedGameBytes& bytes);
-  void TakeCloudText(const std::string& text);
-  void Write(CloudRequest request, const SavedGameMetadata& metadata);
-  void AfterWrite(CloudRequest request, RequestStatus status, double playedUntil);
-  void FinishWrite(CloudRequest request, bool committed);
-  void RefuseNickname(const std::string& why);
 
   ProfileProgress* Progress() const;
   ProfileInventory* Inventory() const;
@@ -159,10 +164,8 @@ class DataControll : public ComponentOf<DataControll> {
   Component* FindHolder() const;
   void SwitchOnControllers();
 
-  Held held_ = Held::Nothing;
-  bool holdsProfile_ = false;
-  // The cloud text waiting for the player's choice in PanelChooseSave.
-  std::string cloudText_;
+  ProfileKeeper profile_;
+  CloudSaveFlow cloud_;
 };
 
 }  // namespace gelbound

@@ -8,6 +8,8 @@ PrefKey<std::string> st(int statId) { return {"st(" + std::to_string(statId) + "
 
 PrefKey<std::string> eq(int slot) { return {"eq(" + std::to_string(slot) + "):", ""}; }
 
+PrefKey<std::string> backup(int slot) { return {"backup(" + std::to_string(slot) + "):", ""}; }
+
 PrefKey<int> ForDie(const PrefKey<int>& resultKey) { return {resultKey.name + "ForDie", 0}; }
 
 }  // namespace gelbound::pref

@@ -18,7 +18,18 @@ inline const PrefKey<int> Crystals{"Crystals", 0};
 // Sign-in and counters.
 inline const PrefKey<int> relog{"relog", 0};  // 1: signed out; the next start without a profile reloads the menu once
 inline const PrefKey<int> ggl{"ggl", 0};      // 1: the first sign-in on this device has happened
-inline const PrefKey<int> cd{"cd", 0};        // dungeon deaths counted towards a dungeon-level drop
+inline const PrefKey<int> cd{"cd", 0};
+// The cloud save this device last read or wrote, as "VERSION:PLAYED_MS": a
+// cloud save that is not this one was written by another device since.
+inline const PrefKey<std::string> cloudSeen{"cloudSeen", ""};
+// Written into a fresh store that replaced a damaged one: the damaged file's
+// name. The menu tells the player once, then deletes it.
+inline const PrefKey<std::string> prefsSetAside{"prefsSetAside", ""};
+// The device's last profiles (LocalBackups): "backup(" N "):" for N = 0 to
+// 9, a ring whose next slot is "backupNext"; and when "DATA" was last written.
+PrefKey<std::string> backup(int slot);
+inline const PrefKey<int> backupNext{"backupNext", 0};
+inline const PrefKey<std::string> savedAt{"savedAt", ""};        // dungeon deaths counted towards a dungeon-level drop
 inline constexpr int kAchievementCount = 15;
 // "ach_0" to "ach_14": 0 not earned, 1 earned and not yet reported, 2 reported.
 PrefKey<int> ach(int achievementId);

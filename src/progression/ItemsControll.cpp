@@ -93,17 +93,20 @@ void ItemsControll::FixedUpdate() {
 
 void ItemsControll::TakeInKeys() {
   PreferenceStore& prefs = Prefs();
+  bool tookIn = false;
   if (pref::AddNewResourses.Exists(prefs)) {
     ForEachRecord(pref::AddNewResourses.Get(prefs), pref::AddNewResourses.name, [this](std::string_view text) {
       if (auto item = ReadRecord<Item>(text, pref::AddNewResourses.name)) AddResoursToInv(std::move(item));
     });
     pref::AddNewResourses.Delete(prefs);
+    tookIn = true;
   }
   if (pref::AddNewEquipments.Exists(prefs)) {
     ForEachRecord(pref::AddNewEquipments.Get(prefs), pref::AddNewEquipments.name, [this](std::string_view text) {
       if (auto piece = ReadRecord<Equipment>(text, pref::AddNewEquipments.name)) AddEquipmentToInv(std::move(piece));
     });
     pref::AddNewEquipments.Delete(prefs);
+    tookIn = true;
   }
   if (pref::UpdateResours.Exists(prefs)) {
     // The stack takes the new count; a gem the player has no stack of gets none.
@@ -113,7 +116,11 @@ void ItemsControll::TakeInKeys() {
       }
     }
     pref::UpdateResours.Delete(prefs);
+    tookIn = true;
   }
+  // The keys are deleted in this step; "DATA" takes what they brought in the
+  // same commit, so a crash loses neither the keys nor their contents.
+  if (tookIn) SaveProfile();
 }
 
 void ItemsControll::GetUiInventory() {

@@ -50,12 +50,16 @@ void UIdataControll::Start() {
   if (SelectedClass < 0 || SelectedClass >= kClassCount) SelectedClass = 0;
   ShowClassMarker(true);
   if (textClass) textClass->text = classNames[SelectedClass];
-  FoldInDungeonResults();
+  const bool foldedIn = FoldInDungeonResults();
   ShowCompensation();
   LevelUpClasses();
+  // The result keys are gone once read: the rewards must reach "DATA" in
+  // the same commit, or a crash before the next save loses them.
+  if (foldedIn && dataControll) dataControll->GetAllDataToString();
 }
 
-void UIdataControll::FoldInDungeonResults() {
+bool UIdataControll::FoldInDungeonResults() {
+  bool foldedIn = false;
   const PrefKey<int>* results[] = {&pref::newEXPC, &pref::newEXPU, &pref::newCOINS, &pref::newDungeon};
   for (const PrefKey<int>* key : results) {
     if (!key->Exists(Prefs())) continue;
@@ -73,7 +77,9 @@ void UIdataControll::FoldInDungeonResults() {
     }
     if (pref::dieInDungeon.Exists(Prefs())) pref::ForDie(*key).Set(Prefs(), v);
     key->Delete(Prefs());
+    foldedIn = true;
   }
+  return foldedIn;
 }
 
 void UIdataControll::PostDungeonLevel(int level) {

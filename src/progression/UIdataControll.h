@@ -71,7 +71,8 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
-  void FoldInDungeonResults();
+  // Whether any result key was there (and is gone now).
+  bool FoldInDungeonResults();
   void ShowCompensation();
   void LevelUpClasses();
   void PostDungeonLevel(int level);

@@ -15,12 +15,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
+#include "profile/SavesControll.h"
 #include "profile/db_player.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
 #include "scenes/dungeon/DungeonScene.h"
 #include "scenes/game/GameScene.h"
@@ -40,10 +42,12 @@ void RegisterGameScenes(Engine& engine) {
     if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
   });
   engine.RegisterScene("CrowdDemo", BuildCrowdDemoScene);
+  engine.AddSceneBuiltHook(BuildSaveFailureBanner);
 }
 
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
+  SavesControll::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);

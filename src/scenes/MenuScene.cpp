@@ -18,6 +18,7 @@
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ProfileGate.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/SavesScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
 #include "services/AdInitialize.h"
@@ -56,6 +57,7 @@ void BuildMenuScene(Scene& scene) {
   BuildSettingsScreen(scene, canvas, *lobby.openSettings);
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
+  BuildSavesScreen(scene, canvas, *keeper);
   // The main menu's services buttons belong with the lobby: the screens
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/CommandLine.h"
@@ -26,6 +27,16 @@ TEST(CommandLineTest, PrefAssignmentsAreTypedAndCheckedEarly) {
   EXPECT_EQ(a->stringValue, "1%000000%5%x:y=z") << "the value is everything after the first colon";
   const char* bad[] = {"foo", "=int:1", "foo=int", "foo=int:1.5", "foo=int:", "foo=float:abc", "foo=bool:1"};
   for (const char* text : bad) EXPECT_FALSE(ParsePrefAssignment(text, &error)) << text;
+}
+
+// An empty folder would put the cloud in whatever directory the game ran from.
+TEST(CommandLineTest, AnEmptyCloudFolderIsAUsageError) {
+  EXPECT_NE(ParseCommandLine({"--cloud-dir", ""}).error, "");
+  const ParsedCommandLine relative = ParseCommandLine({"--cloud-dir", "shared"});
+  ASSERT_EQ(relative.error, "");
+  ASSERT_EQ(relative.options.settings.size(), 1u);
+  EXPECT_TRUE(std::filesystem::path(relative.options.settings[0].second).is_absolute())
+      << "relative to where the command was given, not to the data folder";
 }
 
 TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {

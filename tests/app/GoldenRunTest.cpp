@@ -40,9 +40,9 @@ TEST(GoldenRunTest, SeededRunsEndInTheirStoredState) {
   const Golden runs[] = {
       {"the menu, its shop and class screens opened by a script",
        "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script",
-       "4c8a40a1692bf50c"},
+       "e663d8bdb977b2e5"},
       {"the crowd demo's physics and navigation", "--headless --scene CrowdDemo --seconds 2 --seed 5",
-       "fd9cf4e4852302a1"},
+       "d387f2fe485ab1d6"},
   };
   for (const Golden& golden : runs) {
     const auto result = testing::RunGame(golden.args + " --data-dir " + testing::FreshFolder("golden"));

@@ -68,8 +68,7 @@ TEST(LobbyScript, TheChoicesReachThePreferencesAndTheRemindersAreAnHourAhead) {
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(prefs[key], value) << key;
 
-  ASSERT_EQ(reminders.size(), 2u) << result.out;
-  EXPECT_EQ(reminders[0], reminders[1]);
+  ASSERT_EQ(reminders.size(), 1u) << "the start's two identical reminders are one: " << result.out;
   EXPECT_GE(reminders[0], AddHours(before, 1));
   EXPECT_LE(reminders[0], AddHours(after, 1));
 }

@@ -120,5 +120,23 @@ TEST_F(ProfileCommand, RefusesWhatItCannotRun) {
   EXPECT_EQ(RunCommand({"roundtrip", "/nonexistent/profile.txt"}).status, 1);
 }
 
+TEST(ProfileBackups, ListTheCloudsVersionsAndTheDevicesProfiles) {
+  using testing::FreshFolder;
+  using testing::ProcessResult;
+  using testing::RunGame;
+  const std::string device = FreshFolder("backups");
+  std::ofstream(device + "/register.txt")
+      << "wait 0.5\ntype inputNickname Lister\npress DataControll.Registration()\nwait 0.5\npause\nresume\nwait 0.5\n";
+  ASSERT_EQ(RunGame("--headless --seed 1 --data-dir " + device + " --script " + device + "/register.txt").status, 0);
+  ASSERT_EQ(RunGame("--headless --seed 1 --seconds 0.5 --data-dir " + device).status, 0);  // a second session
+  const ProcessResult listed = RunGame("profile backups --data-dir " + device);
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out.rfind("cloud, current\tLister | Coins: 0", 0), 0u) << listed.out;
+  EXPECT_NE(listed.out.find("\ncloud, kept\tLister"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("\ndevice, session start\tLister"), std::string::npos) << listed.out;
+  EXPECT_EQ(RunGame("profile backups extra").status, 2);
+  std::filesystem::remove_all(device);
+}
+
 }  // namespace
 }  // namespace gelbound

@@ -522,3 +522,76 @@ TEST_F(PhysicsWorld2DTest, AWorldMadeByAContactCallbackTakesPartAtOnce) {
 
 }  // namespace
 }  // namespace gelbound::testing
+
+namespace gelbound::testing {
+namespace {
+
+// Does something rough to one side or the other of every contact it hears:
+// what a crowd of pickups, projectiles and areas does in a busy step.
+class Rough : public ComponentOf<Rough> {
+ public:
+  GameObject* spawn = nullptr;  // a template
+  std::vector<std::string>* heard = nullptr;
+
+  void OnCollisionEnter2D(const Collision2D& c) override { Act(*c.collider, "hit"); }
+  void OnCollisionExit2D(const Collision2D& c) override { Act(*c.collider, "left"); }
+  void OnTriggerEnter2D(Collider2D& other) override { Act(other, "enter"); }
+  void OnTriggerStay2D(Collider2D& other) override { Act(other, "stay"); }
+  void OnTriggerExit2D(Collider2D& other) override { Act(other, "exit"); }
+
+ private:
+  void Act(Collider2D& other, const char* what) {
+    heard->push_back(std::string(what) + " " + other.gameObject()->name);
+    switch (Random::Range(0, 12)) {
+      case 0: GetScene().Destroy(other.gameObject()); break;
+      case 1: GetScene().Destroy(gameObject()); break;
+      case 2: other.gameObject()->SetActive(false); break;
+      case 3: other.SetEnabled(false); break;
+      case 4: other.isTrigger = !other.isTrigger; break;
+      case 5:
+        if (std::string_view(what) == "enter") GetScene().Instantiate(spawn, other.transform().position(), Rotation{});
+        break;
+      case 6: other.transform().SetParent(&transform()); break;
+      case 7: transform().SetParent(nullptr); break;
+      default: break;
+    }
+  }
+};
+
+TEST(PhysicsBooksTest, HoldWhenContactCallbacksTearTheSceneApart) {
+  PhysicsScene s;
+  Random::InitState(5);
+  std::vector<std::string> heard;
+  GameObject* spawn = s.scene().CreateTemplate("spawn");
+  spawn->AddComponent<Rigidbody2D>();
+  spawn->AddComponent<CircleCollider2D>()->radius = 0.3f;
+  auto* rough = spawn->AddComponent<Rough>();
+  rough->spawn = spawn;
+  rough->heard = &heard;
+  int made = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    // Kept at a crowd of some 40, new ones where the old ones are.
+    while (s.scene().FindObjectsOfType<Rough>().size() < 40) {
+      GameObject* o = s.scene().Instantiate(
+          spawn, Vector3{Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)}, Rotation{});
+      o->GetComponent<Collider2D>()->isTrigger = made % 2 == 0;
+      if (made++ % 3 == 0) o->GetComponent<Rigidbody2D>()->SetEnabled(false);
+    }
+    // Everything crowds to the middle, and the triggers drift through it.
+    for (const auto& object : s.scene().Objects()) {
+      if (object->IsTemplate()) continue;
+      const Vector2 towards = object->transform.position().xy() * -1.0f;
+      if (auto* body = object->GetComponent<Rigidbody2D>(); body && body->IsEnabled()) {
+        body->velocity = towards;
+      } else {
+        object->transform.Translate(towards * 0.05f + Vector2{Random::Range(-0.2f, 0.2f), 0});
+      }
+    }
+    s.Frame(Random::Range(0, 3) * Time::fixedDeltaTime);
+    ASSERT_EQ(Engine::ValidateScene(s.scene()), "") << "frame " << frame;
+  }
+  EXPECT_GT(heard.size(), 500u) << "the crowd met often enough to try every rough act";
+}
+
+}  // namespace
+}  // namespace gelbound::testing

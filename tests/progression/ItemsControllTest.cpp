@@ -47,7 +47,6 @@ TEST_F(MenuTest, HandedOverRecordsAreTakenInAtThePhysicsStep) {
                                     std::pair{&pref::UpdateResours, c.update}}) {
       if (text) key->Set(prefs, text);
     }
-    const std::string data = Data();
     Step();
     std::vector<std::pair<int, int>> stacks;
     for (const auto& stack : items->resours) stacks.emplace_back(stack->id, stack->count);
@@ -56,7 +55,10 @@ TEST_F(MenuTest, HandedOverRecordsAreTakenInAtThePhysicsStep) {
     for (const auto* key : {&pref::AddNewResourses, &pref::AddNewEquipments, &pref::UpdateResours}) {
       EXPECT_FALSE(key->Exists(prefs)) << c.why << ": " << key->name;
     }
-    EXPECT_EQ(Data(), data) << c.why << ": the intake does not save";
+    // The keys are gone, so "DATA" must hold what they brought in the same step.
+    const std::string stored = Data();
+    keeper->GetAllDataToString();
+    EXPECT_EQ(stored, Data()) << c.why << ": the intake is stored at once";
   }
 }
 

@@ -58,6 +58,9 @@ TEST_F(MenuTest, DungeonResultsFoldIntoTheSelectedClass) {
   EXPECT_EQ(ui->ProgressClass[0][1], 0);
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(ui->Dungeon, 7);
+  // The keys go in the frame of the fold-in, so "DATA" must hold the rewards
+  // by the end of it: a crash before the next save would lose them.
+  EXPECT_NE(Data().find("deprc300cecr"), std::string::npos) << Data();
   for (const PrefKey<int>* key : {&pref::newEXPC, &pref::newEXPU, &pref::newCOINS, &pref::newDungeon}) {
     EXPECT_FALSE(key->Exists(prefs)) << key->name;
     EXPECT_FALSE(pref::ForDie(*key).Exists(prefs)) << key->name;

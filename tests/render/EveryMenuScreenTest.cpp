@@ -259,6 +259,7 @@ class EveryMenuScreenTest : public testing::MenuFixture {
       {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
       {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
       {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
+      {"saves", [this] { Tap("ButtonSaves"); }},
       {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }, false},
     };
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/UiQuery.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/CloudSavedGames.h"
 #include "platform/sdk/LocalGameServices.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "render/UiInput.h"
 #include "profile/DataControll.h"
+#include "profile/LocalBackups.h"
+#include "profile/SavesControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
 #include "progression/ItemsControll.h"
@@ -93,6 +96,15 @@ class MenuStartupTest : public testing::EngineFixture {
   }
   std::optional<CloudSavedGames::Version> CloudVersion() {
     return CloudSavedGames(cloudDir).Inspect("PlayerData").current;
+  }
+  // Every file the cloud keeps of "PlayerData", current or not.
+  int VersionFiles() {
+    int files = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cloudDir + "/saves/PlayerData", ec)) {
+      files += e.is_regular_file() ? 1 : 0;
+    }
+    return files;
   }
   std::string Cloud() {
     const auto version = CloudVersion();
@@ -358,13 +370,67 @@ TEST_F(MenuStartupTest, CloudProfileLoadsIntoTheMenu) {
   EXPECT_EQ(pref::DATA.Get(prefs) + "%", PlayedProfile("Cloudy", 40));
 }
 
-TEST_F(MenuStartupTest, CloudTextWithFewerThanFourPiecesOpensTheRegistration) {
-  SeedCloud("0%000000%garbage");
+// A saved game that exists but cannot be read is not "no save": a new
+// profile made now could win over the real one.
+TEST_F(MenuStartupTest, AnUnreadableCloudSaveIsKeptAndNeverOpensTheRegistration) {
+  const struct {
+    const char* why;
+    const char* cloud;  // seeded as it is; nullptr: a good profile whose file is then cut short
+  } cases[] = {
+      {"fewer than four pieces", "0%000000%garbage"},
+      {"a body that does not parse", "0%000000%3%Broken/pedXdeprc"},
+      {"a damaged file", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(cloudDir);
+    prefs.DeleteAll();
+    SeedCloud(c.cloud ? c.cloud : PlayedProfile("Cloudy", 40));
+    const auto file = std::filesystem::path(cloudDir) / "saves/PlayerData/00000000000000000001.save";
+    if (!c.cloud) std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    if (!services) Boot();
+    engine.LoadSceneNow("menu");
+    services->SignOut();
+    Settle();
+    ASSERT_TRUE(Shown("PanelCloudUnreadable")) << Status();
+    EXPECT_EQ(Menu().Find("PanelCloudUnreadable")->GetComponentInChildren<Text>()->text,
+              "Your cloud save could not be read. It is kept as it is.");
+    EXPECT_FALSE(Shown("PunelRegistration"));
+    EXPECT_NE(Status(), "No data found because the player is not registered in the system!");
+    EXPECT_TRUE(Shown("ButtonRetryCloud"));
+    EXPECT_FALSE(Shown("ButtonPlayOnDevice")) << "nothing to play on this device";
+    EXPECT_EQ(VersionFiles(), 1) << "nothing written over it";
+  }
+  // Mended, the retry loads it.
+  std::filesystem::remove_all(cloudDir);
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  ASSERT_TRUE(Press("ButtonRetryCloud"));
+  Settle();
+  EXPECT_FALSE(Shown("PanelCloudUnreadable"));
+  EXPECT_EQ(Ui().Nickname, "Cloudy");
+}
+
+TEST_F(MenuStartupTest, AnUnreadableCloudSaveLetsThePlayerPlayOnThisDeviceAndIsNotWrittenOver) {
+  pref::ggl.Set(prefs, 1);
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  SeedCloud(PlayedProfile("Cloudy", 40));
+  const auto file = std::filesystem::path(cloudDir) / "saves/PlayerData/00000000000000000001.save";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+  const std::string damaged = *ReadWholeFile(file.string(), nullptr);
   Boot();
   Settle();
-  EXPECT_TRUE(Shown("PunelRegistration"));
-  EXPECT_EQ(Status(), "Data processing...");
-  EXPECT_FALSE(Keeper().HoldsProfile());
+  ASSERT_TRUE(services->IsSignedIn());
+  EXPECT_TRUE(Shown("PanelCloudUnreadable"));
+  ASSERT_TRUE(Press("ButtonPlayOnDevice"));
+  EXPECT_FALSE(Shown("PanelCloudUnreadable"));
+  EXPECT_EQ(Ui().Nickname, "Local");
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_EQ(ReadWholeFile(file.string(), nullptr), damaged);
+  EXPECT_EQ(VersionFiles(), 1);
+  EXPECT_TRUE(pref::DATA.Exists(prefs)) << "the cloud does not have it";
 }
 
 TEST_F(MenuStartupTest, NoNetworkShowsItsPanelUntilTheRetryFindsOne) {
@@ -465,6 +531,42 @@ TEST_F(MenuStartupTest, AFailedCommitIsRetried) {
   EXPECT_EQ(Keeper().countTrys, 1);
 }
 
+// A read and a write in flight together each get their own three tries:
+// one's failures do not use up the other's.
+TEST_F(MenuStartupTest, RequestsInFlightTogetherCountTheirTriesApart) {
+  pref::DATA.Set(prefs, PlayedProfile("Local", 12));
+  options.failOpens = 3;
+  Boot();
+  Settle();
+  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  Frames(1);
+  ASSERT_TRUE(services->IsSignedIn());  // the read's open is on its way
+  engine.SetApplicationPaused(true);    // and the write's with it
+  Settle();
+  EXPECT_FALSE(Shown("PunelAboutGooglePlaySave")) << "neither request failed three times";
+  EXPECT_NE(Cloud().find("%Local/"), std::string::npos) << Cloud();
+}
+
+// A pause and a resume close together are two writes from one device: the
+// second waits for the first instead of racing it into a conflict.
+TEST_F(MenuStartupTest, WritesOfOneDeviceNeverConflictWithEachOther) {
+  options.latencySeconds = 0.1;
+  Boot();
+  Frames(90);
+  ASSERT_TRUE(Register("Steady"));
+  Frames(30);
+  Ui().Progress[0] = 42;
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  const CloudSavedGames::Inspection cloud = CloudSavedGames(cloudDir).Inspect("PlayerData");
+  EXPECT_EQ(cloud.conflicting, 0);
+  EXPECT_EQ(cloud.kept, 0) << "no version lost to this device's own";
+  EXPECT_NE(Cloud().find("deprc42cecr"), std::string::npos);
+  EXPECT_FALSE(pref::DATA.Exists(prefs)) << "the quit's write came last and landed";
+}
+
 // The played time grows by the time played, however often the game saves.
 TEST_F(MenuStartupTest, PauseAndResumeWriteTheCurrentProfileAndCountPlayedTimeOnce) {
   Boot();
@@ -561,6 +663,7 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
   for (const Case c : {Case{"ButtonLoadCloudSave", "Cloudy"}, Case{"ButtonKeepDeviceSave", "Local"}}) {
     SCOPED_TRACE(c.choice);
     std::filesystem::remove_all(cloudDir);
+    prefs.DeleteAll();  // a device that has never signed in
     SeedCloud(PlayedProfile("Cloudy", 40));
     pref::DATA.Set(prefs, PlayedProfile("Local", 12));
     if (!services) Boot();
@@ -572,12 +675,31 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
     Settle();
     EXPECT_TRUE(Shown("PanelChooseSave"));
     EXPECT_EQ(Ui().Nickname, "Local") << "nothing replaced before the player chose";
+    // Each side with what a player chooses by.
+    const std::string device = Keeper().deviceSaveDetails->text;
+    const std::string cloud = Keeper().cloudSaveDetails->text;
+    for (const char* detail : {"Local", "Coins: 12", "Crystals: 7", "Mage 1", "Archer 1", "Swordsman 1", "Dungeon: 1",
+                               "Played: ", "Saved: "}) {
+      EXPECT_NE(device.find(detail), std::string::npos) << detail << " in " << device;
+    }
+    for (const char* detail : {"Cloudy", "Coins: 40", "Played: 1 min", "Saved: seed"}) {
+      EXPECT_NE(cloud.find(detail), std::string::npos) << detail << " in " << cloud;
+    }
     ASSERT_TRUE(Press(c.choice));
     Settle();
     EXPECT_FALSE(Shown("PanelChooseSave"));
     EXPECT_EQ(Ui().Nickname, c.nickname);
     EXPECT_EQ(Items().items.size(), 1u) << "one piece, not one per load";
     EXPECT_NE(Cloud().find(std::string("%") + c.nickname + "/"), std::string::npos);
+    // The side not chosen stays, to be restored.
+    bool deviceKept = false;
+    for (const LocalBackup& backup : LocalBackups::List(prefs)) deviceKept |= backup.text.find("%Local/") != std::string::npos;
+    EXPECT_TRUE(deviceKept);
+    bool cloudKept = false;
+    for (const auto& version : CloudSavedGames(cloudDir).Versions("PlayerData")) {
+      cloudKept |= std::string(version.data.begin(), version.data.end()).find("%Cloudy/") != std::string::npos;
+    }
+    EXPECT_TRUE(cloudKept);
   }
 }
 
@@ -608,6 +730,72 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileWritesItToAnEmptyCloud) 
   EXPECT_EQ(Cloud(), pref::DATA.Get(prefs));
 }
 
+// A crash (or a quit whose cloud save failed) leaves "DATA"; the sessions
+// after it must still reach the cloud, or a second device loads a stale copy.
+TEST_F(MenuStartupTest, AStartFromTheStoredProfileOfASignedInPlayerSignsInAgainQuietly) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Crasher"));
+  Settle();
+  Ui().Progress[0] = 8000;
+  Keeper().GetAllDataToString();  // the last save before the crash
+  for (int session = 0; session < 2; ++session) {
+    SCOPED_TRACE(session);
+    services->SignOut();  // a new process: nobody is signed in yet
+    engine.LoadSceneNow("menu");
+    Settle();
+    EXPECT_EQ(Ui().Progress[0], 8000);
+    EXPECT_TRUE(services->IsSignedIn());
+    for (const char* panel : {"GooglePlayeServicesPanelAccess", "PunelAboutGooglePlaySave", "PanelChooseSave",
+                              "PanelLoading"}) {
+      EXPECT_FALSE(Shown(panel)) << panel;
+    }
+    EXPECT_TRUE(On("ButtonAchievements"));
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Settle();
+    EXPECT_NE(Cloud().find("deprc8000cecr"), std::string::npos) << Cloud();
+  }
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_FALSE(pref::DATA.Exists(prefs)) << "the cloud has it now";
+}
+
+// Another device wrote since this one last read or wrote: its save is not
+// overwritten, the player chooses.
+TEST_F(MenuStartupTest, ACloudSaveAnotherDeviceWroteSinceIsNeverOverwrittenUnasked) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("TwoDevices"));
+  Settle();
+  Ui().Progress[0] = 500;
+  Keeper().GetAllDataToString();
+  SeedCloud(PlayedProfile("TwoDevices", 9200));  // the other device's quit
+  services->SignOut();
+  engine.LoadSceneNow("menu");
+  Settle();
+  EXPECT_TRUE(Shown("PanelChooseSave"));
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(false);
+  engine.Quit();
+  RunOnAfterQuit();
+  EXPECT_EQ(Cloud(), PlayedProfile("TwoDevices", 9200));
+  EXPECT_NE(pref::DATA.Get(prefs).find("deprc500cecr"), std::string::npos) << "the device keeps its own";
+}
+
+// A player who signed out is not signed in again behind their back.
+TEST_F(MenuStartupTest, NoQuietSignInAfterASignOut) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Leaver"));
+  Settle();
+  ASSERT_TRUE(Press("ButtonLogOutGoogle"));
+  Settle();
+  Settle();
+  EXPECT_FALSE(services->IsSignedIn());
+  EXPECT_TRUE(On("ButtonLoginGoogle"));
+}
+
 TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
   const std::string nick = "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC";  // "Zoë 日本": six characters
   Boot();
@@ -621,6 +809,55 @@ TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
   engine.LoadSceneNow("menu");
   Settle();
   EXPECT_EQ(Ui().Nickname, nick);
+}
+
+// Any earlier save can come back, and coming back loses nothing.
+TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne) {
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Saver"));
+  Settle();
+  for (const int coins : {100, 200}) {
+    services->SignOut();  // a new session: it keeps a backup of what it starts with
+    engine.LoadSceneNow("menu");
+    Settle();
+    Ui().Progress[0] = coins;
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Settle();
+  }
+  ASSERT_NE(Cloud().find("deprc200cecr"), std::string::npos);
+  ASSERT_TRUE(Press("ButtonSaves"));
+  Settle();
+  SavesControll& saves = *Menu().FindObjectOfType<SavesControll>(true);
+  int chosen = -1;
+  int deviceEntries = 0;
+  for (int i = 0; i < static_cast<int>(saves.Entries().size()); ++i) {
+    const SaveEntry& entry = saves.Entries()[i];
+    EXPECT_NE(entry.details.find("Saver"), std::string::npos) << entry.Line();
+    deviceEntries += entry.source == SaveEntry::Source::Device ? 1 : 0;
+    if (chosen < 0 && entry.source == SaveEntry::Source::Cloud && entry.details.find("Coins: 0 ") != std::string::npos) {
+      chosen = i;
+    }
+  }
+  EXPECT_EQ(saves.Entries().front().label, "cloud, current");
+  EXPECT_GE(deviceEntries, 2);
+  ASSERT_GE(chosen, 0) << "the registration's version is kept";
+  ASSERT_LT(chosen, SavesControll::kRowsPerPage);
+  ASSERT_TRUE(Press("SavesControll.AskRestore(" + std::to_string(chosen) + ")"));
+  EXPECT_TRUE(Shown("PanelConfirmRestore"));
+  EXPECT_EQ(Ui().Progress[0], 200) << "nothing before the player confirms";
+  ASSERT_TRUE(Press("ButtonConfirmRestore"));
+  Settle();
+  EXPECT_EQ(Ui().Progress[0], 0);
+  EXPECT_NE(Cloud().find("deprc0cecr"), std::string::npos) << "the restored save is the cloud's newest";
+  bool keptInCloud = false;
+  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData")) {
+    keptInCloud |= std::string(v.data.begin(), v.data.end()).find("deprc200cecr") != std::string::npos;
+  }
+  EXPECT_TRUE(keptInCloud);
+  EXPECT_NE(LocalBackups::List(prefs).front().text.find("deprc200cecr"), std::string::npos);
+  EXPECT_EQ(LocalBackups::List(prefs).front().why, "before a restore");
 }
 
 }  // namespace

@@ -26,17 +26,17 @@ class AndroidNotifOnLocalService : public AndroidNotifTest {
   LocalNotifications service;
 };
 
-TEST_F(AndroidNotifOnLocalService, OneStartSchedulesTwoIdenticalRemindersAnHourAhead) {
+// A start asks for the same reminder twice; the service keeps it once.
+TEST_F(AndroidNotifOnLocalService, OneStartSchedulesOneReminderAnHourAhead) {
   device.now = {2026, 12, 31, 23, 30, 0};
   StartScene();
-  ASSERT_EQ(service.Scheduled().size(), 2u);
+  ASSERT_EQ(service.Scheduled().size(), 1u);
   for (const NotificationRecord& r : service.Scheduled()) {
     EXPECT_EQ(r.channelId, "channel_id");
     EXPECT_EQ(r.notification.title, "Hey! Come back!");
     EXPECT_EQ(r.notification.text, "Slimes awaits you!");
     EXPECT_EQ(r.notification.fireTime, (LocalDateTime{2027, 1, 1, 0, 30, 0}));
   }
-  EXPECT_NE(service.Scheduled()[0].id, service.Scheduled()[1].id);
   const NotificationChannel* channel = service.FindChannel("channel_id");
   ASSERT_NE(channel, nullptr);
   EXPECT_EQ(channel->name, "Notifications Channel");
@@ -50,11 +50,12 @@ TEST_F(AndroidNotifOnLocalService, StartingClearsDisplayedRemindersButKeepsEarli
   device.now = AddSeconds(device.now, 3600);  // the first start's reminders come due
   StartScene();
   EXPECT_TRUE(service.Displayed().empty()) << "the delivered reminders are cleared by the new start";
-  ASSERT_EQ(service.Scheduled().size(), 2u);
+  ASSERT_EQ(service.Scheduled().size(), 1u);
   for (const NotificationRecord& r : service.Scheduled()) EXPECT_EQ(r.notification.fireTime, AddHours(device.now, 1));
 
+  device.now = AddSeconds(device.now, 60);
   StartScene();  // a start before those came due leaves them scheduled
-  EXPECT_EQ(service.Scheduled().size(), 4u);
+  EXPECT_EQ(service.Scheduled().size(), 2u);
   for (const NotificationRecord& r : first) {
     EXPECT_EQ(service.CheckScheduledNotificationStatus(r.id), NotificationStatus::Unknown);
   }

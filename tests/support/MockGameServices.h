@@ -26,6 +26,9 @@ class MockGameServices : public GameServices {
               (const SavedGameMetadata&, const SavedGameMetadataUpdate&, SavedGameBytes,
                (std::function<void(RequestStatus, const SavedGameMetadata&)>)),
               (override));
+  MOCK_METHOD(void, ListVersions,
+              (const std::string&, (std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)>)),
+              (override));
   MOCK_METHOD(void, ReportProgress, (const std::string&, double, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ReportScore, (long long, const std::string&, std::function<void(bool)>), (override));
   MOCK_METHOD(void, ShowAchievementsUI, (), (override));

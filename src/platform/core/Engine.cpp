@@ -33,7 +33,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
 
 Engine::~Engine() {
   UnloadScene();
-  CommitPreferences();
+  CommitPreferences(true);
   current = nullptr;
 }
 
@@ -69,7 +69,7 @@ void Engine::RequestSceneLoad(const std::string& name) {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-  CommitPreferences();
+  CommitPreferences(true);
   // The old scene goes first: its OnDestroy hooks see it whole, and the new
   // scene's objects never meet the old ones.
   UnloadScene();
@@ -78,6 +78,7 @@ void Engine::SwitchScene(const std::string& name) {
   ++sceneLoads_;
   summary_.Set("scene", name);
   builders_.at(name)(*scene_);
+  for (const SceneBuilder& hook : sceneBuiltHooks_) hook(*scene_);
   scene_->Start();
 }
 
@@ -160,7 +161,9 @@ void Engine::Tick(double realSeconds) {
   Input::EndFrame();
   ++frameCount_;
   ++Time::frameCount;
-  if (prefs_.HasPendingChanges()) CommitPreferences();
+  if (prefs_.HasPendingChanges() && (commitFailure_.empty() || simulatedSeconds_ >= nextCommitRetry_)) {
+    CommitPreferences();
+  }
   events_.Flush();
   if (frameEndHook_) frameEndHook_();
 }
@@ -169,20 +172,32 @@ void Engine::SetApplicationPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (scene_) scene_->BroadcastApplicationPause(paused);
-  CommitPreferences();
+  CommitPreferences(true);
 }
 
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
   if (scene_) scene_->BroadcastApplicationQuit();
-  CommitPreferences();
+  CommitPreferences(true);
 }
 
-void Engine::CommitPreferences() {
-  if (prefs_.HasPendingChanges() && !prefs_.Commit()) {
-    Debug::LogError("the preferences could not be saved; they stay pending and are retried next frame");
+// The changes stay pending through a failure; the reason is logged when it
+// first appears (or changes), and once more when a commit lands again.
+void Engine::CommitPreferences(bool durably) {
+  if (!durably && !prefs_.HasPendingChanges()) return;
+  if (durably ? prefs_.CommitDurably() : prefs_.Commit()) {
+    if (!commitFailure_.empty()) Debug::Log("prefs: the preferences are saved again");
+    commitFailure_.clear();
+    return;
   }
+  std::string reason = prefs_.CommitFailure();
+  if (reason.empty()) reason = "the preference store refused the changes";
+  if (reason != commitFailure_) {
+    Debug::LogError("prefs: the preferences could not be saved (" + reason + "); they stay pending and are retried");
+  }
+  commitFailure_ = std::move(reason);
+  nextCommitRetry_ = simulatedSeconds_ + kCommitRetrySeconds;
 }
 
 }  // namespace gelbound

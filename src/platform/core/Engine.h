@@ -30,6 +30,9 @@ class Engine {
  public:
   static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
   static constexpr int kMaxStepsPerFrame = 8;
+  // While the store refuses commits, a frame tries again only this often:
+  // a full disk is not helped by a write per frame, nor the log by a line.
+  static constexpr double kCommitRetrySeconds = 3.0;
 
   Engine(PreferenceStore& prefs, Device& device);
   Engine(const Engine&) = delete;
@@ -77,6 +80,12 @@ class Engine {
   // Called at the start of every frame, before any step: the SDKs deliver
   // their callbacks here, on the game's thread.
   void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+  // Called for every scene after its builder and before its start-up: what
+  // every scene shows whatever it is (the save-failure banner).
+  void AddSceneBuiltHook(SceneBuilder hook) { sceneBuiltHooks_.push_back(std::move(hook)); }
+
+  // Why the preferences cannot be saved right now; empty while they can.
+  const std::string& CommitFailure() const { return commitFailure_; }
 
   // The platform's SDKs (game services, adverts, notifications), provided by
   // the program that runs the engine and found by game code by type. The
@@ -100,7 +109,9 @@ class Engine {
   long SceneLoads() const { return sceneLoads_; }
 
  private:
-  void CommitPreferences();
+  // Durably: flushed to the disk as well (pause, scene load, quit), not
+  // only safe from a crash of the game (every frame).
+  void CommitPreferences(bool durably = false);
   void SwitchScene(const std::string& name);
   void UnloadScene();
   static void FixedStep(Scene& scene, float stepSeconds);
@@ -119,6 +130,9 @@ class Engine {
   std::function<void()> frameEndHook_;
   std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;
+  std::vector<SceneBuilder> sceneBuiltHooks_;
+  std::string commitFailure_;
+  double nextCommitRetry_ = 0.0;
   std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;
   long frameCount_ = 0;

@@ -1,6 +1,9 @@
 #include "platform/core/Settings.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 
@@ -20,29 +23,36 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 bool Settings::LoadFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return true;  // no file: every setting keeps its default
   std::ifstream in(path, std::ios::binary);
-  if (!in) return true;  // no file: every setting keeps its default
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path, error);
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  LoadText(contents.str(), path);
+  return true;
 }
 
-bool Settings::LoadText(std::string_view contents, const std::string& name, std::string* error) {
+void Settings::LoadText(std::string_view contents, const std::string& name) {
   std::istringstream in{std::string(contents)};
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     const std::string text = Trimmed(line);
     if (text.empty() || text[0] == '#') continue;
     const auto eq = text.find('=');
     if (eq == std::string::npos) {
-      if (error) *error = name + ":" + std::to_string(number) + ": expected key = value";
-      return false;
+      Debug::LogWarning(name + ":" + std::to_string(number) + ": expected key = value; the line is skipped");
+      continue;
     }
     values_[Trimmed(text.substr(0, eq))] = Trimmed(text.substr(eq + 1));
   }
-  return true;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
@@ -72,9 +82,13 @@ int Settings::GetInt(const std::string& key, int fallback) const {
   return it == values_.end() ? fallback : ReadNumber(key, it->second, fallback, "a whole number");
 }
 
-double Settings::GetDouble(const std::string& key, double fallback) const {
+double Settings::GetDouble(const std::string& key, double fallback, double lowest, double highest) const {
   const auto it = values_.find(key);
-  return it == values_.end() ? fallback : ReadNumber(key, it->second, fallback, "a number");
+  if (it == values_.end()) return fallback;
+  const double value = ReadNumber(key, it->second, fallback, "a number");
+  if (std::isfinite(value) && value >= lowest && value <= highest) return value;
+  Debug::LogWarning("setting " + key + " = " + it->second + " is out of range; it stays " + std::to_string(fallback));
+  return fallback;
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {

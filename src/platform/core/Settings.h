@@ -13,16 +13,21 @@ namespace gelbound {
 // command line, which wins.
 class Settings {
  public:
-  // False, with the reason, when the file exists but cannot be read.
+  // False, with the reason, when the file exists but cannot be read. A
+  // line that is not "key = value" is skipped with a warning naming the
+  // file and the line; a UTF-8 byte-order mark at the start is no part of
+  // the first key.
   bool LoadFile(const std::string& path, std::string* error);
-  // The lines of a settings file named `name` (for the messages); false,
-  // with "NAME:LINE: reason", at the first line that is not "key = value".
-  bool LoadText(std::string_view contents, const std::string& name, std::string* error);
+  // The lines of a settings file, read as LoadFile reads them; `name` is
+  // the file the warnings name.
+  void LoadText(std::string_view contents, const std::string& name);
   void Set(const std::string& key, const std::string& value) { values_[key] = value; }
   bool Has(const std::string& key) const { return values_.contains(key); }
   std::string GetString(const std::string& key, const std::string& fallback) const;
   int GetInt(const std::string& key, int fallback) const;
-  double GetDouble(const std::string& key, double fallback) const;
+  // A number that is not finite, or outside [lowest, highest], is refused
+  // with a warning: the fallback.
+  double GetDouble(const std::string& key, double fallback, double lowest = -1e9, double highest = 1e9) const;
   bool GetBool(const std::string& key, bool fallback) const;
   const std::map<std::string, std::string>& All() const { return values_; }
 

@@ -15,7 +15,9 @@ class Scene;
 // Questions about where colliders are now (an explosion's reach, the bot's
 // line of fire): solid and trigger colliders alike, of enabled components on
 // active objects not being destroyed, at their transforms' current places.
-// A layer mask has bit 1 << layer set for each layer asked about.
+// A layer mask has bit 1 << layer set for each layer asked about. Each
+// question walks every collider of the scene (about 35 µs over 2,000 in
+// BM_PhysicsQueries): right for a few a frame, not for one per enemy.
 class Physics2D {
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;

@@ -46,7 +46,14 @@ class PreferenceStore {
   // end of each frame that changed something, and at pause, scene load and
   // quit. Returns false (and keeps the writes pending) when the disk refused.
   virtual bool Commit() = 0;
+  // A commit that also survives a power cut: everything committed so far
+  // is on the disk itself when it returns. Dearer than Commit; the engine
+  // asks for it at pause, scene load and quit.
+  virtual bool CommitDurably() { return Commit(); }
   virtual bool HasPendingChanges() const = 0;
+  // Why the last commit failed, in words a player can read; empty once one
+  // succeeded (or none failed).
+  virtual std::string CommitFailure() const { return {}; }
 };
 
 }  // namespace gelbound

@@ -68,16 +68,16 @@ void BindRow(sqlite3_stmt* statement, int first, const PrefTable::Change& change
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, const char* vfs) {
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
   // NOMUTEX: one thread uses a store, so SQLite need not lock around each call.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   std::string error;
-  if (sqlite3_open_v2(path.c_str(), &store->db_, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &store->db_, flags, vfs) != SQLITE_OK) {
     error = ErrorText(store->db_);
   } else {
     error = store->Prepare();
-    if (error.empty()) error = store->Load();
+    if (error.empty()) error = store->Load(store->table_);
   }
   if (!error.empty()) return {nullptr, "cannot open the preferences " + path + ": " + error};
   return {std::move(store), ""};
@@ -85,7 +85,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (db_ && HasPendingChanges()) Commit();  // a failure is logged by Commit
-  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, delete_, deleteAll_}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {begin_, commit_, rollback_, delete_, deleteAll_, checkpoint_}) {
+    sqlite3_finalize(statement);
+  }
   for (sqlite3_stmt* statement : writes_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
@@ -114,6 +116,7 @@ std::string SqlitePreferenceStore::Prepare() {
       {&rollback_, "ROLLBACK"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
+      {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
   };
   for (size_t i = 0; i < kRowsPerWrite.size(); ++i) statements.emplace_back(&writes_[i], WriteSql(kRowsPerWrite[i]));
   for (const auto& [statement, sql] : statements) {
@@ -124,7 +127,7 @@ std::string SqlitePreferenceStore::Prepare() {
   return "";
 }
 
-std::string SqlitePreferenceStore::Load() {
+std::string SqlitePreferenceStore::Load(PrefTable& into) {
   sqlite3_stmt* select = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
     return ErrorText(db_);
@@ -148,24 +151,26 @@ std::string SqlitePreferenceStore::Load() {
     if (std::holds_alternative<std::monostate>(value)) {
       Debug::LogWarning("prefs: skipping the unreadable row \"" + key + "\" in " + path_);
     } else {
-      table_.Load(std::move(key), std::move(value));
+      into.Load(std::move(key), std::move(value));
     }
   }
   sqlite3_finalize(select);
   return rc == SQLITE_DONE ? "" : ErrorText(db_);
 }
 
-bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, const char* what) {
+// A failure is kept for CommitFailure, not logged: the engine retries and
+// says so once.
+bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) Debug::LogError(std::string("prefs: ") + what + " failed in " + path_ + ": " + ErrorText(db_));
+  if (!ok && commitFailure_.empty()) commitFailure_ = ErrorText(db_);
   sqlite3_reset(statement);
   return ok;
 }
 
 bool SqlitePreferenceStore::WritePending() {
-  if (!Step(begin_, "begin")) return false;
-  if (table_.ErasedAll() && !Step(deleteAll_, "delete all")) return false;
+  if (!Step(begin_)) return false;
+  if (table_.ErasedAll() && !Step(deleteAll_)) return false;
 
   std::vector<PrefTable::Change> writes;
   for (const PrefTable::Change& change : table_.Changes()) {
@@ -174,7 +179,7 @@ bool SqlitePreferenceStore::WritePending() {
       continue;
     }
     sqlite3_bind_text64(delete_, 1, change.key->data(), change.key->size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (!Step(delete_, "delete")) return false;
+    if (!Step(delete_)) return false;
   }
 
   for (size_t done = 0; done < writes.size();) {
@@ -182,22 +187,44 @@ bool SqlitePreferenceStore::WritePending() {
     while (kRowsPerWrite[size] > writes.size() - done) ++size;  // the last size is 1
     sqlite3_stmt* statement = writes_[size];
     for (size_t row = 0; row < kRowsPerWrite[size]; ++row) BindRow(statement, int(row * 3 + 1), writes[done + row]);
-    if (!Step(statement, "write")) return false;
+    if (!Step(statement)) return false;
     done += kRowsPerWrite[size];
   }
-  return Step(commit_, "commit");
+  return Step(commit_);
 }
 
 bool SqlitePreferenceStore::Commit() {
   if (!HasPendingChanges()) return true;
+  commitFailure_.clear();
   if (WritePending()) {
     table_.MarkCommitted();
     return true;
   }
   // Nothing of this attempt stays on disk; every change stays pending for
   // the next one.
-  if (!sqlite3_get_autocommit(db_)) Step(rollback_, "rollback");
+  if (!sqlite3_get_autocommit(db_)) Step(rollback_);
   return false;
+}
+
+// With synchronous NORMAL a checkpoint flushes the log before it copies it
+// into the file, and the file after; a file that stayed in journal mode
+// flushes at every commit already.
+bool SqlitePreferenceStore::CommitDurably() {
+  if (!Commit()) return false;
+  const int rc = sqlite3_step(checkpoint_);
+  sqlite3_reset(checkpoint_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Debug::LogWarning("prefs: cannot flush " + path_ + " to the disk: " + ErrorText(db_));
+  }
+  return true;
+}
+
+std::vector<PrefEntry> SqlitePreferenceStore::StoredEntries() {
+  PrefTable stored;
+  if (const std::string error = Load(stored); !error.empty()) {
+    Debug::LogError("prefs: cannot read " + path_ + ": " + error);
+  }
+  return stored.Entries();
 }
 
 bool SqlitePreferenceStore::HasPendingChanges() const { return table_.HasChanges(); }

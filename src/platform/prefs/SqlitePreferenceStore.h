@@ -21,7 +21,8 @@ namespace gelbound {
 // at most the writes since the last successful Commit and never leaves a
 // half-written frame behind. The file runs in WAL mode with synchronous
 // NORMAL: a commit is atomic and survives the process dying, and only a
-// power cut may roll it back to an earlier, still consistent, state.
+// power cut may roll it back to an earlier, still consistent, state;
+// CommitDurably checkpoints, which flushes the log and the file to the disk.
 //
 // Not thread-safe; the engine uses it from the main thread only.
 //
@@ -35,8 +36,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::string error;                             // why, when store is null
   };
 
-  // Opens the file at `path`, creating it (not its folder) when missing.
-  static OpenResult Open(const std::string& path);
+  // Opens the file at `path`, creating it (not its folder) when missing,
+  // through the SQLite VFS named `vfs` (null: the default one).
+  static OpenResult Open(const std::string& path, const char* vfs = nullptr);
 
   // Commits what is still pending (logging if that fails) and closes.
   ~SqlitePreferenceStore() override;
@@ -59,7 +61,13 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::vector<PrefEntry> Entries() const override;
 
   bool Commit() override;
+  bool CommitDurably() override;
   bool HasPendingChanges() const override;
+  std::string CommitFailure() const override { return commitFailure_; }
+
+  // Every key as the file holds it now, sorted by key: what survives if the
+  // game stops here, pending writes left out.
+  std::vector<PrefEntry> StoredEntries();
 
   const std::string& Path() const { return path_; }
 
@@ -74,9 +82,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   static constexpr std::array<size_t, 4> kRowsPerWrite = {256, 32, 4, 1};
 
   std::string Prepare();  // empty on success, else the error
-  std::string Load();
+  // Reads every row of the file into `into`; empty on success, else the error.
+  std::string Load(PrefTable& into);
   bool WritePending();
-  bool Step(sqlite3_stmt* statement, const char* what);
+  bool Step(sqlite3_stmt* statement);
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -86,8 +95,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::array<sqlite3_stmt*, kRowsPerWrite.size()> writes_{};  // one per kRowsPerWrite entry
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* checkpoint_ = nullptr;
 
   PrefTable table_;  // every value, and which keys changed since the last commit
+  std::string commitFailure_;
 };
 
 }  // namespace gelbound

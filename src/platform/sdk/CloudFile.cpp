@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <optional>
+
+#include "platform/core/AtomicFile.h"
 
 namespace gelbound {
 
@@ -16,42 +16,6 @@ constexpr std::size_t kMaxNameLength = 100;
 
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// A flushed temporary file beside `path`, named for this process and call:
-// two devices publishing at once must not share one. Its name starts with a
-// dot, so folder listings that look for real names pass over it.
-std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& path, std::string_view contents,
-                                                   std::string* error) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path temp =
-      path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                            std::to_string(counter++));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (error) *error = ErrnoText("cannot make", temp);
-    return std::nullopt;
-  }
-  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    if (error) *error = ErrnoText("cannot write", temp);
-    ::unlink(temp.c_str());
-    return std::nullopt;
-  }
-  return temp;
 }
 
 }  // namespace
@@ -66,7 +30,7 @@ bool IsValidCloudName(std::string_view name) {
 }
 
 PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view contents, std::string* error) {
-  const auto temp = WriteTempFile(path, contents, error);
+  const auto temp = CreateTemporaryFile(path.string(), std::string(contents), error);
   if (!temp) return PublishResult::Failed;
   // A hard link, unlike a rename, refuses to replace an existing name.
   const int linked = ::link(temp->c_str(), path.c_str());
@@ -83,14 +47,6 @@ PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view
     return PublishResult::Failed;
   }
   return PublishResult::Published;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
 }
 
 }  // namespace gelbound

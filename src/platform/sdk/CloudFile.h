@@ -27,7 +27,4 @@ enum class PublishResult { Published, AlreadyExists, Failed };
 // write, a crash leaves either no file or the whole one.
 PublishResult PublishNewFile(const std::filesystem::path& path, std::string_view contents, std::string* error);
 
-// Makes a rename or removal in `folder` survive a crash.
-bool SyncFolder(const std::filesystem::path& folder);
-
 }  // namespace gelbound

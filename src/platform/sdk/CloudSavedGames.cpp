@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <tuple>
@@ -14,25 +15,32 @@ namespace gelbound {
 
 namespace {
 
-constexpr std::string_view kMagic = "gelbound saved game 1\n";
+// Version 1 files carry no checksum; they are still read.
+constexpr std::string_view kMagicV1 = "gelbound saved game 1\n";
+constexpr std::string_view kMagic = "gelbound saved game 2\n";
+constexpr std::string_view kChecksumKey = "checksum";
 constexpr std::string_view kExtension = ".save";
+// A version that lost a conflict, in kept/ beside the versions replaced.
+constexpr std::string_view kLostExtension = ".lost";
 constexpr const char* kKeptFolder = "kept";
+// Conflict losers younger than this stay even beyond the newest kept versions.
+constexpr std::chrono::hours kLosersKeptFor{24 * 30};
 // Enough id clashes with other devices writing at the same moment to mean
 // something else is wrong.
 constexpr int kPublishAttempts = 64;
 
-std::string FileNameOf(std::uint64_t id) {
+std::string FileNameOf(std::uint64_t id, std::string_view extension = kExtension) {
   char name[32];
   std::snprintf(name, sizeof name, "%020llu", static_cast<unsigned long long>(id));
-  return name + std::string(kExtension);
+  return name + std::string(extension);
 }
 
-std::optional<std::uint64_t> IdOfFileName(const std::string& fileName) {
-  if (fileName.size() <= kExtension.size() || !fileName.ends_with(kExtension) || fileName[0] == '.') {
+std::optional<std::uint64_t> IdOfFileName(const std::string& fileName, std::string_view extension = kExtension) {
+  if (fileName.size() <= extension.size() || !fileName.ends_with(extension) || fileName[0] == '.') {
     return std::nullopt;
   }
   std::uint64_t id = 0;
-  const char* last = fileName.data() + fileName.size() - kExtension.size();
+  const char* last = fileName.data() + fileName.size() - extension.size();
   const auto [p, ec] = std::from_chars(fileName.data(), last, id);
   if (ec != std::errc() || p != last || id == 0) return std::nullopt;
   return id;
@@ -57,6 +65,17 @@ bool ReadBlob(std::string_view& text, std::string_view key, std::string_view* bl
   return true;
 }
 
+// FNV-1a: enough to tell a damaged file from a sound one, not a guard
+// against someone who means harm (the cloud folder is the player's own).
+std::uint64_t Checksum(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
 std::string Encode(const CloudSavedGames::Version& v) {
   std::string out(kMagic);
   out += "parent " + std::to_string(v.parent) + "\n";
@@ -65,7 +84,15 @@ std::string Encode(const CloudSavedGames::Version& v) {
   out += "data " + std::to_string(v.data.size()) + "\n";
   out.append(v.data.begin(), v.data.end());
   out += "\n";
+  out += std::string(kChecksumKey) + " " + std::to_string(Checksum(out)) + "\n";
   return out;
+}
+
+// A copy tool may add a line break at the end of a text file; that is all
+// that is forgiven.
+std::string_view WithoutTrailingLineBreaks(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
 }
 
 std::optional<CloudSavedGames::Version> Decode(std::uint64_t id, std::string_view text) {
@@ -74,33 +101,58 @@ std::optional<CloudSavedGames::Version> Decode(std::uint64_t id, std::string_vie
   std::uint64_t played = 0;
   std::string_view description;
   std::string_view data;
-  if (!text.starts_with(kMagic)) return std::nullopt;
+  const std::string_view whole = text;
+  const bool checked = text.starts_with(kMagic);
+  if (!checked && !text.starts_with(kMagicV1)) return std::nullopt;
   text.remove_prefix(kMagic.size());
   if (!ReadNumberLine(text, "parent", &v.parent) || !ReadNumberLine(text, "played", &played) ||
-      !ReadBlob(text, "description", &description) || !ReadBlob(text, "data", &data) || !text.empty()) {
+      !ReadBlob(text, "description", &description) || !ReadBlob(text, "data", &data)) {
     return std::nullopt;
   }
+  if (checked) {
+    const std::string_view body = whole.substr(0, whole.size() - text.size());
+    std::uint64_t checksum = 0;
+    if (!ReadNumberLine(text, kChecksumKey, &checksum) || checksum != Checksum(body)) return std::nullopt;
+  }
+  if (!WithoutTrailingLineBreaks(text).empty()) return std::nullopt;
   v.playedTime = PlayedTime(static_cast<PlayedTime::rep>(played));
   v.description = description;
   v.data.assign(data.begin(), data.end());
   return v;
 }
 
-std::optional<CloudSavedGames::Version> LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
-  const auto text = ReadWholeFile(path.string(), nullptr);
-  if (!text) return std::nullopt;
+// A version file as found: missing, unreadable (logged with the cause), or read.
+struct Loaded {
+  bool exists = false;
+  std::optional<CloudSavedGames::Version> version;
+};
+
+Loaded LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+  std::string error;
+  const auto text = ReadWholeFile(path.string(), &error);
+  if (!text) {
+    Debug::LogWarning("game services: the saved-game version " + path.string() + " cannot be read (" +
+                      (error.empty() ? "gone" : error) + "); it is left as it is");
+    return {!error.empty(), std::nullopt};
+  }
   auto version = Decode(id, *text);
-  if (!version) Debug::LogWarning("game services: unreadable saved-game version " + path.string() + " left alone");
-  return version;
+  if (!version) {
+    Debug::LogWarning("game services: the saved-game version " + path.string() +
+                      " is damaged (its length or checksum does not match); it is left as it is");
+  }
+  return {true, std::move(version)};
 }
 
-// Version ids of the *.save files directly in `folder`.
-std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder) {
+// Version ids of the files directly in `folder` with `extension`.
+std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder, std::string_view extension = kExtension) {
   std::vector<std::uint64_t> ids;
   std::error_code ec;
+  // Anything under a version's name counts, a folder too: it is a version
+  // that cannot be read, not one that is not there.
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    if (const auto id = IdOfFileName(entry.path().filename().string())) ids.push_back(*id);
+    if (const auto id = IdOfFileName(entry.path().filename().string(), extension)) ids.push_back(*id);
   }
   std::sort(ids.begin(), ids.end());
   return ids;
@@ -116,22 +168,38 @@ bool CloudSavedGames::Wins(const Version& a, const Version& b) {
 
 std::filesystem::path CloudSavedGames::FolderOf(const std::string& name) const { return savesDir_ / name; }
 
-std::vector<CloudSavedGames::Version> CloudSavedGames::CurrentVersions(const std::filesystem::path& folder) const {
-  std::vector<Version> versions;
+RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current,
+                                              std::vector<Version>* superseded) const {
+  std::vector<Version>& versions = *current;
+  versions.clear();
+  bool damaged = false;
   for (const std::uint64_t id : IdsIn(folder)) {
-    if (auto v = LoadVersion(folder / FileNameOf(id), id)) versions.push_back(std::move(*v));
+    Loaded loaded = LoadVersion(folder / FileNameOf(id), id);
+    if (loaded.version) versions.push_back(std::move(*loaded.version));
+    damaged = damaged || (loaded.exists && !loaded.version);
   }
   // A version whose successor was written but which was not yet removed (a
   // crash in between) is history, not a conflict.
   std::set<std::uint64_t> parents;
   for (const Version& v : versions) parents.insert(v.parent);
-  std::erase_if(versions, [&](const Version& v) { return parents.contains(v.id); });
-  return versions;
+  for (auto it = versions.begin(); it != versions.end();) {
+    if (!parents.contains(it->id)) {
+      ++it;
+      continue;
+    }
+    if (superseded) {
+      it->place = Version::Place::Kept;
+      superseded->push_back(std::move(*it));
+    }
+    it = versions.erase(it);
+  }
+  // Which one a damaged version would have beaten cannot be known.
+  return damaged ? RequestStatus::CorruptData : RequestStatus::Success;
 }
 
 std::uint64_t CloudSavedGames::NextId(const std::filesystem::path& folder) const {
   std::uint64_t highest = 0;
-  for (const auto& ids : {IdsIn(folder), IdsIn(folder / kKeptFolder)}) {
+  for (const auto& ids : {IdsIn(folder), IdsIn(folder / kKeptFolder), IdsIn(folder / kKeptFolder, kLostExtension)}) {
     if (!ids.empty()) highest = std::max(highest, ids.back());
   }
   return highest + 1;
@@ -140,8 +208,13 @@ std::uint64_t CloudSavedGames::NextId(const std::filesystem::path& folder) const
 RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Version>* current) {
   if (!IsValidCloudName(name)) return RequestStatus::BadInput;
   const std::filesystem::path folder = FolderOf(name);
-  std::vector<Version> versions = CurrentVersions(folder);
+  std::vector<Version> versions;
+  std::vector<Version> superseded;
   current->reset();
+  if (const RequestStatus status = CurrentVersions(folder, &versions, &superseded); status != RequestStatus::Success) {
+    return status;
+  }
+  for (const Version& v : superseded) MoveToKept(folder, v.id);
   if (versions.empty()) return RequestStatus::Success;
   const auto winner = std::max_element(versions.begin(), versions.end(),
                                        [](const Version& a, const Version& b) { return Wins(b, a); });
@@ -151,7 +224,7 @@ RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Versi
     if (it == winner) continue;
     const std::string file = FileNameOf(it->id);
     // Another device may have moved it already; either way it is kept.
-    std::filesystem::rename(folder / file, folder / kKeptFolder / file, ec);
+    std::filesystem::rename(folder / file, folder / kKeptFolder / FileNameOf(it->id, kLostExtension), ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
       Debug::LogWarning("game services: cannot set aside the losing version " + file + ": " + ec.message());
     }
@@ -170,12 +243,16 @@ RequestStatus CloudSavedGames::Read(const std::string& name, std::uint64_t id, S
     data->clear();
     return RequestStatus::Success;
   }
-  // A version that lost a conflict since it was opened still reads as opened.
-  for (const auto& folder : {FolderOf(name), FolderOf(name) / kKeptFolder}) {
-    if (auto v = LoadVersion(folder / FileNameOf(id), id)) {
-      *data = std::move(v->data);
+  // A version replaced or beaten since it was opened still reads as opened.
+  const std::filesystem::path folder = FolderOf(name);
+  for (const auto& path : {folder / FileNameOf(id), folder / kKeptFolder / FileNameOf(id),
+                           folder / kKeptFolder / FileNameOf(id, kLostExtension)}) {
+    Loaded loaded = LoadVersion(path, id);
+    if (loaded.version) {
+      *data = std::move(loaded.version->data);
       return RequestStatus::Success;
     }
+    if (loaded.exists) return RequestStatus::CorruptData;
   }
   return RequestStatus::InternalError;
 }
@@ -201,11 +278,13 @@ RequestStatus CloudSavedGames::Commit(const std::string& name, std::uint64_t bas
         Debug::LogError("game services: cannot commit " + name + ": " + error);
         return RequestStatus::InternalError;
       case PublishResult::Published:
-        // The version it was made from is history now. If another device
-        // replaced that one first, it is gone already and the two new
-        // versions stand side by side until the next open.
-        if (base != 0) std::filesystem::remove(folder / FileNameOf(base), ec);
+        // The version it was made from is history now, kept beside the
+        // others. If another device replaced that one first, it is there
+        // already and the two new versions stand side by side until the
+        // next open.
+        if (base != 0) MoveToKept(folder, base);
         SyncFolder(folder);
+        Prune(folder);
         *newId = version.id;
         return RequestStatus::Success;
     }
@@ -214,12 +293,67 @@ RequestStatus CloudSavedGames::Commit(const std::string& name, std::uint64_t bas
   return RequestStatus::InternalError;
 }
 
+void CloudSavedGames::MoveToKept(const std::filesystem::path& folder, std::uint64_t id) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder / kKeptFolder, ec);
+  std::filesystem::rename(folder / FileNameOf(id), folder / kKeptFolder / FileNameOf(id), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    Debug::LogWarning("game services: cannot keep the replaced version " + FileNameOf(id) + ": " + ec.message());
+  }
+  SyncFolder(folder / kKeptFolder);
+}
+
+void CloudSavedGames::Prune(const std::filesystem::path& folder) const {
+  struct Kept {
+    std::uint64_t id;
+    std::filesystem::path path;
+    bool lost;
+  };
+  const std::filesystem::path keptFolder = folder / kKeptFolder;
+  std::vector<Kept> kept;
+  for (const std::uint64_t id : IdsIn(keptFolder)) kept.push_back({id, keptFolder / FileNameOf(id), false});
+  for (const std::uint64_t id : IdsIn(keptFolder, kLostExtension)) {
+    kept.push_back({id, keptFolder / FileNameOf(id, kLostExtension), true});
+  }
+  if (kept.size() <= kKeptVersions) return;
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.id > b.id; });
+  const auto lostBefore = std::filesystem::file_time_type::clock::now() - kLosersKeptFor;
+  std::error_code ec;
+  for (std::size_t i = kKeptVersions; i < kept.size(); ++i) {
+    if (kept[i].lost && std::filesystem::last_write_time(kept[i].path, ec) > lostBefore && !ec) continue;
+    std::filesystem::remove_all(kept[i].path, ec);
+  }
+  SyncFolder(keptFolder);
+}
+
+std::vector<CloudSavedGames::Version> CloudSavedGames::Versions(const std::string& name) const {
+  std::vector<Version> versions;
+  if (!IsValidCloudName(name)) return versions;
+  const std::filesystem::path folder = FolderOf(name);
+  std::vector<Version> superseded;
+  CurrentVersions(folder, &versions, &superseded);
+  for (Version& v : superseded) versions.push_back(std::move(v));
+  const auto add = [&](const std::filesystem::path& where, std::string_view extension, Version::Place place) {
+    for (const std::uint64_t id : IdsIn(where, extension)) {
+      Loaded loaded = LoadVersion(where / FileNameOf(id, extension), id);
+      if (!loaded.version) continue;
+      loaded.version->place = place;
+      versions.push_back(std::move(*loaded.version));
+    }
+  };
+  add(folder / kKeptFolder, kExtension, Version::Place::Kept);
+  add(folder / kKeptFolder, kLostExtension, Version::Place::Lost);
+  std::sort(versions.begin(), versions.end(), [](const Version& a, const Version& b) { return a.id > b.id; });
+  return versions;
+}
+
 CloudSavedGames::Inspection CloudSavedGames::Inspect(const std::string& name) const {
   Inspection inspection;
   if (!IsValidCloudName(name)) return inspection;
   const std::filesystem::path folder = FolderOf(name);
-  std::vector<Version> versions = CurrentVersions(folder);
-  inspection.kept = static_cast<int>(IdsIn(folder / kKeptFolder).size());
+  std::vector<Version> versions;
+  inspection.unreadable = CurrentVersions(folder, &versions) != RequestStatus::Success;
+  inspection.kept = static_cast<int>(IdsIn(folder / kKeptFolder, kLostExtension).size());
   if (versions.empty()) return inspection;
   inspection.conflicting = static_cast<int>(versions.size()) - 1;
   inspection.current = std::move(*std::max_element(versions.begin(), versions.end(),

@@ -19,6 +19,7 @@ std::string_view ToString(RequestStatus status) {
     case RequestStatus::InternalError: return "internal error";
     case RequestStatus::AuthenticationError: return "authentication error";
     case RequestStatus::BadInput: return "bad input";
+    case RequestStatus::CorruptData: return "corrupt data";
   }
   return "?";
 }

@@ -16,7 +16,9 @@ class GameServicesOverlay;
 enum class SignInStatus { Success, NetworkError, InternalError, DeveloperError };
 
 // How a saved-game request ended. Only Success means it was done.
-enum class RequestStatus { Success, TimeOut, InternalError, AuthenticationError, BadInput };
+// CorruptData: the saved game exists but cannot be read; asking again gives
+// the same until someone mends or replaces it.
+enum class RequestStatus { Success, TimeOut, InternalError, AuthenticationError, BadInput, CorruptData };
 
 std::string_view ToString(SignInStatus status);
 std::string_view ToString(RequestStatus status);
@@ -41,6 +43,16 @@ struct SavedGameMetadata {
   // has never been written. A commit from an older version than the cloud's
   // current one keeps both, and the next open chooses between them.
   std::uint64_t version = 0;
+};
+
+// One version the services keep of a saved game: the current one, or one a
+// later commit replaced or a conflict beat.
+struct SavedGameVersion {
+  std::uint64_t version = 0;
+  PlayedTime totalTimePlayed{0};
+  std::string description;
+  SavedGameBytes data;
+  bool current = false;
 };
 
 // What a commit changes besides the bytes; an unset field keeps its value.
@@ -88,6 +100,10 @@ class GameServices {
   virtual void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
                             SavedGameBytes bytes,
                             std::function<void(RequestStatus, const SavedGameMetadata&)> callback) = 0;
+  // Every version kept of a saved game, newest first, for a player who
+  // wants an earlier one back.
+  virtual void ListVersions(const std::string& filename,
+                            std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)> callback) = 0;
 
   // Progress in percent (100: unlocked). Progress never goes back.
   virtual void ReportProgress(const std::string& achievementId, double percent,

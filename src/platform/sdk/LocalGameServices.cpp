@@ -46,20 +46,42 @@ LocalGameServices::LocalGameServices(Options options, Clock clock)
   std::error_code ec;
   std::filesystem::create_directories(cloudDir_, ec);
   if (ec) Debug::LogError("game services: cannot make the cloud folder " + cloudDir_.string() + ": " + ec.message());
+  RemoveLeftovers();
+}
+
+// What writes cut short by a crash left, in the cloud folder and the saved
+// games' folders beneath it.
+void LocalGameServices::RemoveLeftovers() {
+  int removed = RemoveStaleTemporaryFiles(cloudDir_.string());
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(cloudDir_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code entryError;
+    if (it->is_directory(entryError) && !it->is_symlink(entryError)) removed += RemoveStaleTemporaryFiles(it->path().string());
+  }
+  if (removed > 0) Debug::Log("game services: removed " + std::to_string(removed) + " leftover temporary files");
 }
 
 LocalGameServices::Options LocalGameServices::OptionsFromSettings(const Settings& settings) {
   Options o;
   const std::string dataDir = settings.GetString("dataDir", ".");
-  o.cloudDir = settings.GetString("cloudDir", dataDir + "/cloud");
+  o.cloudDir = dataDir + "/cloud";
+  if (settings.Has("cloudDir")) {
+    const std::string cloudDir = settings.GetString("cloudDir", "");
+    if (cloudDir.empty()) {
+      Debug::LogWarning("setting cloudDir is empty; the cloud stays in " + o.cloudDir);
+    } else {
+      o.cloudDir = (std::filesystem::path(dataDir) / cloudDir).string();
+    }
+  }
   o.playerName = settings.GetString("gpgs.playerName", o.playerName);
   o.offline = settings.GetBool("offline", false);
   o.failSignIns = std::max(0, settings.GetInt("fail.signin", 0));
   o.failOpens = std::max(0, settings.GetInt("fail.open", 0));
   o.failReads = std::max(0, settings.GetInt("fail.read", 0));
   o.failCommits = std::max(0, settings.GetInt("fail.commit", 0));
-  const double latency = settings.GetDouble("latency", 0.0);
-  o.latencySeconds = std::isfinite(latency) ? std::max(0.0, latency) : 0.0;
+  // A minute is longer than any real answer takes.
+  o.latencySeconds = std::max(0.0, settings.GetDouble("latency", 0.0, -1e9, 60.0));
   return o;
 }
 
@@ -211,6 +233,23 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& metadata, const Sa
                                   committed.description, bytes, &committed.version);
     }
     if (callback) callback(status, committed);
+  });
+}
+
+void LocalGameServices::ListVersions(
+    const std::string& filename, std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)> callback) {
+  const auto refusal = RequestRefusal("list " + filename, options_.failOpens);
+  Enqueue([this, refusal, filename, callback = std::move(callback)] {
+    std::vector<SavedGameVersion> versions;
+    RequestStatus status = refusal.value_or(RequestStatus::Success);
+    if (!refusal && !IsValidCloudName(filename)) status = RequestStatus::BadInput;
+    if (status == RequestStatus::Success) {
+      for (CloudSavedGames::Version& v : savedGames_.Versions(filename)) {
+        versions.push_back({v.id, v.playedTime, std::move(v.description), std::move(v.data),
+                            v.place == CloudSavedGames::Version::Place::Current});
+      }
+    }
+    if (callback) callback(status, versions);
   });
 }
 

@@ -75,6 +75,8 @@ class LocalGameServices : public GameServices {
                       std::function<void(RequestStatus, const SavedGameBytes&)> callback) override;
   void CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update, SavedGameBytes bytes,
                     std::function<void(RequestStatus, const SavedGameMetadata&)> callback) override;
+  void ListVersions(const std::string& filename,
+                    std::function<void(RequestStatus, const std::vector<SavedGameVersion>&)> callback) override;
   void ReportProgress(const std::string& achievementId, double percent,
                       std::function<void(bool success)> callback) override;
   void ReportScore(long long score, const std::string& leaderboardId,
@@ -91,6 +93,7 @@ class LocalGameServices : public GameServices {
     std::function<void()> deliver;
   };
 
+  void RemoveLeftovers();
   void Enqueue(std::function<void()> deliver);
   void RequestSignIn(const char* what, std::function<void(SignInStatus)> callback);
   SignInStatus SignInRefusal(const char* what);

@@ -97,13 +97,25 @@ void LocalNotifications::AttachTo(Engine& engine) {
   engine.AddFrameStartHook([this, &engine] { Pump(engine.GetDevice().Now()); });
 }
 
+// A reminder that comes due between two pumps close together came due
+// while the player was playing: it has nothing to remind of and is dropped.
+// What came due while the game was closed (or stalled) is displayed.
 void LocalNotifications::Pump(const LocalDateTime& now) {
+  const std::optional<LocalDateTime> previous = lastPump_;
+  lastPump_ = now;
   const auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(), [&](const NotificationRecord& r) {
     return r.notification.fireTime > now;
   });
   if (due == scheduled_.end()) return;
   std::sort(due, scheduled_.end(), FiresFirst);
-  displayed_.insert(displayed_.end(), std::make_move_iterator(due), std::make_move_iterator(scheduled_.end()));
+  const bool running = previous && AddSeconds(*previous, kRunningGapSeconds) >= now;
+  for (auto it = due; it != scheduled_.end(); ++it) {
+    if (running && it->notification.fireTime > *previous) {
+      Debug::Log("notification \"" + it->notification.title + "\" came due while the game was running: dropped");
+      continue;
+    }
+    displayed_.push_back(std::move(*it));
+  }
   scheduled_.erase(due, scheduled_.end());
   Save();
 }
@@ -138,6 +150,13 @@ int LocalNotifications::SendNotification(const Notification& notification, const
     Debug::LogWarning("notification \"" + notification.title + "\" was not scheduled: its fire time " +
                       FormatLocalDateTime(notification.fireTime) + " is not a date");
     return kNoNotification;
+  }
+  // The same reminder asked for again (every scene start asks) is the one already waiting.
+  for (const NotificationRecord& r : scheduled_) {
+    if (r.channelId == channelId && r.notification.title == notification.title &&
+        r.notification.text == notification.text && r.notification.fireTime == notification.fireTime) {
+      return r.id;
+    }
   }
   const int id = nextId_++;
   scheduled_.push_back({id, channelId, notification});

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct NotificationRecord {
 class LocalNotifications : public Notifications {
  public:
   static constexpr const char* kFileName = "notifications.txt";
+  // Pumps at most this far apart are one stretch of the game running.
+  static constexpr long long kRunningGapSeconds = 60;
 
   // Loads `path` when it exists; an empty path keeps everything in memory.
   explicit LocalNotifications(std::string path = "");
@@ -40,11 +43,14 @@ class LocalNotifications : public Notifications {
   // The service must outlive the engine.
   void AttachTo(Engine& engine);
   // Displays every scheduled notification whose fire time is at or before
-  // `now`, earliest first.
+  // `now`, earliest first; one that came due since the last pump while the
+  // game kept running is dropped instead.
   void Pump(const LocalDateTime& now);
 
   void CancelAllDisplayedNotifications() override;
   void RegisterNotificationChannel(const NotificationChannel& channel) override;
+  // A notification identical to one waiting (channel, title, text, fire
+  // time) is that one: its id, and nothing added.
   int SendNotification(const Notification& notification, const std::string& channelId) override;
   NotificationStatus CheckScheduledNotificationStatus(int id) const override;
 
@@ -65,6 +71,7 @@ class LocalNotifications : public Notifications {
   std::vector<NotificationRecord> scheduled_;
   std::vector<NotificationRecord> displayed_;
   int nextId_ = 1;
+  std::optional<LocalDateTime> lastPump_;
 };
 
 // Every scheduled notification (by fire time) and then every displayed one

@@ -17,7 +17,7 @@ void MessagePanel::Show(const std::string& message) {
 }
 
 bool MessagePanel::ShowIn(const Scene& scene, const std::string& message) {
-  Debug::Log(message);
+  Debug::Log("message to the player: " + message);
   MessagePanel* messages = scene.FindObjectOfType<MessagePanel>(true);
   if (!messages) return false;
   messages->Show(message);

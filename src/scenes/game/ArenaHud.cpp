@@ -26,7 +26,7 @@ constexpr float kTap = 96.0f;
 constexpr float kStickSize = 300.0f;
 constexpr Color kHealthFill = Color::Rgb(226, 64, 72);
 constexpr Color kEnergyFill = Color::Rgb(70, 150, 255);
-constexpr Color kShadowText = Color::Rgb(250, 248, 240);
+constexpr Color kWaveText = Color::Rgb(250, 248, 240);
 constexpr Color kGold = Color::Rgb(255, 214, 90);
 constexpr Color kLevelFill = Color::Rgb(98, 206, 110);
 // The round buttons over the arena: see-through enough to keep the fight in view.
@@ -84,7 +84,7 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
   }
   hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, "Wave 0", 40);
   hud.waveText->bold = true;
-  hud.waveText->color = kShadowText;
+  hud.waveText->color = kWaveText;
   hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
   hud.secondsText->color = kGold;
 }

@@ -60,7 +60,13 @@ GameObject* AddWall(Scene& scene, const std::string& name, Vector2 centre, Vecto
 }
 
 ArenaLayout BuildArenaLayout(Scene& scene) {
-  ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
+  auto& physics = scene.Service<PhysicsWorld2D>();
+  ApplyArenaLayers(physics);
+  // The crowd keeps itself apart through the navigation agents' spacing,
+  // not through Box2D: solid contacts between hundreds of packed enemies
+  // were most of a busy frame (4 of 5.5 ms with 500 enemies). They still
+  // push the player and are stopped by the walls.
+  physics.SetLayerCollision(PhysicsLayer::Enemy, PhysicsLayer::Enemy, false);
   const Vector2 min = arena::kSpawnMin - Vector2{0.5f, 0.5f};
   const Vector2 max = arena::kSpawnMax + Vector2{0.5f, 1.0f};
   ArenaLayout layout;

@@ -182,12 +182,33 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.PanelSaveUnreadable = unreadable;
 
   GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
-                                 "Your cloud save is not the one on this device.\nKeep this device's save (it "
-                                 "replaces the cloud save) or load the cloud save?",
+                                 "Your cloud save is not the one on this device. Keep this device's save or load "
+                                 "the cloud save? The other stays restorable.",
                                  &window);
+  // Each side's details above the button that keeps it.
+  for (int side = 0; side < 2; ++side) {
+    Text* details = AddLabel(scene, window, side == 0 ? "deviceSaveDetails" : "cloudSaveDetails",
+                             {20.0f + side * (kWindowWidth / 2), 100.0f, kWindowWidth / 2 - 40.0f, 200.0f}, "", 18,
+                             TextAnchor::UpperLeft);
+    (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
+  }
   AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}}, 0);
   AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
+
+  GameObject* cloudUnreadable = AddWindow(scene, canvas, "PanelCloudUnreadable",
+                                          "Your cloud save could not be read. It is kept as it is.", &window);
+  AddFootButton(scene, window, "ButtonRetryCloud", "Try again", {{"DataControll.RetryCloud()", {}}}, 0, kConfirmColor);
+  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
+                                            {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
+  keeper.PanelCloudUnreadable = cloudUnreadable;
+
+  GameObject* setAside = AddWindow(scene, canvas, "PanelStoreSetAside",
+                                   "The save on this device was damaged. It has been set aside and kept.\n"
+                                   "Signing in loads your cloud save.",
+                                   &window);
+  AddCloseButton(scene, setAside, window, "ButtonCloseSetAside", -1);
+  keeper.PanelStoreSetAside = setAside;
 }
 
 }  // namespace

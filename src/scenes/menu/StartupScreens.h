@@ -12,7 +12,8 @@ class Scene;
 // registration window "PunelRegistration" with "inputNickname", the loading
 // panel "PanelLoading" with "loadingText", and the windows over it: no
 // network "PanelWithOutInternet", "GooglePlayeServicesPanelAccess",
-// "PunelAboutGooglePlaySave", "PanelSaveUnreadable" and "PanelChooseSave".
+// "PunelAboutGooglePlaySave", "PanelSaveUnreadable", "PanelChooseSave" and
+// "PanelCloudUnreadable" and "PanelStoreSetAside".
 // Everything but the loading panel starts hidden.
 void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper);
 

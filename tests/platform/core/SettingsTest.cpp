@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -22,10 +23,27 @@ TEST(SettingsTest, ReadsTheFileAndFallsBackOnWhatItCannotRead) {
   EXPECT_DOUBLE_EQ(settings.GetDouble("latency", 0.0), 0.25);
   EXPECT_EQ(settings.GetString("missing", "x"), "x");
 
-  std::ofstream(path) << "ok = 1\nno equals sign here\n";
-  Settings broken;
-  EXPECT_FALSE(broken.LoadFile(path, &error));
-  EXPECT_EQ(error, path + ":2: expected key = value");
+  // A bad line costs that line, not the game; a byte-order mark costs nothing.
+  const std::string log = testing::FreshFolder("settings-log") + "/gelbound.log";
+  Debug::SetLogFile(log);
+  std::ofstream(path) << "\xEF\xBB\xBF" "fullscreen = true\nno equals sign here\nok = 1\n";
+  Settings rough;
+  EXPECT_TRUE(rough.LoadFile(path, &error)) << error;
+  EXPECT_TRUE(rough.GetBool("fullscreen", false)) << "the first key, after the mark";
+  EXPECT_EQ(rough.GetInt("ok", 0), 1);
+  Debug::SetLogFile("");
+  std::ifstream logged(log);
+  const std::string logText((std::istreambuf_iterator<char>(logged)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logText.find(path + ":2:"), std::string::npos) << logText;
+
+  // Numbers no setting can mean take the default.
+  Settings absurd;
+  for (const char* value : {"nan", "inf", "-inf", "1e308"}) {
+    absurd.Set("latency", value);
+    EXPECT_EQ(absurd.GetDouble("latency", 0.5, 0.0, 60.0), 0.5) << value;
+  }
+  absurd.Set("latency", "2.5");
+  EXPECT_EQ(absurd.GetDouble("latency", 0.5, 0.0, 60.0), 2.5);
   Settings none;
   EXPECT_TRUE(none.LoadFile(path + ".absent", &error)) << "no file: every default stands";
   Debug::SetEchoToStderr(true);

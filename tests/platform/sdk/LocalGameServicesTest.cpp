@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,20 @@ TEST_F(LocalGameServicesTest, AnUpdateWithoutPlayedTimeOrDescriptionKeepsThem) {
   EXPECT_EQ(m.description, "first");
 }
 
+// What a crash left half-written in the cloud folder goes when the services
+// start; what another device may be writing right now stays.
+TEST_F(LocalGameServicesTest, LeftoverTemporaryFilesAreSweptAtStart) {
+  const std::filesystem::path saves = std::filesystem::path(cloudDir) / "saves" / "PlayerData";
+  std::filesystem::create_directories(saves);
+  const auto stale = saves / ".00000000000000000001.save.tmp-99-0";
+  const auto fresh = saves / ".00000000000000000002.save.tmp-99-1";
+  for (const auto& path : {stale, fresh}) std::ofstream(path) << "half";
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(3));
+  auto services = Make();
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
+}
+
 TEST_F(LocalGameServicesTest, OptionsComeFromTheSettings) {
   Settings settings;
   settings.Set("dataDir", "/data/dev1");
@@ -270,6 +286,16 @@ TEST_F(LocalGameServicesTest, OptionsComeFromTheSettings) {
   o = LocalGameServices::OptionsFromSettings(settings);
   EXPECT_EQ(o.latencySeconds, 0.0);
   EXPECT_EQ(o.failOpens, 0);
+
+  for (const char* latency : {"nan", "1e308"}) {
+    settings.Set("latency", latency);
+    EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).latencySeconds, 0.0) << latency;
+  }
+  // An empty folder would be the current directory; a relative one is in the data folder.
+  settings.Set("cloudDir", "");
+  EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).cloudDir, "/data/dev1/cloud");
+  settings.Set("cloudDir", "shared");
+  EXPECT_EQ(LocalGameServices::OptionsFromSettings(settings).cloudDir, "/data/dev1/shared");
 }
 
 // Achievements and leaderboards.

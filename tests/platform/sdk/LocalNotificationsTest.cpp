@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,6 +77,33 @@ TEST_F(LocalNotificationsTest, ANotificationIsDisplayedOnceItsFireTimeHasCome) {
   EXPECT_TRUE(service->Scheduled().empty());
   EXPECT_EQ(service->CheckScheduledNotificationStatus(later), NotificationStatus::Delivered);
   EXPECT_EQ(Open()->Displayed().size(), 2u) << "a delivery is saved at once";
+}
+
+// Every scene start asks for a reminder an hour on: the same one twice is
+// one, and one that comes due while the player is playing is dropped, so
+// the file stays small however long the game runs.
+TEST_F(LocalNotificationsTest, RemindersNeitherRepeatNorPileUpWhileTheGameRuns) {
+  auto service = Open();
+  service->RegisterNotificationChannel(kChannel);
+  const int first = service->SendNotification(At(AddHours(kNoon, 1)), kChannel.id);
+  EXPECT_EQ(service->SendNotification(At(AddHours(kNoon, 1)), kChannel.id), first) << "the same reminder";
+  EXPECT_NE(service->SendNotification(At(AddHours(kNoon, 1), "other"), kChannel.id), first);
+  service->Pump(kNoon);
+  std::size_t most = 0;
+  for (int second = 1; second <= 5 * 3600; ++second) {
+    const LocalDateTime now = AddSeconds(kNoon, second);
+    if (second % 600 == 0) service->SendNotification(At(AddHours(now, 1)), kChannel.id);  // a scene start
+    service->Pump(now);
+    most = std::max(most, service->Scheduled().size());
+  }
+  EXPECT_TRUE(service->Displayed().empty()) << "nothing fires at a player who is playing";
+  EXPECT_LE(most, 8u);
+  EXPECT_LE(Open()->Scheduled().size(), 7u);
+
+  // Closed for a day: what came due meanwhile is shown at the next start.
+  auto later = Open();
+  later->Pump(AddHours(kNoon, 30));
+  EXPECT_FALSE(later->Displayed().empty());
 }
 
 TEST_F(LocalNotificationsTest, ADueTimeIsReachedExactlyAtTheFireTime) {

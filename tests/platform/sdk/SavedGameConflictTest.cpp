@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,7 +53,13 @@ class SavedGameConflictTest : public testing::CloudFixture {
     }
     return names;
   }
-  int KeptCount() const { return static_cast<int>(FilesIn(Folder() / "kept").size()); }
+  // Versions that lost a conflict.
+  int KeptCount() const {
+    int lost = 0;
+    if (!fs::exists(Folder() / "kept")) return 0;
+    for (const auto& e : fs::directory_iterator(Folder() / "kept")) lost += e.path().extension() == ".lost" ? 1 : 0;
+    return lost;
+  }
   bool KeptHolds(const std::string& text) const {
     for (const std::string& contents : FilesIn(Folder() / "kept")) {
       if (contents.find(text) != std::string::npos) return true;
@@ -124,6 +131,37 @@ TEST_F(SavedGameConflictTest, WritesOneAfterAnotherLeaveOneVersionAndNothingKept
   EXPECT_EQ(OpenAndRead(*deviceA), "v3");
   EXPECT_EQ(FilesIn(Folder()).size(), 1u);
   EXPECT_EQ(KeptCount(), 0);
+  std::vector<std::string> versions;
+  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData")) versions.emplace_back(v.data.begin(), v.data.end());
+  EXPECT_EQ(versions, (std::vector<std::string>{"v3", "v2", "v1"})) << "every version replaced is kept, newest first";
+}
+
+// Long use must not fill the disk: the newest versions and the recent
+// conflict losers stay, older ones go.
+TEST_F(SavedGameConflictTest, KeptVersionsAreBoundedAndRecentConflictLosersOutliveTheBound) {
+  WriteBase("base", 1s);
+  BothWrite(true, 20s, "winner", 2s, "recent loser");
+  SavedGameMetadata m;
+  ASSERT_EQ(OpenAndRead(*deviceA, &m), "winner");
+  BothWrite(true, 30s, "winner 2", 3s, "old loser");
+  ASSERT_EQ(OpenAndRead(*deviceA, &m), "winner 2");
+  for (const auto& e : fs::directory_iterator(Folder() / "kept")) {
+    const std::string text = *ReadWholeFile(e.path().string(), nullptr);
+    if (text.find("old loser") != std::string::npos) {
+      fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    }
+  }
+  for (int i = 0; i < 70; ++i) {
+    ASSERT_EQ(Open(*deviceA, "PlayerData", &m), RequestStatus::Success);
+    ASSERT_EQ(Commit(*deviceA, m, std::chrono::seconds(100 + i), "v" + std::to_string(i)), RequestStatus::Success);
+  }
+  const auto versions = CloudSavedGames(cloudDir).Versions("PlayerData");
+  std::vector<std::string> texts;
+  for (const auto& v : versions) texts.emplace_back(v.data.begin(), v.data.end());
+  EXPECT_EQ(texts.front(), "v69");
+  EXPECT_EQ(texts.size(), 1u + CloudSavedGames::kKeptVersions + 1) << "the current, the newest kept, the recent loser";
+  EXPECT_EQ(texts.back(), "recent loser");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "old loser"), 0);
 }
 
 TEST_F(SavedGameConflictTest, AVersionLeftBehindByACrashAfterItsSuccessorWasWrittenIsNoConflict) {
@@ -137,11 +175,50 @@ TEST_F(SavedGameConflictTest, AVersionLeftBehindByACrashAfterItsSuccessorWasWrit
   EXPECT_EQ(KeptCount(), 0);
 }
 
-TEST_F(SavedGameConflictTest, AnUnreadableVersionFileIsLeftAloneAndPassedOver) {
+// A damaged current version is no reason to read an older one or none: the
+// open says the save cannot be read and the file stays as it is.
+TEST_F(SavedGameConflictTest, ADamagedVersionFileIsReportedAndLeftAlone) {
+  const struct {
+    const char* damage;
+    void (*apply)(const fs::path& file);
+  } cases[] = {
+      {"one byte short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
+      {"a byte changed", [](const fs::path& f) {
+         std::string text = *ReadWholeFile(f.string(), nullptr);
+         text[text.find("good")] = 'G';
+         ASSERT_TRUE(WriteFileAtomically(f.string(), text, nullptr));
+       }},
+      {"garbage", [](const fs::path& f) { ASSERT_TRUE(WriteFileAtomically(f.string(), "not a saved game", nullptr)); }},
+      {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+      {"a folder instead", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    fs::remove_all(cloudDir);
+    WriteBase("old", 5s);
+    WriteBase("good", 6s);
+    const fs::path file = Folder() / "00000000000000000002.save";
+    ASSERT_TRUE(fs::exists(file));
+    c.apply(file);
+    const bool wasFolder = fs::is_directory(file);
+    const std::string before = wasFolder ? "" : *ReadWholeFile(file.string(), nullptr);
+    EXPECT_EQ(OpenAndRead(*deviceA), "<corrupt data>");
+    EXPECT_EQ(wasFolder ? "" : *ReadWholeFile(file.string(), nullptr), before);
+    EXPECT_EQ(fs::is_directory(file), wasFolder);
+  }
+}
+
+// What a copy tool does to a text file is not damage.
+TEST_F(SavedGameConflictTest, AVersionFileWithATrailingNewlineStillReads) {
   WriteBase("good", 5s);
-  std::ofstream(Folder() / "00000000000000000099.save") << "not a saved game";
-  EXPECT_EQ(OpenAndRead(*deviceA), "good");
-  EXPECT_TRUE(fs::exists(Folder() / "00000000000000000099.save"));
+  const fs::path file = Folder() / "00000000000000000001.save";
+  for (const char* ending : {"\n", "\r\n"}) {
+    ASSERT_TRUE(WriteFileAtomically(file.string(), *ReadWholeFile(file.string(), nullptr) + ending, nullptr));
+    EXPECT_EQ(OpenAndRead(*deviceA), "good");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "platform/prefs/PreferenceFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/core/AtomicFile.h"
+
+namespace gelbound {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files SQLite keeps beside a store.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// "<path>.damaged-<stamp>", or with "-2", "-3"... when that is taken.
+std::string FreeName(const std::string& path, const std::string& stamp) {
+  const std::string base = path + ".damaged-" + stamp;
+  std::string name = base;
+  for (int n = 2; Exists(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
+PreferenceFile PreferenceFile::Open(const std::string& path, const std::string& stamp) {
+  PreferenceFile file;
+  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path);
+  if (opened.store) {
+    file.store = std::move(opened.store);
+    return file;
+  }
+  // Nothing there to blame, or a file this process may not replace: the
+  // folder itself is the trouble, and moving things would not help.
+  if (!Exists(path) || ::access(FolderOf(path).c_str(), W_OK) != 0) {
+    file.error = opened.error;
+    return file;
+  }
+  file.damage = opened.error;
+  const std::string aside = FreeName(path, stamp);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    file.error = opened.error + "; it cannot be set aside: " + ec.message();
+    return file;
+  }
+  for (const char* companion : kCompanions) {
+    if (Exists(path + companion)) fs::rename(path + companion, aside + companion, ec);
+  }
+  SyncFolder(FolderOf(path));
+  file.setAsideAs = aside;
+  opened = SqlitePreferenceStore::Open(path);
+  file.store = std::move(opened.store);
+  file.error = opened.error;
+  return file;
+}
+
+}  // namespace gelbound

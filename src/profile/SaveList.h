@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/GameServices.h"
+
+namespace gelbound {
+
+class PreferenceStore;
+
+// One save a player may restore: a version the cloud keeps or one of the
+// device's last profiles, with the details to choose it by.
+struct SaveEntry {
+  enum class Source { Cloud, Device };
+  Source source = Source::Device;
+  std::string label;    // "cloud, current", "cloud, replaced", "cloud, lost a conflict", "device, session start"...
+  std::string details;  // ProfileSummary::OneLine, or why it cannot be read
+  std::string text;     // the whole ProfileText
+  bool readable = false;
+
+  // "LABEL<TAB>DETAILS", as `gelbound profile backups` prints it.
+  std::string Line() const;
+};
+
+// The cloud's versions, newest first, then the device's backups, newest first.
+std::vector<SaveEntry> ListSaves(const std::vector<SavedGameVersion>& cloud, const PreferenceStore& prefs);
+
+}  // namespace gelbound

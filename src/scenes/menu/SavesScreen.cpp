@@ -1,0 +1,77 @@
+#include "scenes/menu/SavesScreen.h"
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "profile/DataControll.h"
+#include "profile/SavesControll.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr float kWindowWidth = 1160.0f;
+constexpr float kWindowHeight = 660.0f;
+constexpr float kRowTop = 70.0f;
+constexpr float kRowHeight = 62.0f;
+constexpr float kRestoreWidth = 150.0f;
+
+GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, Box box) {
+  GameObject* panel = AddFill(scene, canvas, name);
+  Paint(panel, menu_colors::Overlay);
+  GameObject* window = AddImage(scene, panel, "Window", box, menu_colors::Panel);
+  panel->SetActive(false);
+  return window;
+}
+
+void BuildRows(Scene& scene, GameObject* window, SavesControll& saves) {
+  for (int row = 0; row < SavesControll::kRowsPerPage; ++row) {
+    GameObject* object =
+        AddBox(scene, window, "Row" + std::to_string(row),
+               {20.0f, kRowTop + row * kRowHeight, kWindowWidth - 40.0f, kRowHeight - 6.0f});
+    AddLabel(scene, object, "text", {0.0f, 0.0f, kWindowWidth - 60.0f - kRestoreWidth, kRowHeight - 6.0f}, "", 16,
+             TextAnchor::MiddleLeft);
+    AddButton(scene, object, "ButtonRestore", {kWindowWidth - 40.0f - kRestoreWidth, 4.0f, kRestoreWidth, 48.0f},
+              "Restore", "SavesControll.AskRestore(" + std::to_string(row) + ")", nullptr);
+    saves.rows.emplace_back(object);
+  }
+}
+
+}  // namespace
+
+void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  auto* saves = keeper.gameObject()->AddComponent<SavesControll>();
+  saves->dataControll = &keeper;
+  // In the free cell beside the last of the services buttons.
+  AddButton(scene, keeper.PanelMainMenu.get(), "ButtonSaves", {218.0f, 220.0f, 190.0f, 56.0f}, "Saves",
+            "SavesControll.OpenSaves()", nullptr);
+
+  GameObject* window = AddWindow(scene, canvas, "PanelSaves",
+                                 {(1280.0f - kWindowWidth) / 2, (720.0f - kWindowHeight) / 2, kWindowWidth, kWindowHeight});
+  saves->PanelSaves = window->transform.parent()->gameObject();
+  AddLabel(scene, window, "title", {20.0f, 10.0f, 400.0f, 50.0f}, "Saves", 32, TextAnchor::MiddleLeft);
+  BuildRows(scene, window, *saves);
+  const float footY = kWindowHeight - 70.0f;
+  AddButton(scene, window, "ButtonPreviousPage", {20.0f, footY, 160.0f, 56.0f}, "Previous", "SavesControll.PreviousPage()",
+            nullptr);
+  saves->pageText = AddLabel(scene, window, "pageText", {200.0f, footY, 400.0f, 56.0f}, "", 22);
+  AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, 56.0f}, "Next", "SavesControll.NextPage()", nullptr);
+  AddButton(scene, window, "ButtonCloseSaves", {kWindowWidth - 180.0f, footY, 160.0f, 56.0f}, "Close",
+            "SavesControll.CloseSaves()", nullptr)
+      ->cancel = true;
+
+  GameObject* confirm = AddWindow(scene, canvas, "PanelConfirmRestore", {190.0f, 200.0f, 900.0f, 320.0f});
+  saves->PanelConfirmRestore = confirm->transform.parent()->gameObject();
+  saves->confirmText = AddLabel(scene, confirm, "text", {20.0f, 20.0f, 860.0f, 200.0f}, "", 20, TextAnchor::UpperLeft);
+  AddButton(scene, confirm, "ButtonConfirmRestore", {120.0f, 240.0f, 300.0f, 60.0f}, "Restore",
+            "SavesControll.ConfirmRestore()", nullptr, menu_colors::Accent);
+  AddButton(scene, confirm, "ButtonCancelRestore", {480.0f, 240.0f, 300.0f, 60.0f}, "Cancel",
+            "SavesControll.CancelRestore()", nullptr)
+      ->cancel = true;
+}
+
+}  // namespace gelbound
