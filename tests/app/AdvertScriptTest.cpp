@@ -75,6 +75,18 @@ TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
       EXPECT_NE(run.out.find("\nclosed\t", shown), std::string::npos) << "seed " << seed << ":\n" << run.out;
     }
   }
+  // A dungeon far too deep for the class: the autopilot falls, the
+  // interstitial of a death comes up, closes, and the run goes back to the menu.
+  std::string handOver = " --set-pref DungeonLevel=int:40";
+  for (int i = 0; i < 11; ++i) handOver += " --set-pref st(" + std::to_string(i) + "):=string:10";
+  for (int i = 0; i < 4; ++i) handOver += " --set-pref eq(" + std::to_string(i) + "):=string:#w;";
+  const auto fall = testing::RunGame(StartWithProfile(testing::FreshFolder("advert-dungeon"), 40) + handOver +
+                                     " --scene Dungeon --bot --seconds 40 --print-ads --seed 1");
+  ASSERT_EQ(fall.status, 0) << fall.err;
+  EXPECT_TRUE(HasLine(fall.out, "shown\tinterstitial\thouse-interstitial")) << fall.out;
+  EXPECT_TRUE(HasLine(fall.out, "closed\tinterstitial\thouse-interstitial")) << fall.out;
+  EXPECT_NE(fall.out.find("summary: scene=menu "), std::string::npos) << "the death panel's way back was taken: " << fall.out;
+  watched += HasLine(fall.out, "shown\tinterstitial\thouse-interstitial") ? 1 : 0;
   EXPECT_GT(watched, 0);
 }
 

@@ -268,6 +268,19 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
 
 }  // namespace
 
+EnemyCommons BuildEnemyCommons(Scene& scene, BulletScript* tempBullet) {
+  EnemyCommons commons;
+  commons.expPoint = tpl::ExpPickup(scene, tpl::Sound(scene, "pickup", 0.35f));
+  commons.hitPopup = tpl::Popup(scene, "EnemyDamage", Color::Rgb(255, 240, 200), 0.42f);
+  commons.hitSound = tpl::Sound(scene, "hit", 0.6f);
+  commons.biteSound = tpl::Sound(scene, "hit", 0.9f);
+  commons.hitSplash = tpl::Effect(scene, "HitSplash", "effect/splat", 0.9f, 0.2f, arena::kShotLayer);
+  commons.acidSound = tpl::Sound(scene, "spit", 0.5f);
+  commons.acidSplash = tpl::Effect(scene, "AcidSplash", "effect/acidpop", 0.5f, 0.2f, arena::kDangerLayer);
+  commons.tempBullet = tempBullet;
+  return commons;
+}
+
 EnemyRoster BuildEnemyRoster(Scene& scene, const EnemyCommons& commons) {
   EnemyRoster roster;
   for (const Kind& kind : kKinds) {
