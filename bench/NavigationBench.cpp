@@ -31,19 +31,22 @@ struct Wall {
 
 // The border and a few pillars between the crowd and the player.
 std::vector<Wall> Walls() {
-  return {{{kWide / 2, -0.5f}, {kWide + 2, 1}}, {{kWide / 2, kHigh + 0.5f}, {kWide + 2, 1}},
-          {{-0.5f, kHigh / 2}, {1, kHigh + 2}}, {{kWide + 0.5f, kHigh / 2}, {1, kHigh + 2}},
-          {{20, 12}, {2, 10}},                  {{20, 28}, {2, 10}},
+  return {{{kWide / 2, -0.5f}, {kWide + 2, 1}},
+          {{kWide / 2, kHigh + 0.5f}, {kWide + 2, 1}},
+          {{-0.5f, kHigh / 2}, {1, kHigh + 2}},
+          {{kWide + 0.5f, kHigh / 2}, {1, kHigh + 2}},
+          {{20, 12}, {2, 10}},
+          {{20, 28}, {2, 10}},
           {{40, 20}, {8, 2}}};
 }
 
-// The player strafes 4 m left and right at 5 m/s while drifting slowly up
-// and down the arena: back over the cells of the last few seconds all the
-// time, now and then onto new ones.
+// The player strafes 4 m left and right at 5 m/s, and every 6 s steps a
+// metre up the arena: back over the same cells all the time, now and then
+// onto new ones.
 Vector2 PlayerAt(int step) {
   const float t = static_cast<float>(step) * Time::fixedDeltaTime;
   const float strafe = 4.0f * std::asin(std::sin(t * 5.0f / 4.0f * 1.5707963f)) / 1.5707963f;
-  return {kWide * 0.75f + strafe, kHigh / 2 + 12.0f * std::sin(t * 0.2f)};
+  return {kWide * 0.75f + strafe, 8.0f + std::floor(t / 6.0f)};
 }
 
 void BM_CrowdChasingADodgingPlayer(benchmark::State& state) {
