@@ -93,7 +93,8 @@ Vector2 ArenaBot::Steer(const Scene& scene, Vector2 at) const {
     if (d < kWallReach) push += Away(nearest, at) * ((kWallReach - d) * 1.5f);
   }
   // Away from corners: the middle keeps the most ways out.
-  if (at.Magnitude() > 9.0f) push += Away(at, {}) * ((at.Magnitude() - 9.0f) * 0.08f);
+  const float fromMiddle = (at - roomCentre_).Magnitude();
+  if (fromMiddle > roomRadius_) push += Away(at, roomCentre_) * ((fromMiddle - roomRadius_) * 0.08f);
 
   if (danger < 0.6f) {
     // Nothing presses: fetch the nearest potion, else keep moving round the fight.

@@ -26,6 +26,11 @@ class ArenaBot {
   static bool Plays(const Scene& scene);
   // One frame of play; returns the buttons it tapped.
   int Act(Scene& scene, double now);
+  // The room it keeps to the middle of (the arena: the origin, 9 units).
+  void SetRoom(Vector2 centre, float radius) {
+    roomCentre_ = centre;
+    roomRadius_ = radius;
+  }
 
  private:
   Vector2 Steer(const Scene& scene, Vector2 at) const;
@@ -40,6 +45,8 @@ class ArenaBot {
   double nextDeathTap_ = 0.0;
   bool continued_ = false;
   Vector2 strafe_{1.0f, 0.0f};
+  Vector2 roomCentre_;
+  float roomRadius_ = 9.0f;
   double nextStrafeTurn_ = 0.0;
 };
 

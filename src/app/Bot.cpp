@@ -48,6 +48,9 @@ void Bot::Act(Engine& engine, double now) {
     for (int role : {0, 1}) {
       for (Joystick* stick : ShownJoysticks(scene, role)) stick->SetThumb({});
     }
+  } else if (DungeonBot::Plays(scene)) {
+    pressed_ += dungeon_.Act(scene, now);
+    return;
   } else if (ArenaBot::Plays(scene)) {
     pressed_ += arena_.Act(scene, now);
     return;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/ArenaBot.h"
+#include "app/DungeonBot.h"
 #include "render/UiInput.h"
 
 namespace gelbound {
@@ -19,7 +20,7 @@ class Engine;
 // own random source so the game's draws stay those of the seed.
 class Bot {
  public:
-  explicit Bot(std::uint64_t seed) : rng_(seed), arena_(rng_) {}
+  explicit Bot(std::uint64_t seed) : rng_(seed), arena_(rng_), dungeon_(arena_) {}
 
   // Called before each frame.
   void Act(Engine& engine, double now);
@@ -31,6 +32,7 @@ class Bot {
   std::mt19937_64 rng_;
   UiInput reach_;  // which buttons a tap could reach
   ArenaBot arena_;
+  DungeonBot dungeon_;  // plays the dungeon with arena_ as its fighter
   double nextTap_ = 0.5;
   double nextTurn_ = 0.0;
   int pressed_ = 0;

@@ -258,8 +258,8 @@ const std::vector<HelpEntry>& HelpEntries() {
        "skipped. Every line is checked before the run starts."},
       {S::ScriptLine, "wait S", "let S simulated seconds pass before the next action"},
       {S::ScriptLine, "press LABEL_OR_NAME",
-       "tap the first shown, interactable button whose binding label or object name matches; none matching "
-       "fails the run"},
+       "tap the first shown, interactable button whose binding label or object name matches; none matching, "
+       "or one lying under an advert on screen, fails the run"},
       {S::ScriptLine, "click X Y [double]",
        "click at layout pixel (X, Y) of the 1280 x 720 layout as the mouse does; double: again 150 ms later"},
       {S::ScriptLine, "call LABEL", "run a registered operation on the first component of that class in the scene"},
@@ -270,6 +270,11 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::ScriptLine, "axis Horizontal|Vertical V", "hold a keyboard axis at V (-1 to 1)"},
       {S::ScriptLine, "fire on|off", "hold or release the fire button"},
       {S::ScriptLine, "joystick move|aim X Y", "hold the shown joystick of that role at (X, Y); 0 0 lets go"},
+      {S::ScriptLine, "place NAME_OR_TAG X Y",
+       "put the first active object of that name (else tag) at the world point (X, Y), its body with it, as a "
+       "developer console's teleport"},
+      {S::ScriptLine, "place NAME_OR_TAG OTHER",
+       "the same, onto the first active object named (else tagged) OTHER: place Player end reaches the dungeon's exit"},
       {S::ScriptLine, "pause", "the application going to the background"},
       {S::ScriptLine, "resume", "the application coming back"},
       {S::ScriptLine, "quit", "the application's quit event, then the run ends"},

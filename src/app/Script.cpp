@@ -121,6 +121,15 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     }
     action.kind = Kind::Joystick;
     action.number = words[0] == "move" ? 0 : 1;
+  } else if (verb == "place") {
+    const bool toPoint = words.size() == 3 && ParseFloat(words[1], action.x) && ParseFloat(words[2], action.y);
+    float lone = 0.0f;  // a lone number is half a point, not an object
+    if (!toPoint && (words.size() != 2 || ParseFloat(words[1], lone))) {
+      return "place expects an object's name or tag and a world point X Y or another object";
+    }
+    action.kind = Kind::Place;
+    action.text = words[0];
+    if (!toPoint) action.value = words[1];
   } else if (verb == "pause" || verb == "resume" || verb == "quit") {
     if (!rest.empty()) return verb + " takes nothing after it";
     action.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;

@@ -10,23 +10,24 @@ namespace gelbound {
 
 // One timed action of a test script.
 struct ScriptAction {
-  enum class Kind { Press, Click, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Pause, Resume, Quit };
+  enum class Kind { Press, Click, Call, Type, Choose, Slide, Key, Axis, Fire, Joystick, Place, Pause, Resume, Quit };
 
   Kind kind = Kind::Press;
   int line = 0;
   double at = 0.0;    // simulated seconds from the start of the run
-  std::string text;   // press: label or name; call: label; type, choose, slide: widget name; axis: axis name
-  std::string value;  // type: the text typed
+  std::string text;   // press: label or name; call: label; type, choose, slide: widget name; axis: axis name;
+                      // place: the object's name or tag
+  std::string value;  // type: the text typed; place: the name or tag of the object to go to (empty: to x, y)
   OperationCall call;
   int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
-  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel
+  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel; place: the world point
   float y = 0.0f;
   bool on = false;
 };
 
 // A script: "wait S", "press LABEL_OR_NAME", "click X Y [double]", "call LABEL", "type NAME TEXT",
 // "choose NAME INDEX", "slide NAME VALUE", "key N", "axis Horizontal|Vertical V", "fire on|off",
-// "joystick move|aim X Y", "pause", "resume", "quit"; blank lines and "#"
+// "joystick move|aim X Y", "place NAME_OR_TAG X Y|OTHER", "pause", "resume", "quit"; blank lines and "#"
 // comments. Every line is checked before the run starts.
 class Script {
  public:

@@ -4,6 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Adverts.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -15,6 +18,24 @@ namespace gelbound {
 namespace {
 
 KeyCode NumberKey(int n) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + n - 1); }
+
+bool AdvertOnScreen(Engine& engine) {
+  Adverts* adverts = engine.FindService<Adverts>();
+  return adverts && adverts->Overlay().IsOpen();
+}
+
+// The first active object of that name, else of that tag, as a console finds it.
+GameObject* NamedOrTagged(const Scene& scene, const std::string& nameOrTag) {
+  GameObject* named = scene.Find(nameOrTag);
+  return named ? named : scene.FindWithTag(nameOrTag);
+}
+
+// A teleport: the transform (which carries its body along before the next
+// step) goes to the point and the body stops.
+void Teleport(GameObject& object, Vector2 to) {
+  object.transform.SetPosition({to.x, to.y, object.transform.position().z});
+  if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {};
+}
 
 }  // namespace
 
@@ -40,6 +61,11 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       Button* button = FindPressableButton(scene, action.text);
       if (!button) {
         *error = "no shown, interactable button is labelled or named \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      // A full-screen advert takes every tap: only its own buttons are reached.
+      if (AdvertOnScreen(engine) && !pointer_.CanTap(scene, *button)) {
+        *error = "button \"" + action.text + "\" lies under the advert on screen";
         return false;
       }
       button->Press();
@@ -97,6 +123,24 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
     case Kind::Fire:
       Input::SetButton("Fire1", action.on);
       return true;
+    case Kind::Place: {
+      GameObject* object = NamedOrTagged(scene, action.text);
+      if (!object) {
+        *error = "no active object is named or tagged \"" + action.text + "\" in scene " + scene.name();
+        return false;
+      }
+      Vector2 to{action.x, action.y};
+      if (!action.value.empty()) {
+        const GameObject* other = NamedOrTagged(scene, action.value);
+        if (!other) {
+          *error = "no active object is named or tagged \"" + action.value + "\" in scene " + scene.name();
+          return false;
+        }
+        to = other->transform.position().xy();
+      }
+      Teleport(*object, to);
+      return true;
+    }
     case Kind::Joystick: {
       const std::vector<Joystick*> sticks = ShownJoysticks(scene, action.number);
       if (sticks.empty()) {

@@ -6,6 +6,7 @@ namespace gelbound {
 
 // Removes its object once it has lived longer than TargetTime: pop-up
 // numbers, sound copies and effects. A drawer fades a pop-up by Progress().
+// Scene sets: TargetTime.
 class DestroyWithTimer : public ComponentOf<DestroyWithTimer> {
  public:
   float Timer = 0.0f;

@@ -5,6 +5,7 @@
 namespace gelbound {
 
 // Drifts its object up its own up axis: pop-up numbers rise with it.
+// Scene sets: SpeedMove (units per second).
 class MoveObject : public ComponentOf<MoveObject> {
  public:
   float SpeedMove = 10.0f;

@@ -14,7 +14,6 @@
 #include "profile/PrefKeys.h"
 #include "profile/SaturatingInt.h"
 #include "profile/StatTable.h"
-#include "profile/StatsText.h"
 #include "progression/ChildWidget.h"
 #include "progression/ClassStatUpgrades.h"
 #include "progression/ItemsControll.h"
@@ -29,8 +28,6 @@ namespace {
 int ClampToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-bool IsWholeNumberStat(int statId) { return !kStats[statId].fractional; }
 
 }  // namespace
 
@@ -141,33 +138,11 @@ void UIdataControll::SelectedClassSwap(bool isRight) {
   ShowClassMarker(true);
 }
 
-void UIdataControll::AddBonus(int statId, std::string_view value) {
-  // A value that does not follow the record form (a fraction for a whole-number
-  // stat, or no number at all) adds nothing, rather than a guess.
-  if (IsWholeNumberStat(statId)) {
-    const std::optional<int> whole = NumberText::ReadInt(value);
-    if (!whole) return;
-    int* fields[] = {&MaxHealth, &MaxEnergy, nullptr, &HealthRegen, &EnergyRegen, &Damage};
-    *fields[statId] = SaturatingAdd(*fields[statId], *whole);
-    return;
-  }
-  const std::optional<double> real = NumberText::ReadFractional(value);
-  if (!real) return;
-  double* fields[] = {nullptr, nullptr, &Defense, nullptr, nullptr, nullptr, &SpeedFiring, &CritChance,
-                      &CritDamage, &MovementSpeed, &Luck};
-  *fields[statId] += *real;
-}
-
 void UIdataControll::ComputeEquipmentBonuses() {
-  MaxHealth = MaxEnergy = HealthRegen = EnergyRegen = Damage = 0;
-  Defense = SpeedFiring = CritChance = CritDamage = MovementSpeed = Luck = 0.0;
+  ClearStats();
   if (!eq) return;
   for (const std::shared_ptr<Equipment>& piece : eq->equipments[SelectedClass]) {
-    if (!piece || piece->id == -1) continue;
-    StatsText::ForEachEntry(piece->stats, [this](const StatsText::Entry& entry) {
-      const std::optional<int> id = entry.Id();
-      if (id && *id >= 0 && *id < kStatCount) AddBonus(*id, entry.value);
-    });
+    if (piece && piece->id != -1) AddStatsText(piece->stats);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileProgress.h"
+#include "progression/ClassStats.h"
 
 namespace gelbound {
 
@@ -21,7 +22,7 @@ class ItemsControll;
 // and raises the classes that earned a level. It shows the class screen,
 // sells stat level-ups for upgrade experience and coins, switches the
 // selected class and hands the class over to a dungeon run.
-class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgress {
+class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgress, public ClassStats {
  public:
   static constexpr int kXpPerLevel = 1250;  // class experience a level needs, per class level
   static constexpr int kStatLevelsPerClassLevel = 10;
@@ -29,19 +30,8 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   std::array<std::string, kClassCount> classNames{"Mage", "Archer", "Swordsman"};
   int SelectedClass = 0;
 
-  // The worn equipment's totals for the selected class, by stat id 0 to 10,
-  // recomputed by UpdateUiStats.
-  int MaxHealth = 0;
-  int MaxEnergy = 0;
-  double Defense = 0.0;
-  int HealthRegen = 0;
-  int EnergyRegen = 0;
-  int Damage = 0;
-  double SpeedFiring = 0.0;
-  double CritChance = 0.0;
-  double CritDamage = 0.0;
-  double MovementSpeed = 0.0;
-  double Luck = 0.0;
+  // The stat fields (ClassStats) hold the worn equipment's totals for the
+  // selected class, recomputed by UpdateUiStats.
 
   // The class experience the last level test needed.
   int NeedXpToLevelUp = 0;
@@ -87,7 +77,6 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   void LevelUpClasses();
   void PostDungeonLevel(int level);
   void ComputeEquipmentBonuses();
-  void AddBonus(int statId, std::string_view value);
   std::string ProgressText() const;
   std::string StatsListText() const;
   void StartRun(const std::string& operation);

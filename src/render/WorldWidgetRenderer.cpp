@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
+#include "platform/ui/WorldWidgetList.h"
 #include "render/RenderPrimitives.h"
 #include "render/TextCache.h"
 #include "render/art/Palette.h"
@@ -40,8 +41,10 @@ float LifeProgress(const GameObject& object) {
 
 std::vector<const WorldWidget*> WorldWidgetRenderer::Collect(const Scene& scene) {
   std::vector<const WorldWidget*> widgets;
-  for (const WorldWidget* widget : scene.FindObjectsOfType<WorldWidget>()) {
-    if (widget->IsEnabled()) widgets.push_back(widget);
+  WorldWidgetList* list = scene.FindService<WorldWidgetList>();
+  if (!list) return widgets;
+  for (const WorldWidget* widget : list->Members()) {
+    if (!widget->gameObject()->IsDestroyed()) widgets.push_back(widget);
   }
   const auto popups = static_cast<std::size_t>(std::count_if(widgets.begin(), widgets.end(), [](const WorldWidget* w) { return IsPopup(*w); }));
   if (popups > kMostPopups) {
@@ -66,7 +69,7 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
   if (centre.x + w < 0 || centre.y + h < 0 || centre.x - w > screen.x || centre.y - h > screen.y) return;
   const Rect box{centre.x - w / 2, centre.y - h / 2, w, h};
   const float opacity = widget.popup ? WorldWidget::Opacity(progress) : 1.0f;
-  if (const Slider* bar = Shown<Slider>(object)) {
+  if (const Slider* bar = Shown<Slider>(object); bar && !(widget.hideWhenFull && bar->NormalizedValue() >= 1.0f)) {
     const Image* image = Shown<Image>(object);
     const float edge = std::max(1.0f, h * 0.2f);
     FillRect(renderer_, {box.x - edge, box.y - edge, box.width + 2 * edge, box.height + 2 * edge}, palette::WithAlpha(palette::kInk, opacity));
@@ -82,13 +85,12 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
     if (!rendered.texture) return;
     const int x = static_cast<int>(std::lround(centre.x - rendered.width / 2.0f));
     const int y = static_cast<int>(std::lround(centre.y - rendered.height / 2.0f));
-    // A dark rim under the glyphs keeps the number legible over any floor.
-    const int rim = std::max(1, style.pixelSize / 14);
+    // A dark drop shadow under the glyphs keeps the number legible over any
+    // floor, in one more copy (a full rim would be four, for hundreds of numbers).
+    const int rim = std::max(1, style.pixelSize / 10);
     TintTexture(rendered.texture, palette::WithAlpha(palette::kInk, opacity * text->color.a));
-    for (const SDL_Point d : {SDL_Point{-rim, 0}, SDL_Point{rim, 0}, SDL_Point{0, -rim}, SDL_Point{0, rim}}) {
-      const SDL_Rect dst{x + d.x, y + d.y, rendered.width, rendered.height};
-      SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
-    }
+    const SDL_Rect shadow{x + rim, y + rim, rendered.width, rendered.height};
+    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &shadow);
     TintTexture(rendered.texture, palette::WithAlpha(text->color, text->color.a * opacity));
     const SDL_Rect dst{x, y, rendered.width, rendered.height};
     SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);

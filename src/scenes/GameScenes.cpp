@@ -4,6 +4,7 @@
 #include "arena/MoveMob.h"
 #include "arena/MovePlayer.h"
 #include "arena/UpgradeControll.h"
+#include "dungeon/EndDungeonControll.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/SaveFailureBanner.h"
 #include "scenes/demo/CrowdDemo.h"
+#include "scenes/dungeon/DungeonScene.h"
 #include "scenes/game/GameScene.h"
 #include "services/InterAd.h"
 #include "services/RewAd.h"
@@ -33,6 +35,8 @@ namespace gelbound {
 void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("Game", BuildGameScene);
+  engine.RegisterScene("Dungeon", BuildDungeonScene);
+  engine.RegisterScene("DebugScene", BuildDebugScene);
   // Any refused load is told on the scene's message panel, whatever asked for it.
   engine.SetSceneLoadRefusedHook([&engine](const std::string& reason) {
     if (const Scene* scene = engine.ActiveScene()) MessagePanel::ShowIn(*scene, reason);
@@ -56,6 +60,7 @@ void RegisterGameOperations(OperationRegistry& registry) {
   MoveMob::RegisterOperations(registry);
   GameManager::RegisterOperations(registry);
   UpgradeControll::RegisterOperations(registry);
+  EndDungeonControll::RegisterOperations(registry);
   InterAd::RegisterOperations(registry);
   RewAd::RegisterOperations(registry);
   // The on-screen keyboard's keys.

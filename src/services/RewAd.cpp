@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/OperationRegistry.h"
+#include "platform/core/Time.h"
 #include "platform/sdk/Adverts.h"
 #include "profile/PrefKeys.h"
 #include "profile/SaturatingInt.h"
@@ -50,6 +51,9 @@ void RewAd::HandleUserEarnedReward(RewardedAd& /*sender*/, const Reward& /*rewar
     pref::Crystals.Set(Prefs(), SaturatingAdd(pref::Crystals.Get(Prefs()), kCrystalsPaid));
     // The menu's start loads "DATA" and its head's balance with it.
     RefreshStoredHead(Prefs());
+    // Watched from a death panel, the game's time still stands: the menu
+    // runs on it (its physics steps), as after the run's own Leave.
+    Time::timeScale = 1.0f;
     SceneManager::LoadScene("menu");
   }
 }

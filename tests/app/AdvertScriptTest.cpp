@@ -1,59 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "profile/ProfileText.h"
 #include "support/RunGame.h"
+#include "support/ScriptedRun.h"
 
 namespace gelbound {
 namespace {
 
-std::string StartWith(const std::string& data, int crystals) {
-  const std::string profile = "0%000000%" + std::to_string(crystals) + "%" + ProfileText::NewProfileBody("Tester");
-  return "--headless --data-dir " + data + " --set-pref DATA=string:" + profile +
-         " --set-pref Crystals=int:" + std::to_string(crystals);
-}
-
-std::string Script(const std::string& data, const std::string& lines) {
-  const std::string path = data + "/adverts.txt";
-  std::ofstream(path) << lines;
-  return path;
-}
-
-bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+using testing::HasLine;
+using testing::StartWithProfile;
+using testing::WriteScript;
 
 // The market's advert watched to the end, closed by the script: 100 crystals,
 // the menu again, and the balance still there at the next start.
 TEST(AdvertScript, TheMarketsAdvertPaysOneHundredCrystalsThatTheNextStartKeeps) {
   const std::string data = testing::FreshFolder("advert-crystals");
-  const std::string script = Script(data,
+  const std::string script = WriteScript(data, "adverts.txt",
                                     "wait 1\npress OpenMarket\npress WatchAdvert\nwait 6\n"
                                     "press ButtonCloseAdvert\nwait 1\n");
-  const auto run = testing::RunGame(StartWith(data, 40) + " --script " + script + " --print-ads --print-prefs");
+  const auto run = testing::RunGame(StartWithProfile(data, 40) + " --script " + script + " --print-ads --print-prefs");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "Crystals\tint\t140")) << run.out;
+  EXPECT_TRUE(HasLine(run.out, "Crystals\tint\t140")) << run.out;
   for (const char* line : {"initialized", "loaded\trewarded\thouse-rewarded", "shown\trewarded\thouse-rewarded",
                            "rewarded\trewarded\thouse-rewarded", "closed\trewarded\thouse-rewarded"}) {
-    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+    EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
   }
   EXPECT_GT(run.out.find("rewarded\trewarded"), run.out.find("closed\trewarded")) << "paid once closed\n" << run.out;
 
   const auto next = testing::RunGame("--headless --data-dir " + data + " --seconds 0.5 --print-prefs");
-  EXPECT_TRUE(Has(next.out, "Crystals\tint\t140")) << next.out;
+  EXPECT_TRUE(HasLine(next.out, "Crystals\tint\t140")) << next.out;
 }
 
 TEST(AdvertScript, ClosedEarlyTheAdvertPaysNothingAndTheMenuStays) {
   const std::string data = testing::FreshFolder("advert-early");
-  const std::string script = Script(data,
+  const std::string script = WriteScript(data, "adverts.txt",
                                     "wait 1\npress OpenMarket\npress WatchAdvert\nwait 2\n"
                                     "press ButtonCloseAdvert\npress ButtonLoseReward\nwait 5\npress Back\n");
-  const auto run = testing::RunGame(StartWith(data, 40) + " --script " + script + " --print-ads --print-prefs");
+  const auto run = testing::RunGame(StartWithProfile(data, 40) + " --script " + script + " --print-ads --print-prefs");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "Crystals\tint\t40")) << run.out;
-  EXPECT_TRUE(Has(run.out, "closed\trewarded\thouse-rewarded")) << run.out;
-  EXPECT_FALSE(Has(run.out, "rewarded\trewarded\thouse-rewarded")) << run.out;
+  EXPECT_TRUE(HasLine(run.out, "Crystals\tint\t40")) << run.out;
+  EXPECT_TRUE(HasLine(run.out, "closed\trewarded\thouse-rewarded")) << run.out;
+  EXPECT_FALSE(HasLine(run.out, "rewarded\trewarded\thouse-rewarded")) << run.out;
 }
 
 // Every fault leaves the menu playable, with the advert button greyed.
@@ -61,8 +50,8 @@ TEST(AdvertScript, WithoutAdvertsTheButtonIsGreyedAndTheMarketStillWorks) {
   for (const std::string fault : {"--ads nofill", "--ads offline", "--offline", "--fail adload=1"}) {
     SCOPED_TRACE(fault);
     const std::string data = testing::FreshFolder("advert-fault");
-    const std::string script = Script(data, "wait 1\npress OpenMarket\npress Buy0\nwait 1\npress WatchAdvert\n");
-    const auto run = testing::RunGame(StartWith(data, 40) + " " + fault + " --script " + script + " --print-ads");
+    const std::string script = WriteScript(data, "adverts.txt", "wait 1\npress OpenMarket\npress Buy0\nwait 1\npress WatchAdvert\n");
+    const auto run = testing::RunGame(StartWithProfile(data, 40) + " " + fault + " --script " + script + " --print-ads");
     EXPECT_EQ(run.status, 1) << "the greyed button cannot be pressed";
     EXPECT_NE(run.err.find("WatchAdvert"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("failed\trewarded\thouse-rewarded\t"), std::string::npos) << run.out;
@@ -77,7 +66,7 @@ TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
   int watched = 0;
   for (int seed = 1; seed <= 4; ++seed) {
     const std::string data = testing::FreshFolder("advert-bot");
-    const auto run = testing::RunGame(StartWith(data, 40) + " --bot --seconds 120 --print-ads --seed " +
+    const auto run = testing::RunGame(StartWithProfile(data, 40) + " --bot --seconds 120 --print-ads --seed " +
                                       std::to_string(seed));
     ASSERT_EQ(run.status, 0) << run.err;
     for (auto shown = run.out.find("\nshown\t"); shown != std::string::npos;
@@ -86,6 +75,18 @@ TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
       EXPECT_NE(run.out.find("\nclosed\t", shown), std::string::npos) << "seed " << seed << ":\n" << run.out;
     }
   }
+  // A dungeon far too deep for the class: the autopilot falls, the
+  // interstitial of a death comes up, closes, and the run goes back to the menu.
+  std::string handOver = " --set-pref DungeonLevel=int:40";
+  for (int i = 0; i < 11; ++i) handOver += " --set-pref st(" + std::to_string(i) + "):=string:10";
+  for (int i = 0; i < 4; ++i) handOver += " --set-pref eq(" + std::to_string(i) + "):=string:#w;";
+  const auto fall = testing::RunGame(StartWithProfile(testing::FreshFolder("advert-dungeon"), 40) + handOver +
+                                     " --scene Dungeon --bot --seconds 40 --print-ads --seed 1");
+  ASSERT_EQ(fall.status, 0) << fall.err;
+  EXPECT_TRUE(HasLine(fall.out, "shown\tinterstitial\thouse-interstitial")) << fall.out;
+  EXPECT_TRUE(HasLine(fall.out, "closed\tinterstitial\thouse-interstitial")) << fall.out;
+  EXPECT_NE(fall.out.find("summary: scene=menu "), std::string::npos) << "the death panel's way back was taken: " << fall.out;
+  watched += HasLine(fall.out, "shown\tinterstitial\thouse-interstitial") ? 1 : 0;
   EXPECT_GT(watched, 0);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "profile/ProfileText.h"
 #include "support/RunGame.h"
 
 namespace gelbound {
@@ -14,6 +17,23 @@ TEST(BotRunTest, TheAutopilotRegistersAndPlaysTheMenu) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("DATA\tstring\t"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("%Bot"), std::string::npos) << "the nickname it typed";
+}
+
+// From a new profile's class screen (a mage with a staff worn) into the
+// dungeon: the autopilot clears the altars and reaches the exit, seed after seed.
+TEST(BotRunTest, TheAutopilotReachesTheDungeonsExit) {
+  const std::string profile = "0%000000%0%" + ProfileText::NewProfileBody("Tester");
+  for (const int seed : {1, 2, 3}) {
+    const std::string data = testing::FreshFolder("dungeon-bot-" + std::to_string(seed));
+    const std::string script = data + "/enter.txt";
+    std::ofstream(script) << "wait 0.1\npress ButtonClassScreen\npress ButtonDungeon\n";
+    const auto result = testing::RunGame("--headless --bot --seed " + std::to_string(seed) + " --seconds 125 --script " +
+                                         script + " --setting ads.autoClose=true --data-dir " + data +
+                                         " --set-pref DATA=string:" + profile);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(" dungeon=1 "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(" exit=1 "), std::string::npos) << "seed " << seed << ": " << result.out;
+  }
 }
 
 }  // namespace

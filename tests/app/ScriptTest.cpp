@@ -4,6 +4,8 @@
 
 #include "app/ScriptRunner.h"
 #include "render/UiInput.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -74,6 +76,9 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
       {"choose Kinds -1", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"choose Kinds 1.5", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"slide Volume loud", "script t.txt:1: slide expects a slider's name and a value"},
+      {"place Player 1", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
+      {"place Player 1 2 3", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
+      {"place", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
       {"click 10", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
       {"click 10 20 twice", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
   };
@@ -197,6 +202,43 @@ TEST(ScriptRunTest, ABadScriptStopsTheRunBeforeItStarts) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "script " + path + ":4: unknown action \"jump\"\n");
   EXPECT_EQ(result.out, "") << "nothing ran";
+}
+
+}  // namespace
+}  // namespace gelbound
+
+namespace gelbound {
+namespace {
+
+// A developer's teleport: by name, else by tag, to a point or onto another
+// object; the body comes along and stops.
+TEST_F(ScriptTest, PlacePutsAnObjectAndItsBodyAtAPointOrAnother) {
+  GameObject* hero = nullptr;
+  Load([&hero](Scene& scene) {
+    hero = scene.CreateObject("Hero");
+    hero->tag = "Player";
+    hero->AddComponent<CircleCollider2D>()->radius = 0.3f;
+    hero->AddComponent<Rigidbody2D>()->velocity = {3, 0};
+    GameObject* decoy = scene.CreateObject("Decoy");  // an inactive "Hero" is passed over
+    decoy->name = "Hero";
+    decoy->SetActive(false);
+    GameObject* exit = scene.CreateObject("Exit");
+    exit->tag = "end";
+    exit->transform.localPosition = {40, -2};
+  });
+  std::string error;
+  auto script = Parse("place Player 5 6.5\nwait 1\nplace Hero end\nwait 1\nplace Ghost 1 1\n", &error);
+  ASSERT_TRUE(script) << error;
+  ScriptRunner runner(*script, pointer);
+  ASSERT_TRUE(runner.RunDue(engine, 0.0, &error)) << error;
+  Frames(1);
+  EXPECT_EQ(hero->transform.position().xy(), (Vector2{5, 6.5f}));
+  EXPECT_EQ(hero->GetComponent<Rigidbody2D>()->velocity, Vector2{});
+  ASSERT_TRUE(runner.RunDue(engine, 1.0, &error)) << error;
+  Frames(1);
+  EXPECT_EQ(hero->transform.position().xy(), (Vector2{40, -2}));
+  EXPECT_FALSE(runner.RunDue(engine, 2.0, &error));
+  EXPECT_EQ(error, "script t.txt:5: no active object is named or tagged \"Ghost\" in scene test");
 }
 
 }  // namespace

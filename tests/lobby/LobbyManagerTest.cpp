@@ -263,13 +263,21 @@ TEST_F(RunScenes, EachRunStoresTheJoystickAndLoadsItsScene) {
   }
 }
 
-TEST_F(LobbyManagerTest, PlayingARunThatIsNotBuiltKeepsTheMenuUsable) {
+class LobbyWithoutRunsTest : public testing::MenuFixture {
+ protected:
+  // A build of the menu alone, telling refusals as the game's build does.
+  LobbyWithoutRunsTest() : MenuFixture(false) {
+    engine.SetSceneLoadRefusedHook([this](const std::string& reason) { MessagePanel::ShowIn(*engine.ActiveScene(), reason); });
+  }
+};
+
+TEST_F(LobbyWithoutRunsTest, PlayingARunThatIsNotBuiltKeepsTheMenuUsable) {
   OpenMenu();
   lobby->PlayDungeon();
   Frames(1);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
   EXPECT_FALSE(Shown(lobby->PanelLoading));
-  EXPECT_EQ(Stored(pref::joystick), 0);
+  EXPECT_EQ(pref::joystick.Get(prefs, -99), 0);
   EXPECT_EQ(Message(), "\"Dungeon\" cannot be started: it is not part of this build of the game.")
       << "the refusal is told, whatever scene it was";
 }

@@ -20,9 +20,10 @@ namespace gelbound::testing {
 // switches the lobby and the market on; they start on the next frame.
 class MenuFixture : public EngineFixture {
  protected:
-  MenuFixture() {
+  // Without `withRunScenes` only the menu is built: a run's start is refused.
+  explicit MenuFixture(bool withRunScenes = true) {
     RegisterGameOperations(engine.Operations());
-    RegisterGameScenes(engine);
+    if (withRunScenes) RegisterGameScenes(engine);
   }
 
   void OpenMenu(bool loadProfile = true) {

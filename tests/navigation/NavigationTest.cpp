@@ -36,8 +36,8 @@ TEST(FlowField, WalkingDistancesGoAroundWallsWithoutCuttingCorners) {
   struct Case {
     int x, y, distance;
   };
-  for (const Case c : {Case{2, 2, 0}, Case{3, 2, 2}, Case{4, 2, 4}, Case{4, 1, 6}, Case{4, 0, 8}, Case{0, 0, 16},
-                       Case{0, 2, 20}}) {
+  for (const Case c :
+       {Case{2, 2, 0}, Case{3, 2, 2}, Case{4, 2, 4}, Case{4, 1, 6}, Case{4, 0, 8}, Case{0, 0, 16}, Case{0, 2, 20}}) {
     EXPECT_EQ(field.Distance(c.x, c.y), c.distance) << c.x << "," << c.y;
   }
   EXPECT_EQ(field.Distance(1, 1), FlowField::kUnreachable);
@@ -139,8 +139,66 @@ TEST_F(NavigationTest, AgentsShareOneFieldPerTargetCell) {
   chase({41.3f, 30.7f});  // next cell
   EXPECT_EQ(nav().fieldsBuilt(), 2);
   s.Step();
-  EXPECT_EQ(nav().Fields().size(), 1u);  // the old one went
+  EXPECT_EQ(nav().Fields().size(), 1u);  // the old one is no longer in use
   EXPECT_EQ(nav().Fields()[0]->targetX(), static_cast<int>(std::floor(41.3f - nav().grid().origin().x)));
+}
+
+// Fields asked for straight from the world, one physics step each, to the
+// cells (x, 10) of the 80 × 64 arena.
+class FieldCacheTest : public NavigationTest {
+ protected:
+  void SetUp() override {
+    Arena();
+    nav().SetArea({0, 0}, {80, 64});
+  }
+  const FlowField* Use(int x) {
+    const FlowField* field = nav().FieldTo({static_cast<float>(x) + 0.5f, 10.5f});
+    s.Step();
+    return field;
+  }
+  int StepsToKeep() const { return static_cast<int>(NavigationWorld::kKeepSeconds / Time::fixedDeltaTime); }
+};
+
+TEST_F(FieldCacheTest, ACellComeBackToWithinTheKeepingTimeIsNotBuiltAgain) {
+  const FlowField* first = Use(10);
+  Use(11);
+  s.Step(StepsToKeep() - 3);
+  EXPECT_EQ(Use(10), first);
+  EXPECT_EQ(nav().fieldsBuilt(), 2);
+  s.Step(StepsToKeep() + 1);  // unused for longer than that: dropped
+  EXPECT_EQ(nav().fieldsKept(), 0u);
+  Use(10);
+  EXPECT_EQ(nav().fieldsBuilt(), 3);
+}
+
+TEST_F(FieldCacheTest, AWallThatComesOrGoesRebuildsTheFieldsOfTheSameCells) {
+  Use(10);
+  Use(20);
+  EXPECT_EQ(nav().FieldTo({10.5f, 10.5f})->Distance(30, 10), 40);  // 20 cells straight
+  // A door across the way, from the floor to y = 20, shut and opened again.
+  GameObject* door = s.Make("Ground", {20.5f, 10});
+  s.Add<BoxCollider2D>(door)->size = {1, 20};
+  s.Step();
+  const long built = nav().fieldsBuilt();
+  // Round the door's top by (20, 20), twice 9 diagonal steps and 2 straight ones.
+  EXPECT_EQ(nav().FieldTo({10.5f, 10.5f})->Distance(30, 10), 2 * (9 * 3 + 2 * 2));
+  EXPECT_EQ(nav().fieldsBuilt(), built + 1);
+  door->SetActive(false);
+  s.Step();
+  EXPECT_EQ(nav().FieldTo({10.5f, 10.5f})->Distance(30, 10), 40);
+  EXPECT_EQ(nav().fieldsBuilt(), built + 2);
+}
+
+TEST_F(FieldCacheTest, NoMoreThanTheMostIdleFieldsAreKeptAndTheLeastRecentlyUsedGoFirst) {
+  const int cells = static_cast<int>(NavigationWorld::kMostIdleFields) + 5;
+  for (int x = 1; x <= cells; ++x) Use(x);
+  EXPECT_EQ(nav().fieldsKept(), NavigationWorld::kMostIdleFields + 1);  // and the one in use
+  const long built = nav().fieldsBuilt();
+  Use(cells);  // the newest is still there
+  EXPECT_EQ(nav().fieldsBuilt(), built);
+  Use(1);  // the oldest went
+  EXPECT_EQ(nav().fieldsBuilt(), built + 1);
+  EXPECT_EQ(nav().Validate(), "");
 }
 
 TEST_F(NavigationTest, AgentsKeepALittleApart) {
@@ -169,7 +227,8 @@ TEST_F(NavigationTest, AgentTurnsToItsWayWhenAskedAndLevelsAMirror) {
 std::vector<Vector2> CrowdAfter(std::uint64_t seed, int steps) {
   Random::InitState(seed);
   PhysicsScene s;
-  for (Vector2 at : {Vector2{40, -0.5f}, Vector2{40, 64.5f}}) s.Add<BoxCollider2D>(s.Make("Ground", at))->size = {82, 1};
+  for (Vector2 at : {Vector2{40, -0.5f}, Vector2{40, 64.5f}})
+    s.Add<BoxCollider2D>(s.Make("Ground", at))->size = {82, 1};
   s.Add<BoxCollider2D>(s.Make("Ground", {30, 32}))->size = {2, 30};
   std::vector<GameObject*> crowd;
   for (int i = 0; i < 60; ++i) {

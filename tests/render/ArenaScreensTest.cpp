@@ -80,9 +80,18 @@ TEST_F(ArenaScreensTest, TheFirstWaveShowsTheWholeHudThePlayerAndTheEnemysBar) {
   ASSERT_NE(slime, nullptr);
   slime->transform().SetPosition(player->transform().position() + Vector3{4.0f, 2.0f, 0.0f});
   Frames(1);
-  EXPECT_GE(Check("Canvas", "wave-1"), 5) << "the bars' numbers, EXP, the wave and its seconds";
+  const Camera* camera = WorldRenderer::ActiveCamera(*engine.ActiveScene());
+  const auto nearSlime = [&] {
+    const Vector2 at = camera->WorldToScreen(slime->transform().position().xy(), {1280, 720});
+    return Rect{at.x - 60, at.y - 80, 120, 100};
+  };
+  EXPECT_GE(Check("Canvas", "wave-1-whole"), 5) << "the bars' numbers, EXP, the wave and its seconds";
+  EXPECT_LT(screen_.Count(nearSlime(), kEnemyBar, 8), 5) << "an unhurt enemy shows no bar";
+  slime->Health -= 2;
+  Frames(1);
+  EXPECT_GE(Check("Canvas", "wave-1"), 5);
   EXPECT_GT(screen_.Marks({600, 320, 80, 80}), 300) << "the player stands out in the middle";
-  EXPECT_GT(Everywhere(kEnemyBar), 20) << "the enemy shows its health bar";
+  EXPECT_GT(screen_.Count(nearSlime(), kEnemyBar, 8), 20) << "a hurt enemy shows its health bar";
 }
 
 TEST_F(ArenaScreensTest, ACrowdedLateWaveStaysDrawnWithBarsAcidAndNumbers) {

@@ -221,6 +221,12 @@ class EveryMenuScreenTest : public testing::MenuFixture {
     for (int i = 0; i < 12; ++i) items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
   }
 
+  // No class wears a weapon: the dungeon button then refuses with its panel.
+  void Unarm() {
+    auto* items = engine.ActiveScene()->FindObjectOfType<ItemsControll>(true);
+    for (auto& worn : items->equipments) worn[3] = nullptr;
+  }
+
   struct Screen {
     const char* name;
     std::function<void()> open;
@@ -230,7 +236,7 @@ class EveryMenuScreenTest : public testing::MenuFixture {
     return {
       {"lobby", [] {}},
       {"classes", [this] { Tap("ButtonClassScreen"); }},
-      {"no weapon", [this] { Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
+      {"no weapon", [this] { Unarm(), Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
       {"inventory", [this] { Stock(), Tap("ButtonInventory"); }},
       {"upgrade", [this] { Tap("ButtonInventory"), Open({"PanelUpgrade"}); }},
       {"discard", [this] { Tap("ButtonInventory"), Open({"PanelDiscard"}); }},

@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "scenes/game/ArenaLayout.h"
+#include "scenes/game/AttackTelegraph.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/PauseOnFocusLoss.h"
 
@@ -262,6 +263,25 @@ TEST_F(GameSceneTest, TheHudFollowsTheRunAndItsButtonsPlayIt) {
   ASSERT_TRUE(Tap("PauseButton"));
   EXPECT_EQ(Time::timeScale, 0.0f);
   EXPECT_TRUE(Named("Canvas/PausePanel")->activeSelf());
+}
+
+// A shooter's aim marker glows in the moments before its acid leaves.
+TEST_F(GameSceneTest, AShooterWarnsBeforeItSpits) {
+  pref::ComplexityInRun.Set(prefs, 1);
+  Scene& scene = OpenArena();
+  director->TergetWaveTimer = 1e9f;
+  GameObject* spitter = scene.Instantiate(director->Mobs[1], player->transform().position() + Vector3{5.0f, 0.0f, 0.0f}, {});
+  const auto* telegraph = spitter->GetComponentInChildren<AttackTelegraph>();
+  ASSERT_NE(telegraph, nullptr);
+  bool warned = false;
+  int frames = 0;
+  while (scene.FindObjectsOfType<Kislota>().empty() && frames++ < 600) {
+    warned = warned || telegraph->Warning();
+    Frames(1);
+  }
+  ASSERT_LT(frames, 600) << "it spat";
+  EXPECT_TRUE(warned) << "and warned before";
+  EXPECT_FALSE(telegraph->Warning()) << "the warning ends with the shot";
 }
 
 // The lobby's choices reach the run: its look, its sticks, its difficulty.

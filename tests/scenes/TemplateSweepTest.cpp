@@ -8,6 +8,8 @@
 #include <unordered_set>
 
 #include "platform/sdk/LocalGameServices.h"
+#include "profile/PrefKeys.h"
+#include "profile/StatTable.h"
 #include "scenes/GameScenes.h"
 #include "services/GPGSIds.h"
 #include "support/EngineFixture.h"
@@ -101,9 +103,13 @@ TEST_F(TemplateSweepTest, EveryTemplateOfEverySceneCopiesWhole) {
   std::size_t swept = 0;
   for (const std::string& name : scenes) {
     SCOPED_TRACE("scene " + name);
+    // A dungeon run goes back to the menu without a class handed over.
+    for (int i = 0; i < kStatCount; ++i) pref::st(i).Set(prefs, "10");
+    for (int slot = 0; slot < 4; ++slot) pref::eq(slot).Set(prefs, "#w;");
     ASSERT_TRUE(engine.LoadSceneNow(name));
     Scene& scene = *engine.ActiveScene();
     Frames(2);
+    ASSERT_EQ(engine.ActiveScene(), &scene) << "the scene stays to be swept";
     std::vector<GameObject*> templates;
     for (const auto& object : scene.Objects()) {
       if (object->IsTemplate() && !object->transform.parent()) templates.push_back(object.get());

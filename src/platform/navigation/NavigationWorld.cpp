@@ -17,6 +17,8 @@ constexpr float kArrival = 0.01f;
 // How hard agents push apart against the pull of the destination: two
 // agents with one destination settle about half their radii apart.
 constexpr float kSeparation = 2.0f;
+// The cells of the grid the unused fields may hold between them, some 20 MB.
+constexpr std::size_t kIdleCellBudget = std::size_t{1} << 22;
 
 }  // namespace
 
@@ -64,6 +66,7 @@ const FlowField* NavigationWorld::FieldTo(Vector2 destination) {
   for (CachedField& f : fields_) {
     if (f.field->targetX() == x && f.field->targetY() == y) {
       f.lastUsedStep = step_;
+      f.lastUsedTime = time_;
       return f.field.get();
     }
   }
@@ -76,23 +79,45 @@ const FlowField* NavigationWorld::FieldTo(Vector2 destination) {
   }
   field->Build(grid_, x, y);
   ++fieldsBuilt_;
-  fields_.push_back({std::move(field), step_});
+  fields_.push_back({std::move(field), step_, time_});
   return fields_.back().field.get();
 }
 
 std::vector<const FlowField*> NavigationWorld::Fields() const {
   std::vector<const FlowField*> out;
-  for (const CachedField& f : fields_) out.push_back(f.field.get());
+  for (const CachedField& f : fields_) {
+    if (f.lastUsedStep + 1 >= step_) out.push_back(f.field.get());
+  }
   return out;
 }
 
-void NavigationWorld::Step(float /*stepSeconds*/) {
+void NavigationWorld::Step(float stepSeconds) {
+  DropIdleFields();
+  ++step_;
+  time_ += stepSeconds;
+  neighbourhoodStale_ = true;
+}
+
+void NavigationWorld::DropIdleFields() {
+  // Newest first, so that the fields kept past the count are the least
+  // recently used ones.
+  std::stable_sort(fields_.begin(), fields_.end(),
+                   [](const CachedField& a, const CachedField& b) { return a.lastUsedStep > b.lastUsedStep; });
+  const std::size_t mostIdle = MostIdleFields();
+  std::size_t idle = 0;
   for (CachedField& f : fields_) {
-    if (f.lastUsedStep != step_) spareFields_.push_back(std::move(f.field));
+    if (f.lastUsedStep == step_) continue;
+    if (++idle > mostIdle || time_ - f.lastUsedTime >= kKeepSeconds) spareFields_.push_back(std::move(f.field));
   }
   std::erase_if(fields_, [](const CachedField& f) { return !f.field; });
-  ++step_;
-  neighbourhoodStale_ = true;
+  // Spare fields only save an allocation; no more of them than the cache
+  // could take back at once.
+  if (spareFields_.size() > mostIdle) spareFields_.resize(mostIdle);
+}
+
+std::size_t NavigationWorld::MostIdleFields() const {
+  return std::min(kMostIdleFields,
+                  std::max<std::size_t>(1, kIdleCellBudget / std::max<std::size_t>(1, grid_.cellCount())));
 }
 
 std::string NavigationWorld::Validate() const {

@@ -17,9 +17,10 @@ class PhysicsWorld2D;
 
 // A scene's navigation: the walkable grid made from its static solid
 // colliders (remade when they change), one flow field per destination cell
-// shared by every agent going there (made when first asked for, dropped
-// after a physics step in which no agent used it), and the neighbourhood
-// agents keep apart in.
+// shared by every agent going there, and the neighbourhood agents keep
+// apart in. A field is made when first asked for and kept a few seconds
+// after its last use, as a player dodging to and fro comes back to the same
+// cells again and again; all of them go when the walls change.
 class NavigationWorld : public SceneService {
  public:
   explicit NavigationWorld(Scene& scene);
@@ -32,10 +33,18 @@ class NavigationWorld : public SceneService {
   // The field to the cell holding `destination`; null when there is no
   // grid or the destination is outside it.
   const FlowField* FieldTo(Vector2 destination);
-  // Every field in use, for the debug overlay.
+  // Every field used in the last physics step, for the debug overlay.
   std::vector<const FlowField*> Fields() const;
   // How many fields were built since the scene began.
   long fieldsBuilt() const { return fieldsBuilt_; }
+  // How many fields are kept, in use or not.
+  std::size_t fieldsKept() const { return fields_.size(); }
+
+  // How long a field no agent uses is kept, and the most fields kept
+  // unused (fewer on a grid so large that they would not fit the memory
+  // kept for them).
+  static constexpr float kKeepSeconds = 4.0f;
+  static constexpr std::size_t kMostIdleFields = 32;
 
   // The velocity the agent should have now.
   Vector2 Steer(const NavAgent& agent);
@@ -53,11 +62,14 @@ class NavigationWorld : public SceneService {
   struct CachedField {
     std::unique_ptr<FlowField> field;
     long lastUsedStep = 0;
+    double lastUsedTime = 0.0;
   };
 
   void AddAgent(NavAgent& agent);
   void RemoveAgent(NavAgent& agent);
   void RefreshGrid();
+  void DropIdleFields();
+  std::size_t MostIdleFields() const;
   void RefreshNeighbourhood();
   void SortByCell(Vector2 lo, Vector2 hi, float widest);
   void SumPushes();
@@ -73,6 +85,7 @@ class NavigationWorld : public SceneService {
   std::vector<CachedField> fields_;
   std::vector<std::unique_ptr<FlowField>> spareFields_;
   long step_ = 0;
+  double time_ = 0.0;  // seconds of physics steps since the scene began
   long fieldsBuilt_ = 0;
 
   // Agents by square cells of the widest agent's diameter, so that every

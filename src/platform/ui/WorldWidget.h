@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/SceneListEntry.h"
 
 namespace gelbound {
 
@@ -17,12 +18,23 @@ class WorldWidget : public ComponentOf<WorldWidget> {
   Vector2 offset;
   float rise = 0.0f;  // world units over the lifetime
   bool popup = false;
+  // A bar that is full is not drawn: a crowd shows the bars of the hurt only.
+  bool hideWhenFull = false;
   int sortingLayer = 0;
   int sortingOrder = 0;
 
   // How opaque a pop-up is `progress` (0 to 1) into its lifetime: whole in
   // the first half, then down to nothing.
   static float Opacity(float progress);
+
+  // Shown widgets are listed for the frontend (WorldWidgetList).
+  void OnEnable() override;
+  void OnDisable() override;
+  SceneListEntry& ListEntry() { return entry_; }
+  const SceneListEntry& ListEntry() const { return entry_; }
+
+ private:
+  SceneListEntry entry_;
 };
 
 }  // namespace gelbound

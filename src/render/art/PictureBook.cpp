@@ -1,6 +1,7 @@
 #include "render/art/PictureBook.h"
 
 #include "render/art/CreatureArt.h"
+#include "render/art/DungeonArt.h"
 #include "render/art/ItemArt.h"
 #include "render/art/SvgPicture.h"
 #include "render/art/UiArt.h"
@@ -41,6 +42,7 @@ PictureBook::PictureBook() {
   AddCreatureArt(*this);
   AddWorldArt(*this);
   AddUiArt(*this);
+  AddDungeonArt(*this);
 }
 
 void PictureBook::Add(const std::string& id, int width, int height, Painter paint, int border) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "scenes/game/ArenaLayout.h"
+#include "scenes/game/AttackTelegraph.h"
 #include "scenes/game/ArenaTemplates.h"
 
 namespace gelbound {
@@ -128,6 +129,7 @@ Slider* HealthBar(Scene& scene, GameObject* enemy, float width, float above, Col
   auto* widget = bar->AddComponent<WorldWidget>();
   widget->size = {width, width > 1.5f ? 0.18f : 0.1f};
   widget->offset = {0.0f, above};
+  widget->hideWhenFull = width <= 1.5f;  // a boss's bar is always up
   widget->sortingLayer = arena::kWidgetLayer;
   return slider;
 }
@@ -167,11 +169,14 @@ MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, 
 }
 
 // An aim marker on the pivot: a dark arrow that shows where a shooter is
-// about to spit, in no colour an acid has.
+// about to spit, in no colour an acid has, glowing just before it does.
 void AimMarker(Scene& scene, MoveMob& mob, float size) {
   GameObject* marker = Child(scene, mob.Rotation.get(), "Muzzle", "ui/arrow/right", size * 0.3f, 1);
-  marker->GetComponent<SpriteRenderer>()->color = Color::Rgb(40, 30, 60, 210);
   marker->transform.localPosition = {size * 0.55f, 0.0f, 0.0f};
+  auto* telegraph = marker->AddComponent<AttackTelegraph>();
+  telegraph->mob = &mob;
+  telegraph->marker = marker->GetComponent<SpriteRenderer>();
+  telegraph->marker->color = telegraph->calm;
 }
 
 MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, GameObject* hatchling) {
@@ -262,6 +267,19 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
 }
 
 }  // namespace
+
+EnemyCommons BuildEnemyCommons(Scene& scene, BulletScript* tempBullet) {
+  EnemyCommons commons;
+  commons.expPoint = tpl::ExpPickup(scene, tpl::Sound(scene, "pickup", 0.35f));
+  commons.hitPopup = tpl::Popup(scene, "EnemyDamage", Color::Rgb(255, 240, 200), 0.42f);
+  commons.hitSound = tpl::Sound(scene, "hit", 0.6f);
+  commons.biteSound = tpl::Sound(scene, "hit", 0.9f);
+  commons.hitSplash = tpl::Effect(scene, "HitSplash", "effect/splat", 0.9f, 0.2f, arena::kShotLayer);
+  commons.acidSound = tpl::Sound(scene, "spit", 0.5f);
+  commons.acidSplash = tpl::Effect(scene, "AcidSplash", "effect/acidpop", 0.5f, 0.2f, arena::kDangerLayer);
+  commons.tempBullet = tempBullet;
+  return commons;
+}
 
 EnemyRoster BuildEnemyRoster(Scene& scene, const EnemyCommons& commons) {
   EnemyRoster roster;

@@ -20,6 +20,10 @@ struct EnemyCommons {
   BulletScript* tempBullet = nullptr;  // the player's shot, for special-attack damage
 };
 
+// The common templates of the enemies, made in `scene`; `tempBullet` is the
+// player's shot whose damage the special attacks deal.
+EnemyCommons BuildEnemyCommons(Scene& scene, BulletScript* tempBullet);
+
 struct EnemyRoster {
   std::vector<GameObject*> mobs;    // kind 0 the most numerous
   std::vector<GameObject*> bosses;  // in the order they come: waves 10, 20, 30, 40

@@ -26,7 +26,7 @@ constexpr float kTap = 96.0f;
 constexpr float kStickSize = 300.0f;
 constexpr Color kHealthFill = Color::Rgb(226, 64, 72);
 constexpr Color kEnergyFill = Color::Rgb(70, 150, 255);
-constexpr Color kShadowText = Color::Rgb(250, 248, 240);
+constexpr Color kWaveText = Color::Rgb(250, 248, 240);
 constexpr Color kGold = Color::Rgb(255, 214, 90);
 constexpr Color kLevelFill = Color::Rgb(98, 206, 110);
 // The round buttons over the arena: see-through enough to keep the fight in view.
@@ -84,7 +84,7 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
   }
   hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, "Wave 0", 40);
   hud.waveText->bold = true;
-  hud.waveText->color = kShadowText;
+  hud.waveText->color = kWaveText;
   hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
   hud.secondsText->color = kGold;
 }
@@ -172,19 +172,21 @@ void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
 }
 
 void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, RewAd& rewAd) {
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 600);
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
   GameObject* window = DialogWindow(hud.deathPanel);
   auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
-  text->Place({0.0f, 0.0f}, {40, 70}, {560, 220}, {0.0f, 0.0f});
+  text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
-  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 300, 460, kTap}, "Continue (watch an advert)", rewAd,
+  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap}, "Continue (watch an advert)", rewAd,
                                            RewAd::kContinueReward);
-  AddButton(scene, window, "Restart", {90, 412, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
-  AddButton(scene, window, "Leave", {330, 412, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
+  hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+                                             "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+  AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  AddButton(scene, window, "Leave", {330, 500, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ struct ArenaHud {
   GameObject* pausePanel = nullptr;
   GameObject* deathPanel = nullptr;
   Text* statistics = nullptr;
-  Button* continueButton = nullptr;
+  Button* continueButton = nullptr;    // a rewarded advert, then the run goes on
+  Button* crystalsAdButton = nullptr;  // a rewarded advert for 100 crystals, then the menu
   std::array<GameObject*, kJoystickKinds> moveJoysticks{};  // by the lobby's kind: fixed, floating, dynamic
   std::array<GameObject*, kJoystickKinds> aimJoysticks{};
 };
@@ -51,8 +52,8 @@ inline constexpr std::array<const char*, ArenaHud::kUpgrades> kUpgradeNames{"Hea
 inline constexpr std::array<int, ArenaHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
 
 // Builds the HUD on a new canvas. Buttons bind to the operations of the
-// player object's components (`player`); the death panel's continue shows
-// the rewarded advert of `rewAd`.
+// player object's components (`player`); the death panel's continue and
+// crystals buttons show the rewarded advert of `rewAd`.
 ArenaHud BuildArenaHud(Scene& scene, GameObject* player, RewAd& rewAd);
 
 }  // namespace gelbound

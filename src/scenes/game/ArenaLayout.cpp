@@ -28,7 +28,8 @@ void Tile(Scene& scene, GameObject* parent, const std::string& sprite, Vector2 a
   picture->sortingOrder = order;
 }
 
-// A floor of square tiles covering [min, max].
+}  // namespace
+
 GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order) {
   GameObject* floor = scene.CreateObject(name);
   for (float y = min.y + kFloorTile / 2; y - kFloorTile / 2 < max.y; y += kFloorTile) {
@@ -39,8 +40,7 @@ GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& s
   return floor;
 }
 
-// A solid block tagged "Ground", drawn as a row or column of stones.
-void AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite) {
+GameObject* AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite) {
   GameObject* wall = scene.CreateObject(name);
   wall->tag = "Ground";
   wall->layer = PhysicsLayer::Wall;
@@ -56,12 +56,17 @@ void AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size
     const Vector2 at = across ? Vector2{along, 0} : Vector2{0, along};
     Tile(scene, wall, sprite, at, across ? Vector2{step, thick} : Vector2{thick, step}, arena::kBodyLayer, -5);
   }
+  return wall;
 }
 
-}  // namespace
-
 ArenaLayout BuildArenaLayout(Scene& scene) {
-  ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
+  auto& physics = scene.Service<PhysicsWorld2D>();
+  ApplyArenaLayers(physics);
+  // The crowd keeps itself apart through the navigation agents' spacing,
+  // not through Box2D: solid contacts between hundreds of packed enemies
+  // were most of a busy frame (4 of 5.5 ms with 500 enemies). They still
+  // push the player and are stopped by the walls.
+  physics.SetLayerCollision(PhysicsLayer::Enemy, PhysicsLayer::Enemy, false);
   const Vector2 min = arena::kSpawnMin - Vector2{0.5f, 0.5f};
   const Vector2 max = arena::kSpawnMax + Vector2{0.5f, 1.0f};
   ArenaLayout layout;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Vector.h"
 
 namespace gelbound {
@@ -26,6 +28,11 @@ struct ArenaLayout {
   GameObject* floor = nullptr;
   GameObject* greenGround = nullptr;  // the meadow floor, hidden until "Map" 1 shows it
 };
+
+// A floor of square tiles covering [min, max].
+GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order);
+// A solid block tagged "Ground", drawn as a row or column of `sprite`.
+GameObject* AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite);
 
 // The floors, the walls and obstacles (tagged "Ground"), the navigation
 // area, and who touches whom in the arena.

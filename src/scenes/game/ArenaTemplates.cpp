@@ -22,7 +22,9 @@ namespace gelbound::arena_templates {
 
 namespace {
 
-constexpr float kSoundSeconds = 1.5f;
+// Every one-shot the arena plays is shorter than this; a sound object goes
+// when its clip has ended, not later, or a storm of hits would pile them up.
+constexpr float kSoundSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.8f;
 constexpr float kPopupRise = 0.9f;
 

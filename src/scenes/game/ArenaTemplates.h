@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "platform/core/Vector.h"
 #include "platform/ui/Color.h"
 
 namespace gelbound {
@@ -21,7 +19,7 @@ inline constexpr int kElements = 5;
 
 // A sound object: plays `clip` when made and removes itself once it ends.
 GameObject* Sound(Scene& scene, const std::string& clip, float volume = 1.0f);
-// A picture that stays `seconds` and goes; `grow` widens it as it fades.
+// A picture that stays `seconds` and goes, drawn on `layer`.
 GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
                    int layer, Color tint = Color::White());
 // A pop-up number: a child "text" that rises and fades over its lifetime.
@@ -34,6 +32,9 @@ std::vector<GameObject*> PlayerShots(Scene& scene);
 // The special attacks made at the player for elements 0 to 2 (tag "MA_death").
 std::vector<GameObject*> SpecialAttacks(Scene& scene);
 
+// How an enemy's acid looks and flies: its picture and size (world units),
+// speed, the debuff it gives (0 none) and the damage it carries until its
+// enemy writes its own.
 struct AcidLook {
   std::string sprite;
   float size = 0.4f;

@@ -1,0 +1,113 @@
+#include "dungeon/DungeonPlayerStats.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "arena/ArenaObjects.h"
+#include "arena/BulletScript.h"
+#include "arena/MovePlayer.h"
+#include "dungeon/EndDungeonControll.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "profile/NumberText.h"
+#include "profile/PrefKeys.h"
+#include "profile/StatTable.h"
+
+namespace gelbound {
+
+namespace {
+
+constexpr const char* kEmptySlot = "#w;";
+
+}  // namespace
+
+void DungeonPlayerStats::VisitRefs(RefVisitor& visit) { visit(mePlayer, WeaponSelected); }
+
+void DungeonPlayerStats::Start() {
+  PreferenceStore& prefs = Prefs();
+  for (int i = 0; i < kStatCount; ++i) {
+    if (!pref::st(i).Exists(prefs)) isHasParams = false;
+  }
+  for (int i = 0; i < kSlots; ++i) {
+    if (!pref::eq(i).Exists(prefs)) isHasParams = false;
+  }
+  if (!isHasParams) {
+    SceneManager::LoadScene("menu");
+    Debug::LogError("Не переданы статы игрока");
+  }
+  mePlayer = GetComponent<MovePlayer>();
+  for (int i = 0; i < kStatCount; ++i) SetStat(i, pref::st(i).Get(prefs));
+  for (int i = 0; i < kSlots; ++i) equipments[static_cast<std::size_t>(i)] = pref::eq(i).Get(prefs, kEmptySlot);
+  pref::Luck.Set(prefs, NumberText::WriteFractional(Luck, GetEngine().GetDevice().DecimalSeparator()));
+  for (int i = 0; i < kStatCount; ++i) pref::st(i).Delete(prefs);
+  for (int i = 0; i < kSlots; ++i) pref::eq(i).Delete(prefs);
+}
+
+void DungeonPlayerStats::FixedUpdate() {
+  if (delay <= kApplyAfter) {
+    delay += Time::deltaTime;
+  } else if (delay < 5.0f) {
+    SetPlayerParams();
+  }
+}
+
+void DungeonPlayerStats::AddStatsEq() {
+  for (const std::string& piece : equipments) {
+    if (piece != kEmptySlot) AddStatsText(piece);
+  }
+}
+
+void DungeonPlayerStats::ShowWeapon() {
+  const std::string& weapon = equipments[kWeaponSlot];
+  if (weapon == kEmptySlot) return;
+  const int id = weapon.size() >= 5 ? NumberText::ReadInt(std::string_view(weapon).substr(1, 4)).value_or(0) : 0;
+  GameObject* exit = GetScene().FindWithTag("end");
+  const EndDungeonControll* rewards = exit ? exit->GetComponent<EndDungeonControll>() : nullptr;
+  if (WeaponSelected && rewards && id >= 0 && static_cast<std::size_t>(id) < rewards->UIitems.size()) {
+    WeaponSelected->sprite = rewards->UIitems[static_cast<std::size_t>(id)];
+  }
+}
+
+void DungeonPlayerStats::SetPlayerParams() {
+  AddStatsEq();
+  delay = 10.0f;
+  ShowWeapon();
+  if (!mePlayer) return;
+  MovePlayer& player = *mePlayer;
+  if (Text* exp = arena::Entry(player.expText, player.ID_Platform)) exp->gameObject()->SetActive(false);
+  player.Health = MaxHealth;
+  player.MaxHealth = MaxHealth;
+  player.SpeedRegen = HealthRegen;
+  player.TimerMultiAttack = static_cast<float>(MaxEnergy);
+  player.SpeedFiring = static_cast<float>(SpeedFiring);
+  player.SpeedMove = static_cast<float>(MovementSpeed);
+  player.Defense = Defense;
+  if (Slider* energy = arena::Entry(player.Energy, player.ID_Platform)) {
+    energy->maxValue = static_cast<float>(MaxEnergy);
+    energy->SetValue(static_cast<float>(MaxEnergy));
+  }
+  if (Slider* health = arena::Entry(player.HealthUI, player.ID_Platform)) {
+    health->maxValue = static_cast<float>(MaxHealth);
+    health->SetValue(static_cast<float>(MaxHealth));
+  }
+  for (std::size_t k = 0; k < FireBalls.size(); ++k) {
+    BulletScript* bullet = FireBalls[k] ? FireBalls[k]->GetComponent<BulletScript>() : nullptr;
+    if (!bullet) continue;
+    bullet->Damage = Damage;
+    bullet->CritChance = CritChance;
+    bullet->CritDamage = CritDamage;
+    bullet->Luck = Luck;
+    if (k != 2) bullet->SpeedMove = SpeedBullet;
+  }
+  GetEngine().Events().Emit("dungeonStats", {{"health", MaxHealth}, {"energy", MaxEnergy}, {"damage", Damage},
+                                              {"speedFiring", SpeedFiring}, {"speedMove", MovementSpeed},
+                                              {"defense", Defense}, {"luck", Luck}});
+}
+
+}  // namespace gelbound

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "arena/MoveMob.h"
+#include "arena/MovePlayer.h"
+#include "dungeon/Altar.h"
+#include "dungeon/EndDungeonControll.h"
+#include "lobby/MenuFixture.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "render/ScreenCheck.h"
+#include "render/WorldRenderer.h"
+
+namespace gelbound {
+namespace {
+
+constexpr Color kEnemyBar = Color::Rgb(235, 70, 70);
+
+// The dungeon drawn headless at 1280 x 720, reached from a new profile's
+// class screen: a room during an encounter and the exit's reward panel.
+// With GELBOUND_SHOTS_DIR set, every frame checked is also written there as PNG.
+class DungeonScreensTest : public testing::MenuFixture {
+ protected:
+  ~DungeonScreensTest() override {
+    Input::Reset();
+    Time::timeScale = 1.0f;
+  }
+
+  void EnterDungeon() {
+    OpenMenu();
+    Step();
+    ASSERT_TRUE(Tap("ButtonClassScreen"));
+    ASSERT_TRUE(Tap("ButtonDungeon"));
+    Frames(2);
+    ASSERT_EQ(engine.ActiveScene()->name(), "Dungeon");
+    player = engine.ActiveScene()->FindObjectOfType<MovePlayer>();
+    exit = engine.ActiveScene()->FindObjectOfType<EndDungeonControll>();
+    Frames(70);
+  }
+  int Check(const std::string& root, const std::string& shot) {
+    const int checked = screen_.CheckScreen(*engine.ActiveScene(), root);
+    if (const char* dir = std::getenv("GELBOUND_SHOTS_DIR")) {
+      EXPECT_TRUE(screen_.SavePng(std::string(dir) + "/" + shot + ".png"));
+    }
+    return checked;
+  }
+  int EnemiesInView() const {
+    const Camera* camera = WorldRenderer::ActiveCamera(*engine.ActiveScene());
+    int seen = 0;
+    for (const MoveMob* mob : engine.ActiveScene()->FindObjectsOfType<MoveMob>()) {
+      const Vector2 at = camera->WorldToScreen(mob->transform().position().xy(), {1280, 720});
+      seen += at.x > 0 && at.y > 0 && at.x < 1280 && at.y < 720;
+    }
+    return seen;
+  }
+
+  testing::ScreenCheck screen_;
+  MovePlayer* player = nullptr;
+  EndDungeonControll* exit = nullptr;
+};
+
+TEST_F(DungeonScreensTest, AnEncounterShowsTheHudTheDungeonLevelTheEnemiesAndTheShutDoor) {
+  EnterDungeon();
+  std::vector<Altar*> altars = engine.ActiveScene()->FindObjectsOfType<Altar>();
+  const Altar* first = *std::min_element(altars.begin(), altars.end(), [](const Altar* a, const Altar* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  player->transform().SetPosition(first->transform().position() + Vector3{-2.0f, 1.0f, 0.0f});
+  player->Defense = 100.0;  // it must live to be looked at
+  for (Joystick* stick : engine.ActiveScene()->FindObjectsOfType<Joystick>()) {
+    if (stick->role == JoystickRole::Aim) stick->SetThumb({1.0f, 0.2f});
+  }
+  Input::SetButton("Fire1", true);
+  Frames(60 * 5);
+  ASSERT_TRUE(first->isActive);
+  ASSERT_TRUE(first->doors[0]->activeInHierarchy());
+  ASSERT_GE(EnemiesInView(), 2);
+  EXPECT_GE(Check("Canvas", "dungeon-encounter"), 4) << "the bars' numbers, \"Dungeon: 1\" and the altar's line";
+  EXPECT_EQ(engine.ActiveScene()->Find("Canvas/TopBar/WaveText")->GetComponent<Text>()->text, "Dungeon: 1");
+  EXPECT_GT(screen_.Marks({600, 320, 80, 80}), 300) << "the player stands out in the middle";
+  EXPECT_GT(screen_.Count({0, 0, 1280, 720}, kEnemyBar, 8), 20) << "the enemies show their health bars";
+}
+
+TEST_F(DungeonScreensTest, TheRewardPanelShowsItsTextACellPerRewardAndItsButton) {
+  EnterDungeon();
+  player->Exp = 520;
+  player->transform().SetPosition(exit->transform().position());
+  Frames(3);
+  ASSERT_TRUE(exit->Rewarded());
+  const int cells = exit->Content->transform.childCount();
+  ASSERT_GE(cells, 5);
+  // The title, the text and the button's caption; the cells lie in a grid.
+  EXPECT_GE(Check("Canvas/EndPanelRewards", "dungeon-rewards"), 3);
+  for (const Transform* cell : exit->Content->transform.children()) {
+    EXPECT_FALSE(cell->Find("Image")->gameObject()->GetComponent<Image>()->sprite.empty());
+    if (const Transform* count = cell->Find("count")) {
+      EXPECT_EQ(count->gameObject()->GetComponent<Text>()->text[0], 'x');
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gelbound
