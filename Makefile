@@ -90,12 +90,16 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgcon
 WEB_PORT ?= 8080
 WEB_HOST ?= 127.0.0.1
 
-web:
+web: build
 	@scripts/install-deps --web
 	@scripts/build-web-deps build-web/deps $(JOBS)
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGELBOUND_TESTS=OFF -DGELBOUND_BENCH=OFF \
 	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) >/dev/null
 	@$(WEB_ENV) cmake --build build-web -j $(JOBS)
+	@# The page's icons are the game's own, painted by the desktop build.
+	@build/gelbound --write-icons build-web/icons >/dev/null
+	@cp build-web/icons/hicolor/256x256/apps/io.github.gelbound.Gelbound.png build-web/icon-256.png
+	@cp build-web/icons/hicolor/scalable/apps/io.github.gelbound.Gelbound.svg build-web/icon.svg
 
 web-serve: web
 	@scripts/serve-web build-web $(WEB_PORT) $(WEB_HOST)

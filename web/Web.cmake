@@ -21,8 +21,8 @@ function(gelbound_web_page target)
   target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
     LINK_DEPENDS "${GELBOUND_WEB_DIR}/pre.js;${GELBOUND_FONTS}")
-  # The icons are the game's own, as `gelbound --write-icons` paints them.
-  foreach(file index.html manifest.webmanifest sw.js icon.svg icon-256.png)
+  # The icons are painted into the page's folder by `make web`.
+  foreach(file index.html manifest.webmanifest sw.js)
     configure_file(${GELBOUND_WEB_DIR}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
   endforeach()
 endfunction()
