@@ -16,6 +16,7 @@
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/MusicFollowsPause.h"
+#include "scenes/game/PauseOnFocusLoss.h"
 
 namespace gelbound {
 
@@ -141,6 +142,13 @@ void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera) {
     move.ButtonsPotionsUI.push_back(hud.potionButtons[id]);
     move.textsCountPotions.push_back(hud.potionCounts[id]);
   }
+}
+
+void AddRunPause(GameObject* controller, MovePlayer& move, const ArenaHud& hud) {
+  auto* pause = controller->AddComponent<PauseOnFocusLoss>();
+  pause->player = &move;
+  pause->pausePanel = hud.pausePanel;
+  pause->deathPanel = hud.deathPanel;
 }
 
 }  // namespace gelbound

@@ -37,5 +37,7 @@ GameObject* BuildRunCamera(Scene& scene, GameObject* player, Vector3 start);
 GameObject* BuildRunMusic(Scene& scene);
 // The player's layout lists (entry 1, the phone's) from the run's HUD.
 void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera);
+// On `controller`: the pause a lost focus, Esc or P brings up over the run.
+void AddRunPause(GameObject* controller, MovePlayer& move, const ArenaHud& hud);
 
 }  // namespace gelbound
