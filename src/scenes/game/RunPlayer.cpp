@@ -43,15 +43,6 @@ GameObject* LastingAttack(Scene& scene, GameObject* player, const std::string& n
 
 }  // namespace
 
-SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order) {
-  auto* picture = object->AddComponent<SpriteRenderer>();
-  picture->sprite = sprite;
-  picture->size = {size, size};
-  picture->sortingLayer = layer;
-  picture->sortingOrder = order;
-  return picture;
-}
-
 RunPlayer BuildRunPlayer(Scene& scene, Vector3 start) {
   RunPlayer parts;
   GameObject* player = scene.CreateObject("Player");
