@@ -38,7 +38,7 @@ GameObject* RewardCell(Scene& scene, const std::string& name, bool counted) {
   GameObject* cell = scene.CreateTemplate(name);
   cell->AddComponent<RectTransform>()->sizeDelta = {kCell, kCell};
   Paint(cell, menu_colors::ButtonFace, "ui/frame");
-  AddImage(scene, cell, "Image", {8, 8, kCell - 16, kCell - 16}, Color::White())->GetComponent<Image>()->raycastTarget = false;
+  AddIcon(scene, cell, "Image", {8, 8, kCell - 16, kCell - 16});
   if (counted) {
     Text* count = AddLabel(scene, cell, "count", {0, kCell - 32, kCell - 6, 30}, "", 22, TextAnchor::MiddleRight);
     count->bold = true;
