@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "ArenaFrames.h"
 #include "arena/BulletScript.h"
 #include "arena/ExpScriipt.h"
 #include "arena/GameManager.h"
@@ -126,16 +127,8 @@ class BusyArena {
 
 void ArenaFrame(benchmark::State& state, bool inCrowd) {
   BusyArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), inCrowd);
-  for (int warm = 0; warm < 30; ++warm) {
-    arena.Frame();
-    arena.TopUp();
-  }
-  for (auto _ : state) {
-    arena.Frame();
-    state.PauseTiming();
-    arena.TopUp();
-    state.ResumeTiming();
-  }
+  WarmUp(arena, 30);
+  TimeFrames(state, arena);
   Time::timeScale = 1.0f;
 }
 
@@ -154,10 +147,7 @@ BENCHMARK(BM_ArenaFrameInCrowd)->Args({500, 3000})->Unit(benchmark::kMillisecond
 // Drawing that frame with the software renderer at 1280 x 720.
 void ArenaDraw(benchmark::State& state, bool inCrowd) {
   BusyArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), inCrowd);
-  for (int warm = 0; warm < 30; ++warm) {
-    arena.Frame();
-    arena.TopUp();
-  }
+  WarmUp(arena, 30);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {

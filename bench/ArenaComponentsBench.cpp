@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ArenaFrames.h"
 #include "arena/ArenaLayers.h"
 #include "arena/BulletScript.h"
 #include "arena/DestroyWithTimer.h"
@@ -126,16 +127,8 @@ class ComponentArena {
 void BM_ArenaComponents(benchmark::State& state) {
   ComponentArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   arena.TopUp();
-  for (int i = 0; i < 60; ++i) {  // the crowd gathers round the player
-    arena.Frame();
-    arena.TopUp();
-  }
-  for (auto _ : state) {
-    arena.Frame();
-    state.PauseTiming();
-    arena.TopUp();
-    state.ResumeTiming();
-  }
+  WarmUp(arena, 60);  // the crowd gathers round the player
+  TimeFrames(state, arena);
 }
 BENCHMARK(BM_ArenaComponents)->Args({500, 3000})->Unit(benchmark::kMillisecond);
 

@@ -27,6 +27,16 @@
 namespace gelbound {
 namespace {
 
+// Logs kept off stderr from before the engine is made.
+struct Quiet {
+  Quiet() { Debug::SetEchoToStderr(false); }
+};
+struct BenchEngine : Quiet {
+  MemoryPreferenceStore prefs;
+  DesktopDevice device;
+  Engine engine{prefs, device};
+};
+
 GameObject* Widget(Scene& scene, const std::string& name, Vector2 at, Vector2 size, GameObject* parent = nullptr) {
   GameObject* o = scene.CreateObject(name, parent);
   o->AddComponent<RectTransform>()->Place({0, 0}, at, size, {0, 0});
@@ -89,10 +99,8 @@ void DrawFrames(benchmark::State& state, Engine& engine) {
 }
 
 void BM_BusyMenuFrame(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+  BenchEngine bench;
+  Engine& engine = bench.engine;
   engine.RegisterScene("busy", BuildBusyMenu);
   engine.LoadSceneNow("busy");
   DrawFrames(state, engine);
@@ -120,10 +128,8 @@ void OpenBusyInventory(Engine& engine) {
 }
 
 void BM_InventoryScreenFrame(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+  BenchEngine bench;
+  Engine& engine = bench.engine;
   OpenBusyInventory(engine);
   DrawFrames(state, engine);
 }
@@ -132,10 +138,8 @@ BENCHMARK(BM_InventoryScreenFrame)->Unit(benchmark::kMillisecond);
 // What an idle window pays per frame instead of drawing that screen: the
 // fingerprint that tells it nothing changed. Goal: a small part of the draw.
 void BM_IdleScreenFingerprint(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+  BenchEngine bench;
+  Engine& engine = bench.engine;
   OpenBusyInventory(engine);
   for (auto _ : state) benchmark::DoNotOptimize(SceneFingerprint(*engine.ActiveScene()));
 }
@@ -191,10 +195,8 @@ struct SoftwareScreen {
 };
 
 void BM_WorldDraw(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+  BenchEngine bench;
+  Engine& engine = bench.engine;
   const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
   engine.RegisterScene("world", [&sprites](Scene& scene) { BuildSpriteWorld(scene, sprites); });
   engine.LoadSceneNow("world");
@@ -236,10 +238,8 @@ BENCHMARK(BM_RawSpriteLoop)->Arg(4000)->Unit(benchmark::kMillisecond);
 // The mouse moving over the busy menu while `range(0)` world objects (a
 // sprite each) stand in the scene: each motion event hit-tests the UI.
 void BM_MouseHover(benchmark::State& state) {
-  Debug::SetEchoToStderr(false);
-  MemoryPreferenceStore prefs;
-  DesktopDevice device;
-  Engine engine(prefs, device);
+  BenchEngine bench;
+  Engine& engine = bench.engine;
   const std::vector<WorldSprite> sprites = ScatterSprites(static_cast<int>(state.range(0)));
   engine.RegisterScene("hover", [&sprites](Scene& scene) {
     BuildSpriteWorld(scene, sprites);

@@ -113,7 +113,7 @@ Vector2 ArenaBot::Steer(const Scene& scene, Vector2 at) const {
   return push.Magnitude() > 1e-3f ? push.Normalized() : Vector2{};
 }
 
-Vector2 ArenaBot::Aim(const Scene& scene, Vector2 at) const {
+Vector2 ArenaBot::Aim(const Scene& scene, const MovePlayer& player, Vector2 at) const {
   const MoveMob* target = nullptr;
   float best = std::numeric_limits<float>::max();
   for (const MoveMob* mob : scene.FindObjectsOfType<MoveMob>()) {
@@ -128,10 +128,8 @@ Vector2 ArenaBot::Aim(const Scene& scene, Vector2 at) const {
   Vector2 goal = target->transform().position().xy();
   // Lead a walking target by the shot's flight time.
   float shotSpeed = 10.0f;
-  if (const MovePlayer* player = scene.FindObjectOfType<MovePlayer>()) {
-    if (!player->Bullets.empty() && player->Bullets.front()) {
-      if (const auto* bullet = player->Bullets.front()->GetComponent<BulletScript>()) shotSpeed = std::max(1.0f, bullet->SpeedMove);
-    }
+  if (!player.Bullets.empty() && player.Bullets.front()) {
+    if (const auto* bullet = player.Bullets.front()->GetComponent<BulletScript>()) shotSpeed = std::max(1.0f, bullet->SpeedMove);
   }
   if (const auto* body = target->GetComponent<Rigidbody2D>()) goal += body->velocity * (best / shotSpeed);
   return Away(at, goal);
@@ -191,6 +189,14 @@ int ArenaBot::AfterDeath(Scene& scene) {
   return 0;
 }
 
+void ArenaBot::Walk(Scene& scene, Vector2 way) {
+  Input::SetAxis("Horizontal", way.x);
+  Input::SetAxis("Vertical", way.y);
+  for (Joystick* stick : ShownJoysticks(scene, 0)) {
+    way.Magnitude() > 0.0f ? ArenaControls::PushStick(*stick, way) : stick->Release();
+  }
+}
+
 int ArenaBot::Act(Scene& scene, double now) {
   Input::SetButton("Fire1", true);
   MovePlayer* player = scene.FindObjectOfType<MovePlayer>();
@@ -210,15 +216,11 @@ int ArenaBot::Act(Scene& scene, double now) {
   }
   const Vector2 at = player->transform().position().xy();
   const Vector2 move = Steer(scene, at);
-  Vector2 aim = Aim(scene, at);
+  Vector2 aim = Aim(scene, *player, at);
   if (aim.Magnitude() < 0.5f) aim = move.Magnitude() > 0.5f ? move : strafe_;
   if (aim.x == 0.0f) aim.x = 1e-3f;
   if (aim.y == 0.0f) aim.y = 1e-3f;
-  Input::SetAxis("Horizontal", move.x);
-  Input::SetAxis("Vertical", move.y);
-  for (Joystick* stick : ShownJoysticks(scene, 0)) {
-    move.Magnitude() > 0.0f ? ArenaControls::PushStick(*stick, move) : stick->Release();
-  }
+  Walk(scene, move);
   for (Joystick* stick : ShownJoysticks(scene, 1)) ArenaControls::PushStick(*stick, aim);
   int taps = 0;
   if (now >= nextUpgrade_) {

@@ -26,6 +26,9 @@ class ArenaBot {
   static bool Plays(const Scene& scene);
   // One frame of play; returns the buttons it tapped.
   int Act(Scene& scene, double now);
+  // The player walked along `way` (unit length, or zero to stand): the
+  // keyboard's axes and every shown move stick.
+  static void Walk(Scene& scene, Vector2 way);
   // The room it keeps to the middle of (the arena: the origin, 9 units).
   void SetRoom(Vector2 centre, float radius) {
     roomCentre_ = centre;
@@ -34,7 +37,7 @@ class ArenaBot {
 
  private:
   Vector2 Steer(const Scene& scene, Vector2 at) const;
-  Vector2 Aim(const Scene& scene, Vector2 at) const;
+  Vector2 Aim(const Scene& scene, const MovePlayer& player, Vector2 at) const;
   void BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& player);
   int UseItems(Scene& scene, const MovePlayer& player);
   int AfterDeath(Scene& scene);

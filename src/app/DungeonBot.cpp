@@ -13,11 +13,8 @@
 #include "dungeon/DebugSpawner.h"
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
-#include "platform/input/Joystick.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/ui/Button.h"
-#include "render/ArenaControls.h"
 
 namespace gelbound {
 
@@ -76,12 +73,7 @@ void DungeonBot::WalkTo(Scene& scene, Vector2 from, Vector2 goal) {
     const Vector2 step = field->Direction(x, y);
     if (step.Magnitude() > 0.5f) way = step;
   }
-  way = way.Magnitude() > 1e-3f ? way.Normalized() : Vector2{};
-  Input::SetAxis("Horizontal", way.x);
-  Input::SetAxis("Vertical", way.y);
-  for (Joystick* stick : ShownJoysticks(scene, 0)) {
-    way.Magnitude() > 0.0f ? ArenaControls::PushStick(*stick, way) : stick->Release();
-  }
+  ArenaBot::Walk(scene, way.Magnitude() > 1e-3f ? way.Normalized() : Vector2{});
 }
 
 int DungeonBot::Act(Scene& scene, double now) {

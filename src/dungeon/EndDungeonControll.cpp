@@ -71,9 +71,13 @@ void EndDungeonControll::Start() {
 
 void EndDungeonControll::Update() { ReportRun(); }
 
-void EndDungeonControll::ReportRun() {
+const MovePlayer* EndDungeonControll::Player() const {
   GameObject* playerObject = GetScene().FindWithTag("Player");
-  const MovePlayer* player = playerObject ? playerObject->GetComponent<MovePlayer>() : nullptr;
+  return playerObject ? playerObject->GetComponent<MovePlayer>() : nullptr;
+}
+
+void EndDungeonControll::ReportRun() {
+  const MovePlayer* player = Player();
   if (!player || (player->Exp == reportedExp && player->countKillsMobs == reportedKills)) return;
   reportedExp = player->Exp;
   reportedKills = player->countKillsMobs;
@@ -108,8 +112,7 @@ void EndDungeonControll::ExitReward() {
   pref::AddNewResourses.Set(prefs, resources);
   pref::AddNewEquipments.Set(prefs, equipment);
 
-  GameObject* playerObject = GetScene().FindWithTag("Player");
-  const MovePlayer* player = playerObject ? playerObject->GetComponent<MovePlayer>() : nullptr;
+  const MovePlayer* player = Player();
   const int exp = player ? player->Exp : 0;
   const int xpc = ClassExperience(exp);
   const int xpu = UpgradeExperience(exp);
@@ -242,8 +245,7 @@ void EndDungeonControll::DieInDungeon() {
   }
   pref::cd.Set(prefs, deaths);
   GetEngine().Events().Emit("dieInDungeon", {{"cd", deaths}, {"newDungeon", lowered}});
-  Time::timeScale = 1.0f;
-  SceneManager::LoadScene("menu");
+  GoToMenu();
 }
 
 void EndDungeonControll::GoToMenu() {

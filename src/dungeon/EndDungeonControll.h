@@ -11,6 +11,7 @@
 namespace gelbound {
 
 class Collider2D;
+class MovePlayer;
 class Text;
 
 // The dungeon's exit (tagged "end", with a trigger area). The enemies mark
@@ -80,6 +81,7 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
+  const MovePlayer* Player() const;
   void ReportRun();
   int EquipmentLuckDigit() const;
   int EquipmentId(int t, int l) const;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
 #include "lobby/MenuController.h"
+#include "platform/core/OperationRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
@@ -64,6 +66,29 @@ class MenuFixture : public EngineFixture {
     return button && button->Press();
   }
   bool Shown(const ObjectRef& object) const { return object && object->activeInHierarchy(); }
+  struct BoundCall {
+    std::string label;
+    OperationCall call;
+  };
+  // Every button's bindings in the scene, hidden ones too, but the engine's
+  // own GameObject calls; each must parse and name an operation that exists.
+  std::vector<BoundCall> BoundOperations(const Scene& scene) {
+    std::vector<BoundCall> bound;
+    for (Button* button : scene.FindObjectsOfType<Button>(true)) {
+      for (const Binding& binding : button->onClick) {
+        std::string error;
+        const auto call = OperationCall::Parse(binding.label, &error);
+        if (!call) {
+          ADD_FAILURE() << button->gameObject()->Path() << ": " << error;
+          continue;
+        }
+        if (call->className == "GameObject") continue;
+        EXPECT_TRUE(engine.Operations().Validate(*call, &error)) << button->gameObject()->Path() << ": " << error;
+        bound.push_back({binding.label, *call});
+      }
+    }
+    return bound;
+  }
 
   LobbyManager* lobby = nullptr;
   MarketControll* market = nullptr;

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "arena/MovePlayer.h"
-#include "lobby/MenuFixture.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/sdk/LocalAdverts.h"
 #include "profile/PrefKeys.h"
-#include "render/ScreenCheck.h"
+#include "render/RunScreensFixture.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "services/RewAdButton.h"
@@ -21,15 +17,9 @@ namespace {
 
 // The arena's death drawn headless at 1280 x 720 on the local advertising
 // platform: the death panel with its advert buttons, and the interstitial
-// over the arena. With GELBOUND_SHOTS_DIR set, each frame checked is also
-// written there as PNG.
-class ArenaAdvertScreensTest : public testing::MenuFixture {
+// over the arena.
+class ArenaAdvertScreensTest : public testing::RunScreensFixture {
  protected:
-  ~ArenaAdvertScreensTest() override {
-    Input::Reset();
-    Time::timeScale = 1.0f;
-  }
-
   void DieInArena(LocalAdverts::Options options) {
     adverts = std::make_unique<LocalAdverts>(options);
     adverts->AttachTo(engine);
@@ -37,13 +27,6 @@ class ArenaAdvertScreensTest : public testing::MenuFixture {
     Frames(60 * 4);  // the first wave has come, the adverts have loaded
     engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
     Frames(2);
-  }
-  int Check(const std::string& root, const std::string& shot) {
-    const int checked = screen_.CheckScreen(*engine.ActiveScene(), root);
-    if (const char* dir = std::getenv("GELBOUND_SHOTS_DIR")) {
-      EXPECT_TRUE(screen_.SavePng(std::string(dir) + "/" + shot + ".png"));
-    }
-    return checked;
   }
   std::string DeathText(const std::string& path) const {
     return engine.ActiveScene()->Find("Canvas/DeahtPanel/Panel/" + path)->GetComponent<Text>()->text;
@@ -61,7 +44,6 @@ class ArenaAdvertScreensTest : public testing::MenuFixture {
            channel(face.b, menu_colors::Accent.b);
   }
 
-  testing::ScreenCheck screen_;
   std::unique_ptr<LocalAdverts> adverts;
 };
 

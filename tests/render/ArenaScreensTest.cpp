@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "arena/GameManager.h"
 #include "arena/MoveMob.h"
 #include "arena/MovePlayer.h"
-#include "lobby/MenuFixture.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/Joystick.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/WorldWidget.h"
 #include "profile/PrefKeys.h"
-#include "render/ScreenCheck.h"
+#include "render/RunScreensFixture.h"
 #include "render/WorldRenderer.h"
 #include "scenes/game/GameScene.h"
 
@@ -25,15 +20,10 @@ constexpr Color kAcid = Color::Rgb(255, 36, 150);
 
 // The arena drawn headless at 1280 x 720: the HUD's widgets checked as the
 // menu's are, and the world checked for what must read at a glance (the
-// player in the middle, enemy health bars, enemy acid). With
-// GELBOUND_SHOTS_DIR set, every frame checked is also written there as PNG.
-class ArenaScreensTest : public testing::MenuFixture {
+// player in the middle, enemy health bars, enemy acid).
+class ArenaScreensTest : public testing::RunScreensFixture {
  protected:
   ArenaScreensTest() { pref::ComplexityInRun.Set(prefs, 2); }
-  ~ArenaScreensTest() override {
-    Input::Reset();
-    Time::timeScale = 1.0f;
-  }
 
   void OpenArena() {
     Scene& scene = Load(BuildGameScene, "Game");
@@ -41,32 +31,9 @@ class ArenaScreensTest : public testing::MenuFixture {
     director = scene.FindObjectOfType<GameManager>();
     player = scene.FindObjectOfType<MovePlayer>();
   }
-  int Check(const std::string& root, const std::string& shot) {
-    const int checked = screen_.CheckScreen(*engine.ActiveScene(), root);
-    if (const char* dir = std::getenv("GELBOUND_SHOTS_DIR")) {
-      EXPECT_TRUE(screen_.SavePng(std::string(dir) + "/" + shot + ".png"));
-    }
-    return checked;
-  }
   // Output pixels of the whole frame in `colour`.
   long Everywhere(Color colour, int tolerance = 8) const { return screen_.Count({0, 0, 1280, 720}, colour, tolerance); }
-  int EnemiesInView() const {
-    const Camera* camera = WorldRenderer::ActiveCamera(*engine.ActiveScene());
-    int seen = 0;
-    for (const MoveMob* mob : engine.ActiveScene()->FindObjectsOfType<MoveMob>()) {
-      const Vector2 at = camera->WorldToScreen(mob->transform().position().xy(), {1280, 720});
-      seen += at.x > 0 && at.y > 0 && at.x < 1280 && at.y < 720;
-    }
-    return seen;
-  }
-  void Aim(Vector2 direction) {
-    for (Joystick* stick : engine.ActiveScene()->FindObjectsOfType<Joystick>()) {
-      if (stick->role == JoystickRole::Aim) stick->SetThumb(direction);
-    }
-    Input::SetButton("Fire1", true);
-  }
 
-  testing::ScreenCheck screen_;
   GameManager* director = nullptr;
   MovePlayer* player = nullptr;
 };

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
-#include "arena/MoveMob.h"
 #include "arena/MovePlayer.h"
 #include "dungeon/Altar.h"
 #include "dungeon/EndDungeonControll.h"
-#include "lobby/MenuFixture.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/Joystick.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
-#include "render/ScreenCheck.h"
-#include "render/WorldRenderer.h"
+#include "render/RunScreensFixture.h"
 
 namespace gelbound {
 namespace {
@@ -24,14 +16,8 @@ constexpr Color kEnemyBar = Color::Rgb(235, 70, 70);
 
 // The dungeon drawn headless at 1280 x 720, reached from a new profile's
 // class screen: a room during an encounter and the exit's reward panel.
-// With GELBOUND_SHOTS_DIR set, every frame checked is also written there as PNG.
-class DungeonScreensTest : public testing::MenuFixture {
+class DungeonScreensTest : public testing::RunScreensFixture {
  protected:
-  ~DungeonScreensTest() override {
-    Input::Reset();
-    Time::timeScale = 1.0f;
-  }
-
   void EnterDungeon() {
     OpenMenu();
     Step();
@@ -43,24 +29,7 @@ class DungeonScreensTest : public testing::MenuFixture {
     exit = engine.ActiveScene()->FindObjectOfType<EndDungeonControll>();
     Frames(70);
   }
-  int Check(const std::string& root, const std::string& shot) {
-    const int checked = screen_.CheckScreen(*engine.ActiveScene(), root);
-    if (const char* dir = std::getenv("GELBOUND_SHOTS_DIR")) {
-      EXPECT_TRUE(screen_.SavePng(std::string(dir) + "/" + shot + ".png"));
-    }
-    return checked;
-  }
-  int EnemiesInView() const {
-    const Camera* camera = WorldRenderer::ActiveCamera(*engine.ActiveScene());
-    int seen = 0;
-    for (const MoveMob* mob : engine.ActiveScene()->FindObjectsOfType<MoveMob>()) {
-      const Vector2 at = camera->WorldToScreen(mob->transform().position().xy(), {1280, 720});
-      seen += at.x > 0 && at.y > 0 && at.x < 1280 && at.y < 720;
-    }
-    return seen;
-  }
 
-  testing::ScreenCheck screen_;
   MovePlayer* player = nullptr;
   EndDungeonControll* exit = nullptr;
 };
@@ -73,10 +42,7 @@ TEST_F(DungeonScreensTest, AnEncounterShowsTheHudTheDungeonLevelTheEnemiesAndThe
   });
   player->transform().SetPosition(first->transform().position() + Vector3{-2.0f, 1.0f, 0.0f});
   player->Defense = 100.0;  // it must live to be looked at
-  for (Joystick* stick : engine.ActiveScene()->FindObjectsOfType<Joystick>()) {
-    if (stick->role == JoystickRole::Aim) stick->SetThumb({1.0f, 0.2f});
-  }
-  Input::SetButton("Fire1", true);
+  Aim({1.0f, 0.2f});
   Frames(60 * 5);
   ASSERT_TRUE(first->isActive);
   ASSERT_TRUE(first->doors[0]->activeInHierarchy());

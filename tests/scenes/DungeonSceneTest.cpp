@@ -97,17 +97,10 @@ TEST_F(DungeonSceneTest, RoomsAltarsDoorsAndTheExitAreWhatTheRunNeeds) {
 
   // Every button is bound to an operation that exists; the death panel and the pause's leave end the run as a death.
   int deaths = 0;
-  for (Button* button : scene.FindObjectsOfType<Button>(true)) {
-    for (const Binding& binding : button->onClick) {
-      std::string error;
-      const auto call = OperationCall::Parse(binding.label, &error);
-      ASSERT_TRUE(call) << button->gameObject()->Path() << ": " << error;
-      if (call->className == "GameObject") continue;
-      EXPECT_TRUE(engine.Operations().Validate(*call, &error)) << button->gameObject()->Path() << ": " << error;
-      deaths += binding.label == "EndDungeonControll.DieInDungeon()";
-      EXPECT_NE(call->className, "UpgradeControll");
-      EXPECT_NE(binding.label, "MovePlayer.Respawn()");
-    }
+  for (const BoundCall& bound : BoundOperations(scene)) {
+    deaths += bound.label == "EndDungeonControll.DieInDungeon()";
+    EXPECT_NE(bound.call.className, "UpgradeControll");
+    EXPECT_NE(bound.label, "MovePlayer.Respawn()");
   }
   EXPECT_EQ(deaths, 2);
   EXPECT_NE(ButtonNamed("GoToMenu"), nullptr);

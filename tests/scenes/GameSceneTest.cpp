@@ -174,18 +174,7 @@ TEST_F(GameSceneTest, WallsTaggedGroundCloseTheSpawnRectangleAndTheViewIsAboutTw
 
 TEST_F(GameSceneTest, EveryButtonIsBoundToAnOperationThatExists) {
   Scene& scene = OpenArena();
-  int bound = 0;
-  for (Button* button : scene.FindObjectsOfType<Button>(true)) {
-    for (const Binding& binding : button->onClick) {
-      std::string error;
-      const auto call = OperationCall::Parse(binding.label, &error);
-      ASSERT_TRUE(call) << button->gameObject()->Path() << ": " << error;
-      if (call->className == "GameObject") continue;
-      EXPECT_TRUE(engine.Operations().Validate(*call, &error)) << button->gameObject()->Path() << ": " << error;
-      ++bound;
-    }
-  }
-  EXPECT_GE(bound, 6 + 3 + 1 + 1 + 3 + 2) << "upgrades, potions, special, pause, pause panel, death panel";
+  EXPECT_GE(BoundOperations(scene).size(), 6 + 3 + 1 + 1 + 3 + 2) << "upgrades, potions, special, pause, pause panel, death panel";
 }
 
 TEST_F(GameSceneTest, TheMeadowFloorShowsForMapOne) {

@@ -1,5 +1,7 @@
 #include "scenes/dungeon/DungeonHud.h"
 
+#include <string>
+
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -36,7 +38,7 @@ GameObject* RewardCell(Scene& scene, const std::string& name, bool counted) {
   GameObject* cell = scene.CreateTemplate(name);
   cell->AddComponent<RectTransform>()->sizeDelta = {kCell, kCell};
   Paint(cell, menu_colors::ButtonFace, "ui/frame");
-  AddImage(scene, cell, "Image", {8, 8, kCell - 16, kCell - 16}, Color::White())->GetComponent<Image>()->raycastTarget = false;
+  AddIcon(scene, cell, "Image", {8, 8, kCell - 16, kCell - 16});
   if (counted) {
     Text* count = AddLabel(scene, cell, "count", {0, kCell - 32, kCell - 6, 30}, "", 22, TextAnchor::MiddleRight);
     count->bold = true;
@@ -76,13 +78,11 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
   for (Text*& price : hud.upgradePrices) price = nullptr;
   for (Button*& button : hud.upgradeButtons) button = nullptr;
 
+  // Leaving the dungeon is a death; leaving the test room only goes back.
+  const std::string leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
   GameObject* pauseWindow = DialogWindow(hud.pausePanel);
   Remove(pauseWindow, "Restart");
-  if (testRoom) {
-    Rebind(pauseWindow, "Leave", "Leave", "EndDungeonControll.GoToMenu()", exit);
-  } else {
-    Rebind(pauseWindow, "Leave", "Leave (counts as a death)", "EndDungeonControll.DieInDungeon()", exit);
-  }
+  Rebind(pauseWindow, "Leave", testRoom ? "Leave" : "Leave (counts as a death)", leaveBinding, exit);
 
   GameObject* deathWindow = DialogWindow(hud.deathPanel);
   Remove(deathWindow, "Continue");
@@ -91,8 +91,7 @@ ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDung
   Transform* leave = deathWindow->transform.Find("Leave");
   leave->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = 170;
   leave->gameObject()->GetComponent<RectTransform>()->sizeDelta.x = 300;
-  Rebind(deathWindow, "Leave", "Back to the menu",
-         testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()", exit);
+  Rebind(deathWindow, "Leave", "Back to the menu", leaveBinding, exit);
   hud.statistics->text = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
                                   : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
                                     "experience and some coins; every third one lowers the dungeon level.";

@@ -26,7 +26,6 @@
 #include "scenes/game/ArenaEnemies.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/ArenaTemplates.h"
-#include "scenes/game/PauseOnFocusLoss.h"
 #include "scenes/game/RunPlayer.h"
 #include "scenes/menu/EquipmentCatalog.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -94,11 +93,7 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt, bool testRoom) 
     mob->NumberMob = static_cast<int>(std::min<std::size_t>(k, EndDungeonControll::kDropKinds - 1));
   }
 
-  GameObject* controller = scene.CreateObject("DungeonController");
-  auto* pause = controller->AddComponent<PauseOnFocusLoss>();
-  pause->player = &move;
-  pause->pausePanel = run.hud.pausePanel;
-  pause->deathPanel = run.hud.deathPanel;
+  AddRunPause(scene.CreateObject("DungeonController"), move, run.hud);
   return run;
 }
 

@@ -110,13 +110,7 @@ std::vector<Boss> Bosses() {
 
 GameObject* Child(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite, float size, int order) {
   GameObject* child = scene.CreateObject(name, parent);
-  if (!sprite.empty()) {
-    auto* picture = child->AddComponent<SpriteRenderer>();
-    picture->sprite = sprite;
-    picture->size = {size, size};
-    picture->sortingLayer = arena::kBodyLayer;
-    picture->sortingOrder = order;
-  }
+  if (!sprite.empty()) AddPicture(child, sprite, size, arena::kBodyLayer, order);
   return child;
 }
 
@@ -202,10 +196,7 @@ MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, G
       mob->isShooting = true;
       GameObject* spawn = scene.CreateTemplate(std::string(kind.name) + " spawn");
       spawn->layer = PhysicsLayer::EnemyProjectile;
-      auto* picture = spawn->AddComponent<SpriteRenderer>();
-      picture->sprite = kind.acidSprite;
-      picture->size = {0.5f, 0.5f};
-      picture->sortingLayer = arena::kDangerLayer;
+      AddPicture(spawn, kind.acidSprite, 0.5f, arena::kDangerLayer, 0);
       auto* collider = spawn->AddComponent<CircleCollider2D>();
       collider->radius = 0.2f;
       collider->isTrigger = true;

@@ -43,10 +43,8 @@ Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box bo
   auto* writer = object->AddComponent<BarLabel>();
   writer->bar = bar;
   writer->text = label;
-  AddImage(scene, parent, name + "Icon", {box.x - box.height * 0.3f, box.y - box.height * 0.15f, box.height * 1.3f, box.height * 1.3f},
-           Color::White(), icon)
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, parent, name + "Icon", {box.x - box.height * 0.3f, box.y - box.height * 0.15f, box.height * 1.3f, box.height * 1.3f},
+          icon);
   return bar;
 }
 
@@ -71,14 +69,11 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
   hud.expText = AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, "EXP: 0", 26, TextAnchor::MiddleLeft);
   hud.expText->bold = true;
   hud.expText->color = Color::Rgb(130, 245, 200);
-  GameObject* buff = AddImage(scene, top, "BufImg", {440, 14, 64, 64}, Color::White(), "buff/0");
-  hud.bufImg = buff->GetComponent<Image>();
-  hud.bufImg->raycastTarget = false;
-  buff->SetActive(false);
+  hud.bufImg = AddIcon(scene, top, "BufImg", {440, 14, 64, 64}, "buff/0");
+  hud.bufImg->gameObject()->SetActive(false);
   for (int id = 1; id <= 2; ++id) {
-    GameObject* icon = AddImage(scene, top, "DebufImg" + std::to_string(id), {440.0f + 66 * id, 14, 60, 60}, Color::White(),
-                                "debuff/" + std::to_string(id));
-    icon->GetComponent<Image>()->raycastTarget = false;
+    GameObject* icon = AddIcon(scene, top, "DebufImg" + std::to_string(id), {440.0f + 66 * id, 14, 60, 60},
+                               "debuff/" + std::to_string(id))->gameObject();
     icon->SetActive(false);
     hud.debufImg.push_back(icon);
   }
@@ -113,9 +108,7 @@ void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
                             menu_colors::ButtonFace);
   close->onClick.push_back(Show(panel, false));
   close->cancel = true;
-  AddImage(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, Color::White(), "ui/close")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, "ui/close");
   panel->SetActive(false);
 }
 
@@ -124,9 +117,7 @@ void AddActionButtons(Scene& scene, ArenaHud& hud, GameObject* player) {
   for (int id = 0; id < ArenaHud::kPotions; ++id) {
     Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap}, "",
                               "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
-    AddImage(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, Color::White(), "potion/" + std::to_string(id))
-        ->GetComponent<Image>()
-        ->raycastTarget = false;
+    AddIcon(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, "potion/" + std::to_string(id));
     hud.potionCounts[id] = AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
     hud.potionCounts[id]->bold = true;
     hud.potionButtons[id] = drink->gameObject();
@@ -134,9 +125,7 @@ void AddActionButtons(Scene& scene, ArenaHud& hud, GameObject* player) {
   }
   hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()", player,
                               kFloating);
-  AddImage(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, Color::White(), "ui/ultra")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, "ui/ultra");
 }
 
 GameObject* AddRunPanel(Scene& scene, ArenaHud& hud, const std::string& name, const std::string& heading, float height) {
@@ -151,14 +140,10 @@ GameObject* AddRunPanel(Scene& scene, ArenaHud& hud, const std::string& name, co
 void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
   hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "", "MovePlayer.PauseGame(0)",
                               player, kFloating);
-  AddImage(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, Color::White(), "ui/pause")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
   Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "", nullptr,
                                kFloating);
-  AddImage(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, Color::White(), "effect/levelup")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, "effect/levelup");
   upgrades->onClick.push_back(Show(hud.upgradePanel, true));
 
   hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);

@@ -30,6 +30,15 @@ void Tile(Scene& scene, GameObject* parent, const std::string& sprite, Vector2 a
 
 }  // namespace
 
+SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order) {
+  auto* picture = object->AddComponent<SpriteRenderer>();
+  picture->sprite = sprite;
+  picture->size = {size, size};
+  picture->sortingLayer = layer;
+  picture->sortingOrder = order;
+  return picture;
+}
+
 GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order) {
   GameObject* floor = scene.CreateObject(name);
   for (float y = min.y + kFloorTile / 2; y - kFloorTile / 2 < max.y; y += kFloorTile) {

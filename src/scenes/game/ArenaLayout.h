@@ -8,6 +8,7 @@ namespace gelbound {
 
 class GameObject;
 class Scene;
+class SpriteRenderer;
 
 // The arena's ground plan. Enemies are placed anywhere in the spawn
 // rectangle, potions in a smaller one; the walls stand just outside it.
@@ -29,6 +30,8 @@ struct ArenaLayout {
   GameObject* greenGround = nullptr;  // the meadow floor, hidden until "Map" 1 shows it
 };
 
+// A world picture on `object`: `size` square, drawn on `layer` at `order`.
+SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order);
 // A floor of square tiles covering [min, max].
 GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order);
 // A solid block tagged "Ground", drawn as a row or column of `sprite`.

@@ -7,8 +7,10 @@ namespace gelbound {
 
 void BarLabel::Update() {
   if (!bar || !text) return;
-  const auto whole = [](float v) { return std::to_string(static_cast<long>(std::floor(v))); };
-  text->text = whole(bar->value()) + " / " + whole(bar->maxValue);
+  const std::pair<long, long> whole{static_cast<long>(std::floor(bar->value())), static_cast<long>(std::floor(bar->maxValue))};
+  if (shown_ == whole) return;
+  shown_ = whole;
+  text->text = std::to_string(whole.first) + " / " + std::to_string(whole.second);
 }
 
 }  // namespace gelbound

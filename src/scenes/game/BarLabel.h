@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Slider.h"
@@ -8,7 +11,8 @@
 namespace gelbound {
 
 // Writes a bar's value and maximum as whole numbers ("187 / 250") into a
-// text, every frame, so the HUD's bars read as numbers too.
+// text whenever either whole number changes, so the HUD's bars read as
+// numbers too.
 class BarLabel : public ComponentOf<BarLabel> {
  public:
   Ref<Slider> bar;
@@ -16,6 +20,9 @@ class BarLabel : public ComponentOf<BarLabel> {
 
   void Update() override;
   void VisitRefs(RefVisitor& visit) override { visit(bar, text); }
+
+ private:
+  std::optional<std::pair<long, long>> shown_;
 };
 
 }  // namespace gelbound

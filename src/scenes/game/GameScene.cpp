@@ -23,7 +23,6 @@
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/ArenaTemplates.h"
-#include "scenes/game/PauseOnFocusLoss.h"
 #include "scenes/game/RunPlayer.h"
 
 namespace gelbound {
@@ -107,10 +106,7 @@ void BuildGameScene(Scene& scene) {
   director->greenGround = layout.greenGround;
   director->levels = parts.upgrades;
 
-  auto* pause = controller->AddComponent<PauseOnFocusLoss>();
-  pause->player = &move;
-  pause->pausePanel = hud.pausePanel;
-  pause->deathPanel = hud.deathPanel;
+  AddRunPause(controller, move, hud);
   // Over everything: the advert card a death or a continue brings up.
   BuildAdOverlay(scene);
 }

@@ -16,6 +16,7 @@
 #include "scenes/game/ArenaHud.h"
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/MusicFollowsPause.h"
+#include "scenes/game/PauseOnFocusLoss.h"
 
 namespace gelbound {
 
@@ -41,15 +42,6 @@ GameObject* LastingAttack(Scene& scene, GameObject* player, const std::string& n
 }
 
 }  // namespace
-
-SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order) {
-  auto* picture = object->AddComponent<SpriteRenderer>();
-  picture->sprite = sprite;
-  picture->size = {size, size};
-  picture->sortingLayer = layer;
-  picture->sortingOrder = order;
-  return picture;
-}
 
 RunPlayer BuildRunPlayer(Scene& scene, Vector3 start) {
   RunPlayer parts;
@@ -141,6 +133,13 @@ void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera) {
     move.ButtonsPotionsUI.push_back(hud.potionButtons[id]);
     move.textsCountPotions.push_back(hud.potionCounts[id]);
   }
+}
+
+void AddRunPause(GameObject* controller, MovePlayer& move, const ArenaHud& hud) {
+  auto* pause = controller->AddComponent<PauseOnFocusLoss>();
+  pause->player = &move;
+  pause->pausePanel = hud.pausePanel;
+  pause->deathPanel = hud.deathPanel;
 }
 
 }  // namespace gelbound

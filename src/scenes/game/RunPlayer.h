@@ -9,7 +9,6 @@ namespace gelbound {
 class GameObject;
 class MovePlayer;
 class Scene;
-class SpriteRenderer;
 struct ArenaHud;
 
 // What the player of both runs is made of, before the run dresses it: the
@@ -27,8 +26,6 @@ struct RunPlayer {
 
 inline constexpr float kRunPlayerSize = 1.1f;
 
-// A world picture on `object`: `size` square, drawn on `layer` at `order`.
-SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order);
 RunPlayer BuildRunPlayer(Scene& scene, Vector3 start);
 // The view of a run, following the player; hidden until the player shows it.
 GameObject* BuildRunCamera(Scene& scene, GameObject* player, Vector3 start);
@@ -37,5 +34,7 @@ GameObject* BuildRunCamera(Scene& scene, GameObject* player, Vector3 start);
 GameObject* BuildRunMusic(Scene& scene);
 // The player's layout lists (entry 1, the phone's) from the run's HUD.
 void WireRunHud(MovePlayer& move, const ArenaHud& hud, GameObject* camera);
+// On `controller`: the pause a lost focus, Esc or P brings up over the run.
+void AddRunPause(GameObject* controller, MovePlayer& move, const ArenaHud& hud);
 
 }  // namespace gelbound

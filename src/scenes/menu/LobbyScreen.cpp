@@ -62,9 +62,7 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
   Button* button = AddButton(scene, panel, name, {x, y, kChoiceSize, kChoiceSize}, picture.empty() ? caption : "",
                              binding, controllers);
   if (!picture.empty()) {
-    AddImage(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, Color::White(), picture)
-        ->GetComponent<Image>()
-        ->raycastTarget = false;
+    AddIcon(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, picture);
     AddLabel(scene, panel, name + "Name", {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26},
              caption, 16);
   }
@@ -78,15 +76,11 @@ void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
   const auto* rect = choice.GetComponent<RectTransform>();
   const Vector2 at = rect->anchoredPosition;
   GameObject* badge = AddBox(scene, panel, choice.gameObject()->name + "Lock", {at.x, at.y, kChoiceSize, kChoiceSize});
-  AddImage(scene, badge, "lock", {kChoiceSize / 2 - 16, 4, 32, 32}, Color::White(), "ui/lock")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, badge, "lock", {kChoiceSize / 2 - 16, 4, 32, 32}, "ui/lock");
   const std::string price = std::to_string(kMarketPrices[static_cast<std::size_t>(item)]);
   Text* label = AddLabel(scene, badge, "price", {0, 38, kChoiceSize - 22, 32}, price, 20, TextAnchor::MiddleRight);
   label->bold = true;
-  AddImage(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, Color::White(), "ui/crystal")
-      ->GetComponent<Image>()
-      ->raycastTarget = false;
+  AddIcon(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, "ui/crystal");
   choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
   choice.refusal = "Unlock it in the market for " + price + " crystals";
 }

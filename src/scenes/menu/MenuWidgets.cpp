@@ -36,6 +36,12 @@ GameObject* AddImage(Scene& scene, GameObject* parent, const std::string& name, 
   return object;
 }
 
+Image* AddIcon(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& sprite) {
+  auto* icon = AddImage(scene, parent, name, box, Color::White(), sprite)->GetComponent<Image>();
+  icon->raycastTarget = false;
+  return icon;
+}
+
 Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& text,
                int fontSize, TextAnchor alignment) {
   auto* label = AddBox(scene, parent, name, box)->AddComponent<Text>();

@@ -10,6 +10,7 @@ namespace gelbound {
 
 class Button;
 class GameObject;
+class Image;
 class Scene;
 
 // The small building blocks of the menu's screens. Every rect is given by
@@ -38,6 +39,9 @@ GameObject* AddFill(Scene& scene, GameObject* parent, const std::string& name);
 // A plain rectangle of colour, or a picture when `sprite` is given.
 GameObject* AddImage(Scene& scene, GameObject* parent, const std::string& name, Box box, Color color,
                      const std::string& sprite = "");
+// A picture drawn over its parent that lets taps through to it (an icon on a
+// button, a badge); empty `sprite`: a white rectangle.
+Image* AddIcon(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& sprite = "");
 Text* AddLabel(Scene& scene, GameObject* parent, const std::string& name, Box box, const std::string& text,
                int fontSize = 24, TextAnchor alignment = TextAnchor::MiddleCenter);
 // A tappable rectangle with its caption in a child "text" (none when the

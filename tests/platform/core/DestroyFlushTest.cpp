@@ -93,14 +93,6 @@ TEST_F(DestroyFlushTest, AChildMovedAwayAfterItsParentWasDestroyedStillGoes) {
   EXPECT_EQ(scene.Validate(), "");
 }
 
-}  // namespace
-}  // namespace gelbound
-
-namespace gelbound {
-namespace {
-
-using testing::EngineFixture;
-
 // Notes, in its unload hooks, which scene the engine says is active.
 class SeesTheActiveScene : public ComponentOf<SeesTheActiveScene> {
  public:
@@ -227,12 +219,6 @@ TEST_F(DestroyFlushTest, HooksAddedByAFrameStartHookRunThatFrame) {
   Frames(2);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
-
-}  // namespace
-}  // namespace gelbound
-
-namespace gelbound {
-namespace {
 
 struct Mob : ComponentOf<Mob> {
   int id = 0;
