@@ -57,6 +57,8 @@ void Scene::Unload() {
 Scene::~Scene() {
   Unload();
   live_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
   byType_.clear();
@@ -203,6 +205,8 @@ bool Scene::Findable(const Component& c, bool includeInactive) {
 void Scene::OnComponentAttached(Component& component) {
   if (component.owner_->isTemplate_ || unloading_) return;
   live_.push_back(&component);
+  if (component.hasFixedUpdate_) fixedUpdaters_.push_back(&component);
+  if (component.hasUpdate_) updaters_.push_back(&component);
   for (auto& [type, list] : byType_) {
     if (list.isInstance(component)) list.components.push_back(&component);
   }
@@ -211,14 +215,14 @@ void Scene::OnComponentAttached(Component& component) {
 
 void Scene::OnActiveChanged(GameObject& object) {
   if (!live_started_ || unloading_) return;
-  // A hook may add components; call the ones there were.
-  std::vector<Component*> components;
-  for (auto& c : object.components_) components.push_back(c.get());
-  for (Component* c : components) {
+  // A hook may add components (at the end of the list); call the ones there were.
+  const std::size_t count = object.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *object.components_[i];
     if (object.activeInHierarchy_) {
-      AwakeAndEnable(*c);
-    } else if (c->life_->enabledCalled) {
-      DisableComponent(*c);
+      AwakeAndEnable(c);
+    } else if (c.life_->enabledCalled) {
+      DisableComponent(c);
     }
   }
 }
@@ -286,17 +290,17 @@ inline bool Callable(const Component& c, const GameObject& owner) {
 }  // namespace
 
 void Scene::FixedUpdate() {
-  const std::size_t count = live_.size();
+  const std::size_t count = fixedUpdaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = fixedUpdaters_[i];
     if (c->life_->started && Callable(*c, *c->owner_)) c->FixedUpdate();
   }
 }
 
 void Scene::Update() {
-  const std::size_t count = live_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = updaters_[i];
     if (c->life_->started && Callable(*c, *c->owner_)) c->Update();
   }
 }
@@ -340,6 +344,8 @@ void Scene::Free(std::vector<GameObject*>& dying) {
   }
   const auto gone = [](const Component* c) { return c->owner_->destroyPending_; };
   std::erase_if(live_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
   std::erase_if(startQueue_, gone);
   for (auto& [type, list] : byType_) std::erase_if(list.components, gone);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
@@ -376,6 +382,11 @@ std::string Scene::Validate() const {
   // listings as objects with a parent means every one is listed.
   if (listed.size() != withParent) return "an object is missing from its parent's children";
   if (expected != live_.size()) return "a called component has no object";
+  for (const std::vector<Component*>* steps : {&fixedUpdaters_, &updaters_}) {
+    for (const Component* c : *steps) {
+      if (!called.contains(c)) return "a step list holds a component that is not called";
+    }
+  }
   for (const auto& [type, list] : byType_) {
     for (const Component* c : list.components) {
       if (!called.contains(c) || !list.isInstance(*c)) return "a search list holds a component not of its kind";

@@ -157,6 +157,8 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> live_;  // components of non-template objects, creation order
+  std::vector<Component*> fixedUpdaters_;  // the part of live_ with a FixedUpdate, in its order
+  std::vector<Component*> updaters_;       // the part of live_ with an Update, in its order
   struct TypeList {
     bool (*isInstance)(const Component&) = nullptr;
     std::vector<Component*> components;  // a part of live_, in its order
