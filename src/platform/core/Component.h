@@ -129,6 +129,7 @@ class Component {
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue = false;
+    bool freed = false;  // its object is being freed: the scene's lists drop it
   };
   NotCopied<Lifecycle> life_;
 };

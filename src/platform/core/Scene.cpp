@@ -9,28 +9,30 @@
 
 namespace gelbound {
 
-namespace {
-
-void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
-  out.push_back(&root);
-  for (Transform* child : root.transform.children()) CollectTree(*child->gameObject(), out);
-}
-
 // Points references that named a piece of the original tree at the copy.
+// Templates are small trees: a list searched in order costs less than a map.
 class CopyRemap : public RefVisitor {
  public:
-  std::unordered_map<const GameObject*, GameObject*> objects;
-  std::unordered_map<const Component*, Component*> components;
+  std::vector<std::pair<const GameObject*, GameObject*>> objects;
+  std::vector<std::pair<const Component*, Component*>> components;
 
   void VisitObject(ObjectRef& ref) override {
-    if (auto it = objects.find(ref.get()); it != objects.end()) ref = ObjectRef(it->second);
+    if (GameObject* copy = Lookup(objects, ref.get())) ref = ObjectRef(copy);
   }
   void VisitComponent(Component*& component) override {
-    if (auto it = components.find(component); it != components.end()) component = it->second;
+    if (Component* copy = Lookup(components, component)) component = copy;
+  }
+
+ private:
+  template <class T>
+  static T* Lookup(const std::vector<std::pair<const T*, T*>>& pairs, const T* original) {
+    if (!original) return nullptr;
+    for (const auto& [from, to] : pairs) {
+      if (from == original) return to;
+    }
+    return nullptr;
   }
 };
-
-}  // namespace
 
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
 
@@ -103,37 +105,36 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
 GameObject* Scene::Instantiate(const GameObject* original, Vector3 position, Rotation rotation, Transform* parent) {
   assert(original && "Instantiate of a null template");
   CopyRemap remap;
-  // The copy is built switched off, so no hook sees a half-made tree.
-  std::function<GameObject*(const GameObject&, GameObject*)> copyTree = [&](const GameObject& source,
-                                                                             GameObject* copyParent) {
-    GameObject* copy = NewObject(source.name, false, copyParent);
-    copy->tag = source.tag;
-    copy->layer = source.layer;
-    copy->activeSelf_ = copyParent ? source.activeSelf_ : false;
-    copy->transform.localPosition = source.transform.localPosition;
-    copy->transform.localRotation = source.transform.localRotation;
-    copy->transform.localScale = source.transform.localScale;
-    copy->RefreshActiveInHierarchy();
-    remap.objects[&source] = copy;
-    for (const auto& c : source.components_) {
-      std::unique_ptr<Component> clone = c->Clone();
-      remap.components[c.get()] = clone.get();
-      copy->Attach(std::move(clone));
-    }
-    for (const Transform* child : source.transform.children()) copyTree(*child->gameObject(), copy);
-    return copy;
-  };
-  GameObject* root = copyTree(*original, nullptr);
-  std::vector<GameObject*> tree;
-  CollectTree(*root, tree);
-  for (GameObject* object : tree) {
-    for (auto& c : object->components_) c->VisitRefs(remap);
+  GameObject* root = CopyTree(*original, nullptr, remap);
+  for (const auto& [source, copy] : remap.objects) {
+    for (auto& c : copy->components_) c->VisitRefs(remap);
   }
   if (parent) root->transform.SetParent(parent, false);
   root->transform.SetPosition(position);
   root->transform.SetRotation(rotation);
   root->SetActive(original->IsTemplate() || original->activeSelf());
   return root;
+}
+
+// The copy is built switched off, so no hook sees a half-made tree.
+GameObject* Scene::CopyTree(const GameObject& source, GameObject* copyParent, CopyRemap& remap) {
+  GameObject* copy = NewObject(source.name, false, copyParent);
+  copy->tag = source.tag;
+  copy->layer = source.layer;
+  copy->activeSelf_ = copyParent ? source.activeSelf_ : false;
+  copy->transform.localPosition = source.transform.localPosition;
+  copy->transform.localRotation = source.transform.localRotation;
+  copy->transform.localScale = source.transform.localScale;
+  copy->RefreshActiveInHierarchy();
+  remap.objects.emplace_back(&source, copy);
+  copy->components_.reserve(source.components_.size());
+  for (const auto& c : source.components_) {
+    std::unique_ptr<Component> clone = c->Clone();
+    remap.components.emplace_back(c.get(), clone.get());
+    copy->Attach(std::move(clone));
+  }
+  for (const Transform* child : source.transform.children()) CopyTree(*child->gameObject(), copy, remap);
+  return copy;
 }
 
 void Scene::Destroy(GameObject* object) {
@@ -342,7 +343,12 @@ void Scene::Free(std::vector<GameObject*>& dying) {
     object->transform.parent_ = nullptr;
     object->transform.children_.clear();
   }
-  const auto gone = [](const Component* c) { return c->owner_->destroyPending_; };
+  // Marked on the components themselves, so the sweeps below read one flag
+  // per listed component instead of reaching through to its object.
+  for (GameObject* object : dying) {
+    for (auto& c : object->components_) c->life_->freed = true;
+  }
+  const auto gone = [](const Component* c) { return c->life_->freed; };
   std::erase_if(live_, gone);
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(updaters_, gone);

@@ -13,6 +13,7 @@
 
 namespace gelbound {
 
+class CopyRemap;
 class Engine;
 
 // Per-scene machinery that lives beside the objects (the physics world,
@@ -143,6 +144,7 @@ class Scene {
   static bool Findable(const Component& c, bool includeInactive);
 
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
+  GameObject* CopyTree(const GameObject& source, GameObject* copyParent, CopyRemap& remap);
   // Tells the services what depends on the tree (which body a collider is under).
   void NotifyReparented(GameObject& object);
   void MarkDestroyed(GameObject& object);
