@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -332,6 +333,32 @@ void Scene::FlushDestroyed() {
   Free(dying);
 }
 
+namespace {
+
+// A set of addresses that may answer yes for one it does not hold, never no
+// for one it does; small enough to stay in the cache while the lists are swept.
+class DyingFilter {
+ public:
+  void Add(const void* address) {
+    const std::size_t bit = Bit(address);
+    words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  bool MayHold(const void* address) const {
+    const std::size_t bit = Bit(address);
+    return (words_[bit / 64] >> (bit % 64)) & 1u;
+  }
+
+ private:
+  static constexpr std::size_t kBits = std::size_t{1} << 16;
+  static std::size_t Bit(const void* address) {
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    return ((a >> 4) ^ (a >> 20)) & (kBits - 1);
+  }
+  std::vector<std::uint64_t> words_ = std::vector<std::uint64_t>(kBits / 64);
+};
+
+}  // namespace
+
 // Every child of a dying object is dying, so cutting each dying object from
 // a parent that stays leaves no link into freed memory.
 void Scene::Free(std::vector<GameObject*>& dying) {
@@ -343,18 +370,26 @@ void Scene::Free(std::vector<GameObject*>& dying) {
     object->transform.parent_ = nullptr;
     object->transform.children_.clear();
   }
-  // Marked on the components themselves, so the sweeps below read one flag
-  // per listed component instead of reaching through to its object.
+  // The lists are long and their entries cold: a filter of the dying by
+  // address rules most entries out without reading them, and the flag on
+  // the component (or object) decides the rest.
+  DyingFilter filter;
   for (GameObject* object : dying) {
-    for (auto& c : object->components_) c->life_->freed = true;
+    filter.Add(object);
+    for (auto& c : object->components_) {
+      c->life_->freed = true;
+      filter.Add(c.get());
+    }
   }
-  const auto gone = [](const Component* c) { return c->life_->freed; };
+  const auto gone = [&filter](const Component* c) { return filter.MayHold(c) && c->life_->freed; };
   std::erase_if(live_, gone);
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(updaters_, gone);
   std::erase_if(startQueue_, gone);
   for (auto& [type, list] : byType_) std::erase_if(list.components, gone);
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  std::erase_if(objects_, [&filter](const std::unique_ptr<GameObject>& o) {
+    return filter.MayHold(o.get()) && o->destroyPending_;
+  });
 }
 
 std::string Scene::Validate() const {
