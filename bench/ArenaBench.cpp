@@ -136,6 +136,9 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
     arena.TopUp();
     state.ResumeTiming();
   }
+  // What the frames carried besides the bench's own things (effects, sounds,
+  // pop-ups and the enemies' answers to hits), to read the figures by.
+  state.counters["objects"] = static_cast<double>(arena.engine().ActiveScene()->Objects().size());
   Time::timeScale = 1.0f;
 }
 
