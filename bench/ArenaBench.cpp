@@ -129,6 +129,9 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
   BusyArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), inCrowd);
   WarmUp(arena, 30);
   TimeFrames(state, arena);
+  // What the frames carried besides the bench's own things (effects, sounds,
+  // pop-ups and the enemies' answers to hits), to read the figures by.
+  state.counters["objects"] = static_cast<double>(arena.engine().ActiveScene()->Objects().size());
   Time::timeScale = 1.0f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/NotCopied.h"
 #include "platform/core/Ref.h"
@@ -113,15 +114,22 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  template <class Derived, class Base>
+  friend class ComponentOf;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  // Whether the class has its own FixedUpdate / Update, so that each step
+  // walks only the components that do something in it.
+  bool hasFixedUpdate_ = true;
+  bool hasUpdate_ = true;
   // Where the scene has got with this component; a copy starts afresh.
   struct Lifecycle {
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue = false;
+    bool freed = false;  // its object is being freed: the scene's lists drop it
   };
   NotCopied<Lifecycle> life_;
 };
@@ -130,6 +138,10 @@ class Component {
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  ComponentOf() {
+    this->hasFixedUpdate_ = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+    this->hasUpdate_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+  }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

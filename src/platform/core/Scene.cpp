@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,28 +10,30 @@
 
 namespace gelbound {
 
-namespace {
-
-void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
-  out.push_back(&root);
-  for (Transform* child : root.transform.children()) CollectTree(*child->gameObject(), out);
-}
-
 // Points references that named a piece of the original tree at the copy.
+// Templates are small trees: a list searched in order costs less than a map.
 class CopyRemap : public RefVisitor {
  public:
-  std::unordered_map<const GameObject*, GameObject*> objects;
-  std::unordered_map<const Component*, Component*> components;
+  std::vector<std::pair<const GameObject*, GameObject*>> objects;
+  std::vector<std::pair<const Component*, Component*>> components;
 
   void VisitObject(ObjectRef& ref) override {
-    if (auto it = objects.find(ref.get()); it != objects.end()) ref = ObjectRef(it->second);
+    if (GameObject* copy = Lookup(objects, ref.get())) ref = ObjectRef(copy);
   }
   void VisitComponent(Component*& component) override {
-    if (auto it = components.find(component); it != components.end()) component = it->second;
+    if (Component* copy = Lookup(components, component)) component = copy;
+  }
+
+ private:
+  template <class T>
+  static T* Lookup(const std::vector<std::pair<const T*, T*>>& pairs, const T* original) {
+    if (!original) return nullptr;
+    for (const auto& [from, to] : pairs) {
+      if (from == original) return to;
+    }
+    return nullptr;
   }
 };
-
-}  // namespace
 
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
 
@@ -57,6 +60,8 @@ void Scene::Unload() {
 Scene::~Scene() {
   Unload();
   live_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
   byType_.clear();
@@ -101,37 +106,36 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
 GameObject* Scene::Instantiate(const GameObject* original, Vector3 position, Rotation rotation, Transform* parent) {
   assert(original && "Instantiate of a null template");
   CopyRemap remap;
-  // The copy is built switched off, so no hook sees a half-made tree.
-  std::function<GameObject*(const GameObject&, GameObject*)> copyTree = [&](const GameObject& source,
-                                                                             GameObject* copyParent) {
-    GameObject* copy = NewObject(source.name, false, copyParent);
-    copy->tag = source.tag;
-    copy->layer = source.layer;
-    copy->activeSelf_ = copyParent ? source.activeSelf_ : false;
-    copy->transform.localPosition = source.transform.localPosition;
-    copy->transform.localRotation = source.transform.localRotation;
-    copy->transform.localScale = source.transform.localScale;
-    copy->RefreshActiveInHierarchy();
-    remap.objects[&source] = copy;
-    for (const auto& c : source.components_) {
-      std::unique_ptr<Component> clone = c->Clone();
-      remap.components[c.get()] = clone.get();
-      copy->Attach(std::move(clone));
-    }
-    for (const Transform* child : source.transform.children()) copyTree(*child->gameObject(), copy);
-    return copy;
-  };
-  GameObject* root = copyTree(*original, nullptr);
-  std::vector<GameObject*> tree;
-  CollectTree(*root, tree);
-  for (GameObject* object : tree) {
-    for (auto& c : object->components_) c->VisitRefs(remap);
+  GameObject* root = CopyTree(*original, nullptr, remap);
+  for (const auto& [source, copy] : remap.objects) {
+    for (auto& c : copy->components_) c->VisitRefs(remap);
   }
   if (parent) root->transform.SetParent(parent, false);
   root->transform.SetPosition(position);
   root->transform.SetRotation(rotation);
   root->SetActive(original->IsTemplate() || original->activeSelf());
   return root;
+}
+
+// The copy is built switched off, so no hook sees a half-made tree.
+GameObject* Scene::CopyTree(const GameObject& source, GameObject* copyParent, CopyRemap& remap) {
+  GameObject* copy = NewObject(source.name, false, copyParent);
+  copy->tag = source.tag;
+  copy->layer = source.layer;
+  copy->activeSelf_ = copyParent ? source.activeSelf_ : false;
+  copy->transform.localPosition = source.transform.localPosition;
+  copy->transform.localRotation = source.transform.localRotation;
+  copy->transform.localScale = source.transform.localScale;
+  copy->RefreshActiveInHierarchy();
+  remap.objects.emplace_back(&source, copy);
+  copy->components_.reserve(source.components_.size());
+  for (const auto& c : source.components_) {
+    std::unique_ptr<Component> clone = c->Clone();
+    remap.components.emplace_back(c.get(), clone.get());
+    copy->Attach(std::move(clone));
+  }
+  for (const Transform* child : source.transform.children()) CopyTree(*child->gameObject(), copy, remap);
+  return copy;
 }
 
 void Scene::Destroy(GameObject* object) {
@@ -203,6 +207,8 @@ bool Scene::Findable(const Component& c, bool includeInactive) {
 void Scene::OnComponentAttached(Component& component) {
   if (component.owner_->isTemplate_ || unloading_) return;
   live_.push_back(&component);
+  if (component.hasFixedUpdate_) fixedUpdaters_.push_back(&component);
+  if (component.hasUpdate_) updaters_.push_back(&component);
   for (auto& [type, list] : byType_) {
     if (list.isInstance(component)) list.components.push_back(&component);
   }
@@ -211,14 +217,14 @@ void Scene::OnComponentAttached(Component& component) {
 
 void Scene::OnActiveChanged(GameObject& object) {
   if (!live_started_ || unloading_) return;
-  // A hook may add components; call the ones there were.
-  std::vector<Component*> components;
-  for (auto& c : object.components_) components.push_back(c.get());
-  for (Component* c : components) {
+  // A hook may add components (at the end of the list); call the ones there were.
+  const std::size_t count = object.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *object.components_[i];
     if (object.activeInHierarchy_) {
-      AwakeAndEnable(*c);
-    } else if (c->life_->enabledCalled) {
-      DisableComponent(*c);
+      AwakeAndEnable(c);
+    } else if (c.life_->enabledCalled) {
+      DisableComponent(c);
     }
   }
 }
@@ -286,17 +292,17 @@ inline bool Callable(const Component& c, const GameObject& owner) {
 }  // namespace
 
 void Scene::FixedUpdate() {
-  const std::size_t count = live_.size();
+  const std::size_t count = fixedUpdaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = fixedUpdaters_[i];
     if (c->life_->started && Callable(*c, *c->owner_)) c->FixedUpdate();
   }
 }
 
 void Scene::Update() {
-  const std::size_t count = live_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = updaters_[i];
     if (c->life_->started && Callable(*c, *c->owner_)) c->Update();
   }
 }
@@ -327,6 +333,32 @@ void Scene::FlushDestroyed() {
   Free(dying);
 }
 
+namespace {
+
+// A set of addresses that may answer yes for one it does not hold, never no
+// for one it does; small enough to stay in the cache while the lists are swept.
+class DyingFilter {
+ public:
+  void Add(const void* address) {
+    const std::size_t bit = Bit(address);
+    words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  bool MayHold(const void* address) const {
+    const std::size_t bit = Bit(address);
+    return (words_[bit / 64] >> (bit % 64)) & 1u;
+  }
+
+ private:
+  static constexpr std::size_t kBits = std::size_t{1} << 16;
+  static std::size_t Bit(const void* address) {
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    return ((a >> 4) ^ (a >> 20)) & (kBits - 1);
+  }
+  std::vector<std::uint64_t> words_ = std::vector<std::uint64_t>(kBits / 64);
+};
+
+}  // namespace
+
 // Every child of a dying object is dying, so cutting each dying object from
 // a parent that stays leaves no link into freed memory.
 void Scene::Free(std::vector<GameObject*>& dying) {
@@ -338,11 +370,26 @@ void Scene::Free(std::vector<GameObject*>& dying) {
     object->transform.parent_ = nullptr;
     object->transform.children_.clear();
   }
-  const auto gone = [](const Component* c) { return c->owner_->destroyPending_; };
+  // The lists are long and their entries cold: a filter of the dying by
+  // address rules most entries out without reading them, and the flag on
+  // the component (or object) decides the rest.
+  DyingFilter filter;
+  for (GameObject* object : dying) {
+    filter.Add(object);
+    for (auto& c : object->components_) {
+      c->life_->freed = true;
+      filter.Add(c.get());
+    }
+  }
+  const auto gone = [&filter](const Component* c) { return filter.MayHold(c) && c->life_->freed; };
   std::erase_if(live_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
   std::erase_if(startQueue_, gone);
   for (auto& [type, list] : byType_) std::erase_if(list.components, gone);
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  std::erase_if(objects_, [&filter](const std::unique_ptr<GameObject>& o) {
+    return filter.MayHold(o.get()) && o->destroyPending_;
+  });
 }
 
 std::string Scene::Validate() const {
@@ -376,6 +423,11 @@ std::string Scene::Validate() const {
   // listings as objects with a parent means every one is listed.
   if (listed.size() != withParent) return "an object is missing from its parent's children";
   if (expected != live_.size()) return "a called component has no object";
+  for (const std::vector<Component*>* steps : {&fixedUpdaters_, &updaters_}) {
+    for (const Component* c : *steps) {
+      if (!called.contains(c)) return "a step list holds a component that is not called";
+    }
+  }
   for (const auto& [type, list] : byType_) {
     for (const Component* c : list.components) {
       if (!called.contains(c) || !list.isInstance(*c)) return "a search list holds a component not of its kind";

@@ -13,6 +13,7 @@
 
 namespace gelbound {
 
+class CopyRemap;
 class Engine;
 
 // Per-scene machinery that lives beside the objects (the physics world,
@@ -143,6 +144,7 @@ class Scene {
   static bool Findable(const Component& c, bool includeInactive);
 
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
+  GameObject* CopyTree(const GameObject& source, GameObject* copyParent, CopyRemap& remap);
   // Tells the services what depends on the tree (which body a collider is under).
   void NotifyReparented(GameObject& object);
   void MarkDestroyed(GameObject& object);
@@ -157,6 +159,8 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> live_;  // components of non-template objects, creation order
+  std::vector<Component*> fixedUpdaters_;  // the part of live_ with a FixedUpdate, in its order
+  std::vector<Component*> updaters_;       // the part of live_ with an Update, in its order
   struct TypeList {
     bool (*isInstance)(const Component&) = nullptr;
     std::vector<Component*> components;  // a part of live_, in its order
