@@ -52,7 +52,8 @@ class BusyArena {
     acid_ = director_->Mobs[1]->GetComponent<MoveMob>()->Bullet;
     exp_ = director_->Mobs[0]->GetComponent<MoveMob>()->ExpObj;
     for (int i = 0; i < enemies; ++i) {
-      Made(scene.Instantiate(director_->Mobs[static_cast<std::size_t>(i) % director_->Mobs.size()], Anywhere(), {}), enemies_);
+      Made(scene.Instantiate(director_->Mobs[static_cast<std::size_t>(i) % director_->Mobs.size()], Anywhere(), {}),
+           enemies_);
     }
     // As a late wave has them: the player's few shots (at most five a second,
     // two seconds each, so 150 is many), and acid and pickups by the thousand.
@@ -88,7 +89,8 @@ class BusyArena {
       Made(shot, shots_);
     }
     while (static_cast<int>(acids_.size()) < wanted_[2]) {
-      Made(scene.Instantiate(acid_, Place(), Rotation{turn + static_cast<float>(acids_.size()) * 53.0f, false}), acids_);
+      Made(scene.Instantiate(acid_, Place(), Rotation{turn + static_cast<float>(acids_.size()) * 53.0f, false}),
+           acids_);
     }
     while (static_cast<int>(pickups_.size()) < wanted_[3]) Made(scene.Instantiate(exp_, Place(), {}), pickups_);
   }
@@ -168,7 +170,12 @@ void ArenaDraw(benchmark::State& state, bool inCrowd) {
 }
 
 void BM_ArenaDraw(benchmark::State& state) { ArenaDraw(state, false); }
-BENCHMARK(BM_ArenaDraw)->Args({500, 3000})->Args({0, 0})->Args({500, 0})->Args({0, 3000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaDraw)
+    ->Args({500, 3000})
+    ->Args({0, 0})
+    ->Args({500, 0})
+    ->Args({0, 3000})
+    ->Unit(benchmark::kMillisecond);
 
 // Drawing the frame with everything inside the crowd.
 void BM_ArenaDrawInCrowd(benchmark::State& state) { ArenaDraw(state, true); }

@@ -44,8 +44,8 @@ class ComponentArena {
 
   void TopUp() {
     Scene& scene = *engine_.ActiveScene();
-    const int live = static_cast<int>(scene.FindObjectsOfType<BulletScript>().size() +
-                                      scene.FindObjectsOfType<Kislota>().size());
+    const int live =
+        static_cast<int>(scene.FindObjectsOfType<BulletScript>().size() + scene.FindObjectsOfType<Kislota>().size());
     for (int i = live; i < shots_; ++i) {
       const bool acid = i % 2 == 1;
       const Vector3 at{Random::Range(-17.0f, 17.0f), Random::Range(-14.0f, 13.0f)};

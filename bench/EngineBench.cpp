@@ -4,8 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace gelbound {
 namespace {
@@ -34,8 +34,8 @@ void BM_EngineFrame(benchmark::State& state) {
   for (auto _ : state) engine.Tick(0.02);
   // Two calls per component per frame, Update and FixedUpdate; shown as
   // seconds per call ("4n" is 4 ns).
-  state.counters["per_call"] = benchmark::Counter(
-      count * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_call"] =
+      benchmark::Counter(count * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

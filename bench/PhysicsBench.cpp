@@ -40,10 +40,14 @@ struct Box {
 
 // The border and four pillars.
 std::vector<Box> ArenaWalls() {
-  return {{{kArenaW / 2, -0.5f}, {kArenaW + 2, 1}}, {{kArenaW / 2, kArenaH + 0.5f}, {kArenaW + 2, 1}},
-          {{-0.5f, kArenaH / 2}, {1, kArenaH + 2}}, {{kArenaW + 0.5f, kArenaH / 2}, {1, kArenaH + 2}},
-          {{20, 20}, {2, 12}},                     {{60, 20}, {2, 12}},
-          {{20, 44}, {2, 12}},                     {{60, 44}, {12, 2}}};
+  return {{{kArenaW / 2, -0.5f}, {kArenaW + 2, 1}},
+          {{kArenaW / 2, kArenaH + 0.5f}, {kArenaW + 2, 1}},
+          {{-0.5f, kArenaH / 2}, {1, kArenaH + 2}},
+          {{kArenaW + 0.5f, kArenaH / 2}, {1, kArenaH + 2}},
+          {{20, 20}, {2, 12}},
+          {{60, 20}, {2, 12}},
+          {{20, 44}, {2, 12}},
+          {{60, 44}, {12, 2}}};
 }
 
 std::vector<Vector2> CrowdStart(int count) {
@@ -205,8 +209,8 @@ TriggerScene MakeTriggerScene(int projectiles) {
   scene.layers.IgnoreLayerCollision(PhysicsLayer::PlayerProjectile, PhysicsLayer::PlayerProjectile);
   int slot = 0;
   const Vector2 burst{40.0f, 32.0f};
-  scene.solids.push_back({ColliderShape::Capsule(burst - Vector2{0, 0.3f}, burst + Vector2{0, 0.3f}, 0.35f),
-                          PhysicsLayer::Enemy, slot++});
+  scene.solids.push_back(
+      {ColliderShape::Capsule(burst - Vector2{0, 0.3f}, burst + Vector2{0, 0.3f}, 0.35f), PhysicsLayer::Enemy, slot++});
   for (int i = 1; i < 500; ++i) {
     const Vector2 p{x(rng), y(rng)};
     scene.solids.push_back(
@@ -219,8 +223,8 @@ TriggerScene MakeTriggerScene(int projectiles) {
   for (int i = 0; i < projectiles; ++i) {
     const Vector2 p = i < bursting ? burst : Vector2{x(rng), y(rng)};
     const float a = turn(rng);
-    scene.triggers.push_back({ColliderShape::Box(p, {0.2f, 0.08f}, {std::cos(a), std::sin(a)}),
-                              PhysicsLayer::PlayerProjectile, slot++});
+    scene.triggers.push_back(
+        {ColliderShape::Box(p, {0.2f, 0.08f}, {std::cos(a), std::sin(a)}), PhysicsLayer::PlayerProjectile, slot++});
   }
   return scene;
 }

@@ -150,8 +150,8 @@ BENCHMARK(BM_IdleScreenFingerprint)->Unit(benchmark::kMicrosecond);
 constexpr int kWorldWidth = 1280;
 constexpr int kWorldHeight = 720;
 constexpr float kPixelsPerUnit = 32.0f;
-const char* const kWorldPictures[] = {"projectile/0", "projectile/1", "projectile/2", "projectile/arrow",
-                                      "projectile/acid", "pickup/exp", "pickup/coin", "pickup/crystal"};
+const char* const kWorldPictures[] = {"projectile/0",    "projectile/1", "projectile/2", "projectile/arrow",
+                                      "projectile/acid", "pickup/exp",   "pickup/coin",  "pickup/crystal"};
 
 struct WorldSprite {
   const char* picture;
@@ -227,7 +227,8 @@ void BM_RawSpriteLoop(benchmark::State& state) {
     for (auto _ : state) {
       SDL_SetRenderDrawColor(screen.renderer, 24, 28, 44, 255);
       SDL_RenderClear(screen.renderer);
-      for (std::size_t i = 0; i < sprites.size(); ++i) SDL_RenderCopy(screen.renderer, textures[i], nullptr, &sprites[i].rect);
+      for (std::size_t i = 0; i < sprites.size(); ++i)
+        SDL_RenderCopy(screen.renderer, textures[i], nullptr, &sprites[i].rect);
       SDL_RenderPresent(screen.renderer);
     }
   }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Script.h"
 #include "FuzzOperations.h"
+#include "app/Script.h"
 
 namespace {
 

@@ -88,7 +88,8 @@ Vector2 ArenaBot::Steer(const Scene& scene, Vector2 at) const {
     if (!box) continue;
     const Vector2 centre = wall->transform.position().xy() + box->offset;
     const Vector2 half = box->size / 2;
-    const Vector2 nearest{std::clamp(at.x, centre.x - half.x, centre.x + half.x), std::clamp(at.y, centre.y - half.y, centre.y + half.y)};
+    const Vector2 nearest{std::clamp(at.x, centre.x - half.x, centre.x + half.x),
+                          std::clamp(at.y, centre.y - half.y, centre.y + half.y)};
     const float d = (at - nearest).Magnitude();
     if (d < kWallReach) push += Away(nearest, at) * ((kWallReach - d) * 1.5f);
   }
@@ -129,7 +130,8 @@ Vector2 ArenaBot::Aim(const Scene& scene, const MovePlayer& player, Vector2 at) 
   // Lead a walking target by the shot's flight time.
   float shotSpeed = 10.0f;
   if (!player.Bullets.empty() && player.Bullets.front()) {
-    if (const auto* bullet = player.Bullets.front()->GetComponent<BulletScript>()) shotSpeed = std::max(1.0f, bullet->SpeedMove);
+    if (const auto* bullet = player.Bullets.front()->GetComponent<BulletScript>())
+      shotSpeed = std::max(1.0f, bullet->SpeedMove);
   }
   if (const auto* body = target->GetComponent<Rigidbody2D>()) goal += body->velocity * (best / shotSpeed);
   return Away(at, goal);
@@ -139,7 +141,8 @@ void ArenaBot::BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& pla
   int pick = -1;
   for (int id : kPreference) {
     // Before its first frame the panel has no prices yet.
-    if (static_cast<std::size_t>(id) >= upgrades.Prices.size() || upgrades.Level(id) >= UpgradeControll::kCaps[id]) continue;
+    if (static_cast<std::size_t>(id) >= upgrades.Prices.size() || upgrades.Level(id) >= UpgradeControll::kCaps[id])
+      continue;
     const int price = upgrades.Prices[static_cast<std::size_t>(id)];
     if (price > player.Exp) continue;
     if (pick < 0 || price < upgrades.Prices[static_cast<std::size_t>(pick)]) pick = id;

@@ -106,8 +106,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--cloud-dir") {
       if (const std::string* v = value()) {
         // Relative to where the command was given; settings.cfg's is relative to the data folder.
-        if (v->empty()) parsed.error = "--cloud-dir needs a folder";
-        else o.settings.emplace_back("cloudDir", std::filesystem::absolute(*v).string());
+        if (v->empty())
+          parsed.error = "--cloud-dir needs a folder";
+        else
+          o.settings.emplace_back("cloudDir", std::filesystem::absolute(*v).string());
       }
     } else if (arg == "--latency") {
       if (const std::string* v = value()) {
@@ -157,8 +159,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const auto x = v->find('x');
         int w = 0;
         int h = 0;
-        if (x != std::string::npos && ParseNumber(v->substr(0, x), w) && ParseNumber(v->substr(x + 1), h) &&
-            w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
+        if (x != std::string::npos && ParseNumber(v->substr(0, x), w) && ParseNumber(v->substr(x + 1), h) && w >= 64 &&
+            h >= 64 && w <= 16384 && h <= 16384) {
           o.windowSize = std::make_pair(w, h);
         } else {
           parsed.error = "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"" + *v + "\"";
@@ -226,8 +228,7 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::Option, "--seed N", "seed the game's random source (default: the clock)"},
       {S::Option, "--bot", "an autopilot plays whatever scene is on"},
       {S::Option, "--script FILE", "run timed actions from FILE, one a line (the script lines below)"},
-      {S::Option, "--set-pref KEY=int:V|float:V|string:V",
-       "write a preference before the scene starts (repeatable)"},
+      {S::Option, "--set-pref KEY=int:V|float:V|string:V", "write a preference before the scene starts (repeatable)"},
       {S::Option, "--setting KEY=VALUE", "override a setting of settings.cfg (repeatable)"},
       {S::Option, "--print-prefs", "at exit, print every preference, sorted by key, as key<TAB>type<TAB>value"},
       {S::Option, "--cloud-dir DIR",

@@ -7,13 +7,13 @@
 
 #include "app/UiQuery.h"
 #include "app/Version.h"
-#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
+#include "platform/ui/Button.h"
 #include "render/AppIcons.h"
 #include "render/SceneFingerprint.h"
 #include "render/SceneRenderer.h"
@@ -64,7 +64,8 @@ Vector2 KeyboardAxes(const KeyBindings& keys) {
 
 Vector2 ControllerStick(SDL_GameController* controller, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
   // Screen-up is positive, as the on-screen sticks read.
-  return {SDL_GameControllerGetAxis(controller, x) / kStickRange, -SDL_GameControllerGetAxis(controller, y) / kStickRange};
+  return {SDL_GameControllerGetAxis(controller, x) / kStickRange,
+          -SDL_GameControllerGetAxis(controller, y) / kStickRange};
 }
 
 // Frames per second: the setting, else the display's refresh rate.
@@ -229,10 +230,18 @@ bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_ESCAPE: return uiInput_->Back(scene);
     case SDLK_PAGEUP: uiInput_->ScrollPage(scene, -1.0f); return true;
     case SDLK_PAGEDOWN: uiInput_->ScrollPage(scene, 1.0f); return true;
-    case SDLK_UP: if (!playing) uiInput_->Navigate(scene, {0, -1}); return false;
-    case SDLK_DOWN: if (!playing) uiInput_->Navigate(scene, {0, 1}); return false;
-    case SDLK_LEFT: if (!playing) uiInput_->Navigate(scene, {-1, 0}); return false;
-    case SDLK_RIGHT: if (!playing) uiInput_->Navigate(scene, {1, 0}); return false;
+    case SDLK_UP:
+      if (!playing) uiInput_->Navigate(scene, {0, -1});
+      return false;
+    case SDLK_DOWN:
+      if (!playing) uiInput_->Navigate(scene, {0, 1});
+      return false;
+    case SDLK_LEFT:
+      if (!playing) uiInput_->Navigate(scene, {-1, 0});
+      return false;
+    case SDLK_RIGHT:
+      if (!playing) uiInput_->Navigate(scene, {1, 0});
+      return false;
     default: return false;
   }
 }
@@ -243,15 +252,9 @@ void DesktopWindow::Handle(const SDL_Event& event) {
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   switch (event.type) {
-    case SDL_QUIT:
-      engine_.Quit();
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      engine_.SetApplicationPaused(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      engine_.SetApplicationPaused(false);
-      break;
+    case SDL_QUIT: engine_.Quit(); break;
+    case SDL_APP_WILLENTERBACKGROUND: engine_.SetApplicationPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine_.SetApplicationPaused(false); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -262,19 +265,17 @@ void DesktopWindow::Handle(const SDL_Event& event) {
           engine_.SetApplicationPaused(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          engine_.SetApplicationPaused(false);
-          break;
+        case SDL_WINDOWEVENT_RESTORED: engine_.SetApplicationPaused(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           uiInput_->SetWindowSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
-      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
+      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+        sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
       if (uiInput_->WantsTextInput()) {
         HandleTyping(event.key.keysym.sym);
         break;  // typing is not play
@@ -286,21 +287,15 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     case SDL_KEYUP:
       if (auto key = GameKey(event.key.keysym.sym)) Input::ReleaseKey(*key);
       break;
-    case SDL_TEXTINPUT:
-      uiInput_->TextTyped(event.text.text);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      HandleMouseButton(event, true);
-      break;
+    case SDL_TEXTINPUT: uiInput_->TextTyped(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event, true); break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
         uiInput_->PointerMove(scene, UiInput::kMouse, {float(event.motion.x), float(event.motion.y)});
         arena_.MouseMoved({float(event.motion.x), float(event.motion.y)});
       }
       break;
-    case SDL_MOUSEBUTTONUP:
-      HandleMouseButton(event, false);
-      break;
+    case SDL_MOUSEBUTTONUP: HandleMouseButton(event, false); break;
     case SDL_MOUSEWHEEL: {
       int x = 0;
       int y = 0;
@@ -317,9 +312,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       uiInput_->PointerUp(scene, event.tfinger.fingerId, {event.tfinger.x * w, event.tfinger.y * h});
       break;
-    default:
-      HandleController(event);
-      break;
+    default: HandleController(event); break;
   }
 }
 
@@ -361,7 +354,8 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
     const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
-    input.fireHeld = input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+    input.fireHeld =
+        input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
   }
   for (const Joystick* stick : ShownJoysticks(*engine_.ActiveScene(), 1)) {
     input.fireHeld = input.fireHeld || (!playHeld && uiInput_->IsHolding(*stick));

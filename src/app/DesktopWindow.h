@@ -30,7 +30,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool physicsOverlay = false;
-  int fps = 0;  // the frame-rate cap; 0: the display's refresh rate
+  int fps = 0;                 // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
   KeyBindings keys;
 };

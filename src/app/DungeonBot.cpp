@@ -47,7 +47,8 @@ const T* Nearest(const std::vector<T*>& candidates, Vector2 at, float reach) {
 // The altars from the start room eastwards.
 std::vector<Altar*> AltarsInOrder(const Scene& scene) {
   std::vector<Altar*> altars = scene.FindObjectsOfType<Altar>();
-  std::sort(altars.begin(), altars.end(), [](const Altar* a, const Altar* b) { return PositionOf(*a).x < PositionOf(*b).x; });
+  std::sort(altars.begin(), altars.end(),
+            [](const Altar* a, const Altar* b) { return PositionOf(*a).x < PositionOf(*b).x; });
   return altars;
 }
 
@@ -108,7 +109,8 @@ int DungeonBot::Act(Scene& scene, double now) {
     WalkTo(scene, at, PositionOf(*current));
   } else if (const DebugSpawner* spawner = scene.FindObjectOfType<DebugSpawner>()) {
     // The test room: once every kind has come and gone, back to the menu.
-    if (spawner->num >= static_cast<int>(spawner->Mobs.size())) return taps + Tap(scene, "EndDungeonControll.GoToMenu()", now);
+    if (spawner->num >= static_cast<int>(spawner->Mobs.size()))
+      return taps + Tap(scene, "EndDungeonControll.GoToMenu()", now);
     WalkTo(scene, at, spawner->SpawnPointsMobs.xy() - Vector2{6, 0});
   } else {
     WalkTo(scene, at, PositionOf(*exit));

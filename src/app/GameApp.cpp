@@ -17,8 +17,8 @@
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
-#include "platform/core/AtomicFile.h"
 #include "platform/audio/SynthClips.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FloatText.h"
 #include "platform/core/LineEscape.h"
@@ -87,8 +87,7 @@ std::string PrintablePrefValue(const PrefEntry& entry) {
   switch (entry.type) {
     case PrefType::Int: return std::to_string(entry.intValue);
     case PrefType::Float: return FloatText::WriteShortest(entry.floatValue);
-    case PrefType::String:
-      return EscapeLine(entry.stringValue);
+    case PrefType::String: return EscapeLine(entry.stringValue);
   }
   return "";
 }
@@ -146,7 +145,8 @@ int GameApp::Setup() {
   if (options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
     settings.Set("ads.autoClose", "true");
   }
-  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings), settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
+  device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings),
+                                            settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
   engine_->GetSettings() = settings;
@@ -277,9 +277,8 @@ int GameApp::RunHeadless() {
   if (bot_) engine_->Summary().Set("botTaps", bot_->ButtonsPressed());
   std::cout << "summary: " << engine_->Summary().Line() << std::endl;
   const WindowOptions window = WindowFromSettings();
-  if (!window.screenshotPath.empty() &&
-      !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width, window.height, &error,
-                      window.physicsOverlay)) {
+  if (!window.screenshotPath.empty() && !SaveScreenshot(*engine_->ActiveScene(), window.screenshotPath, window.width,
+                                                        window.height, &error, window.physicsOverlay)) {
     std::cerr << "gelbound: cannot save the screenshot: " << error << "\n";
     return 1;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/core/Engine.h"
 #include "app/CommandLine.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopDevice.h"
@@ -17,9 +17,9 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/CloudSavedGames.h"
 #include "platform/sdk/LocalGameServices.h"
-#include "profile/SaveList.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaveList.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 
@@ -38,7 +38,7 @@ struct Command {
   std::string verb;
   std::vector<std::string> operands;
   std::optional<char> decimalSeparator;
-  std::string dataDir;  // where the head keys of `new` come from; empty: their defaults
+  std::string dataDir;   // where the head keys of `new` come from; empty: their defaults
   std::string cloudDir;  // the cloud `backups` lists; empty: the data folder's
 };
 
@@ -117,9 +117,8 @@ bool CopyHeadKeys(const std::string& dataDir, PreferenceStore& into) {
 // Every save the Saves screen lists: the cloud's versions (the cloud folder
 // as the data folder's settings name it) and the device's backups.
 int ListBackups(const Command& command) {
-  const std::string dataDir = command.dataDir.empty()
-                                  ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                                  : command.dataDir;
+  const std::string dataDir =
+      command.dataDir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : command.dataDir;
   MemoryPreferenceStore none;
   std::unique_ptr<SqlitePreferenceStore> stored;
   if (std::filesystem::exists(dataDir + "/prefs.sqlite")) {

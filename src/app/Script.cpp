@@ -104,8 +104,7 @@ std::string ParseLine(const std::string& verb, const std::string& rest, const Op
     action.kind = Kind::Key;
     action.number = words[0][0] - '0';
   } else if (verb == "axis") {
-    if (words.size() != 2 || (words[0] != "Horizontal" && words[0] != "Vertical") ||
-        !ParseFloat(words[1], action.x)) {
+    if (words.size() != 2 || (words[0] != "Horizontal" && words[0] != "Vertical") || !ParseFloat(words[1], action.x)) {
       return "axis expects Horizontal or Vertical and a value from -1 to 1";
     }
     action.kind = Kind::Axis;
@@ -152,8 +151,8 @@ std::optional<Script> Script::Load(const std::string& path, const OperationRegis
   return Parse(path, text.str(), registry, error);
 }
 
-std::optional<Script> Script::Parse(const std::string& name, const std::string& text,
-                                    const OperationRegistry& registry, std::string* error) {
+std::optional<Script> Script::Parse(const std::string& name, const std::string& text, const OperationRegistry& registry,
+                                    std::string* error) {
   Script script;
   script.name_ = name;
   std::istringstream in(text);

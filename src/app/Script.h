@@ -19,8 +19,8 @@ struct ScriptAction {
                       // place: the object's name or tag
   std::string value;  // type: the text typed; place: the name or tag of the object to go to (empty: to x, y)
   OperationCall call;
-  int number = 0;     // key: 1..6; joystick: 0 move, 1 aim; choose: option index
-  float x = 0.0f;     // slide: the value; axis, joystick: the reading; click: the layout pixel; place: the world point
+  int number = 0;  // key: 1..6; joystick: 0 move, 1 aim; choose: option index
+  float x = 0.0f;  // slide: the value; axis, joystick: the reading; click: the layout pixel; place: the world point
   float y = 0.0f;
   bool on = false;
 };

@@ -4,9 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Adverts.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -79,8 +79,7 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       pointer_.PointerUp(scene, UiInput::kMouse, at);
       return true;
     }
-    case Kind::Call:
-      return engine.Operations().Invoke(action.call, scene, nullptr, error);
+    case Kind::Call: return engine.Operations().Invoke(action.call, scene, nullptr, error);
     case Kind::Type: {
       InputField* field = FindInputField(scene, action.text);
       if (!field) {
@@ -117,12 +116,8 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       Input::PressKey(NumberKey(action.number));
       Input::ReleaseKey(NumberKey(action.number));
       return true;
-    case Kind::Axis:
-      Input::SetAxis(action.text, action.x);
-      return true;
-    case Kind::Fire:
-      Input::SetButton("Fire1", action.on);
-      return true;
+    case Kind::Axis: Input::SetAxis(action.text, action.x); return true;
+    case Kind::Fire: Input::SetButton("Fire1", action.on); return true;
     case Kind::Place: {
       GameObject* object = NamedOrTagged(scene, action.text);
       if (!object) {
@@ -144,7 +139,8 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
     case Kind::Joystick: {
       const std::vector<Joystick*> sticks = ShownJoysticks(scene, action.number);
       if (sticks.empty()) {
-        *error = std::string("no shown ") + (action.number == 0 ? "move" : "aim") + " joystick in scene " + scene.name();
+        *error =
+            std::string("no shown ") + (action.number == 0 ? "move" : "aim") + " joystick in scene " + scene.name();
         return false;
       }
       for (Joystick* stick : sticks) {
@@ -156,15 +152,9 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       }
       return true;
     }
-    case Kind::Pause:
-      engine.SetApplicationPaused(true);
-      return true;
-    case Kind::Resume:
-      engine.SetApplicationPaused(false);
-      return true;
-    case Kind::Quit:
-      engine.Quit();
-      return true;
+    case Kind::Pause: engine.SetApplicationPaused(true); return true;
+    case Kind::Resume: engine.SetApplicationPaused(false); return true;
+    case Kind::Quit: engine.Quit(); return true;
   }
   return true;
 }

@@ -9,7 +9,7 @@ namespace gelbound {
 
 void ApplyArenaLayers(PhysicsWorld2D& world) {
   using L = PhysicsLayer;
-  const int layers[] = {L::Player, L::Enemy, L::PlayerProjectile, L::EnemyProjectile, L::Pickup,
+  const int layers[] = {L::Player, L::Enemy, L::PlayerProjectile,   L::EnemyProjectile, L::Pickup,
                         L::Wall,   L::Area,  L::InvulnerablePlayer, L::SpecialAttack};
   for (const int a : layers) {
     for (const int b : layers) world.SetLayerCollision(a, b, false);

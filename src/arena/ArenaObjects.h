@@ -29,11 +29,11 @@ bool IsShown(const ObjectRef& object);
 template <class T>
 T* Entry(const std::vector<Ref<T>>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)].get()
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 inline GameObject* Entry(const std::vector<ObjectRef>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)].get()
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 inline GameObject* Entry(const std::vector<GameObject*>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : nullptr;

@@ -7,7 +7,9 @@
 
 namespace gelbound {
 
-float DestroyWithTimer::Progress() const { return TargetTime > 0.0f ? std::clamp(Timer / TargetTime, 0.0f, 1.0f) : 1.0f; }
+float DestroyWithTimer::Progress() const {
+  return TargetTime > 0.0f ? std::clamp(Timer / TargetTime, 0.0f, 1.0f) : 1.0f;
+}
 
 void DestroyWithTimer::Update() {
   Timer += Time::deltaTime;

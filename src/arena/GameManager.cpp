@@ -86,10 +86,14 @@ void GameManager::SpawnBoss(int w) {
     if (MoveMob* boss = MobOf(tmpl)) boss->Health = w * Complexity * damageLevel * 10 + 300;
   }
   arena::Spawn(GetScene(), arena::Entry(Bosses, NextBoss), {0.0f, 1.0f, 0.0f});
-  if (w == 10) NextBoss = 1;
-  else if (w == 20) NextBoss = 2;
-  else if (w == 30) NextBoss = 3;
-  else NextBoss = Random::Range(0, static_cast<int>(Bosses.size()));
+  if (w == 10)
+    NextBoss = 1;
+  else if (w == 20)
+    NextBoss = 2;
+  else if (w == 30)
+    NextBoss = 3;
+  else
+    NextBoss = Random::Range(0, static_cast<int>(Bosses.size()));
 }
 
 void GameManager::SpawnNewWave() {
@@ -135,8 +139,8 @@ void GameManager::SpawnNewWave() {
   Wave = w + 1;
   TimerWave = 0.0f;
 
-  nlohmann::ordered_json fields = {{"wave", w}, {"spawned", spawned}, {"potion", potion}, {"boss", boss},
-                                   {"period", period}};
+  nlohmann::ordered_json fields = {
+      {"wave", w}, {"spawned", spawned}, {"potion", potion}, {"boss", boss}, {"period", period}};
   if (const MoveMob* first = MobOf(arena::Entry(Mobs, 0))) {
     fields["health"] = first->Health;
     fields["damage"] = first->Damage;

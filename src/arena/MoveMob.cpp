@@ -120,8 +120,10 @@ void MoveMob::Attack() {
     TimerAttackBoss = 0.0f;
   }
   const float dt = Time::deltaTime;
-  if (isShooting) ShooterAttack(dt);
-  else MeleeAttack(dt);
+  if (isShooting)
+    ShooterAttack(dt);
+  else
+    MeleeAttack(dt);
 }
 
 void MoveMob::MeleeAttack(float dt) {
@@ -155,8 +157,10 @@ void MoveMob::ShooterAttack(float dt) {
   TimerAttackBoss += dt;
   if (TimerAttackBoss > SpeedShoot && !PlayerInvulnerable() && !isBossMove) {
     TimerAttackBoss = 0.0f;
-    if (Random::Range(0, 5) != 0) AttackToAttack();
-    else BossAttack();
+    if (Random::Range(0, 5) != 0)
+      AttackToAttack();
+    else
+      BossAttack();
   }
 }
 
@@ -175,8 +179,10 @@ void MoveMob::OnCollisionEnter2D(const Collision2D& collision) { Touch(*collisio
 void MoveMob::OnTriggerEnter2D(Collider2D& other) { Touch(*other.gameObject()); }
 
 void MoveMob::Touch(GameObject& other) {
-  if (other.CompareTag("Magic")) HitByProjectile(other);
-  else if (other.CompareTag("MA_death")) HitBySpecialAttack();
+  if (other.CompareTag("Magic"))
+    HitByProjectile(other);
+  else if (other.CompareTag("MA_death"))
+    HitBySpecialAttack();
 }
 
 void MoveMob::HitByProjectile(GameObject& projectile) {
@@ -187,7 +193,8 @@ void MoveMob::HitByProjectile(GameObject& projectile) {
   arena::Spawn(GetScene(), SoundDamage, transform().position());
   isTakeDamage = true;
   int d = 0;
-  if (const BulletScript* bullet = projectile.GetComponent<BulletScript>()) d = bullet->Damage + CritBonus(*bullet, bullet->Damage);
+  if (const BulletScript* bullet = projectile.GetComponent<BulletScript>())
+    d = bullet->Damage + CritBonus(*bullet, bullet->Damage);
   Health -= d;
   ShowHit(d);
   arena::SetShown(MainTexture, false);

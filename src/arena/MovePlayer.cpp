@@ -271,8 +271,10 @@ void MovePlayer::OnTriggerEnter2D(Collider2D& other) { Touch(*other.gameObject()
 void MovePlayer::Touch(GameObject& other) {
   // Two of the player's colliders may meet the same object in one step: it counts once.
   if (other.IsDestroyed()) return;
-  if (other.CompareTag("Kislota")) HitByAcid(other);
-  else if (other.CompareTag("potion")) PickUpPotion(other);
+  if (other.CompareTag("Kislota"))
+    HitByAcid(other);
+  else if (other.CompareTag("potion"))
+    PickUpPotion(other);
 }
 
 void MovePlayer::TakeHit(int raw, const char* source) {
@@ -427,10 +429,9 @@ void MovePlayer::Die() {
     pref::CountDeathForAds.Set(Prefs(), countDeathForAds);
   }
   Time::timeScale = 0.0f;
-  GetEngine().Events().Emit("death", {{"wavesPassed", wavesPassed},
-                                       {"countExp", convertedExp},
-                                       {"crystals", crystals},
-                                       {"leaderboard", posted}});
+  GetEngine().Events().Emit(
+      "death",
+      {{"wavesPassed", wavesPassed}, {"countExp", convertedExp}, {"crystals", crystals}, {"leaderboard", posted}});
   ReportRun();
   gameObject()->SetActive(false);
 }

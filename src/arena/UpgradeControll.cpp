@@ -25,8 +25,12 @@ constexpr std::array<int, UpgradeControll::kUpgradeCount> kCapAchievements{2, 4,
 constexpr int kAllCappedAchievement = 8;
 // Number keys 1 to 6, in that order, and the upgrade each buys.
 constexpr std::array<std::pair<KeyCode, int>, UpgradeControll::kUpgradeCount> kKeys{{
-    {KeyCode::Alpha1, 0}, {KeyCode::Alpha2, 5}, {KeyCode::Alpha3, 1},
-    {KeyCode::Alpha4, 2}, {KeyCode::Alpha5, 3}, {KeyCode::Alpha6, 4},
+    {KeyCode::Alpha1, 0},
+    {KeyCode::Alpha2, 5},
+    {KeyCode::Alpha3, 1},
+    {KeyCode::Alpha4, 2},
+    {KeyCode::Alpha5, 3},
+    {KeyCode::Alpha6, 4},
 }};
 constexpr int kSwiftBuffWalkingLevel = 10;
 

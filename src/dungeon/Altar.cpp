@@ -64,12 +64,12 @@ void Altar::StartEncounter() {
   const MoveMob* sample = Mobs.empty() ? nullptr : MobOf(Mobs.front());
   const MoveMob* boss = Bosses.empty() ? nullptr : MobOf(Bosses.front());
   GetEngine().Events().Emit("altarStart", {{"altar", gameObject()->name},
-                                            {"dungeon", Dungeon},
-                                            {"dif", Dif},
-                                            {"health", sample ? sample->Health : 0},
-                                            {"damage", sample ? sample->Damage : 0},
-                                            {"speedShoot", sample ? sample->SpeedShoot : 0.0f},
-                                            {"bossHealth", boss ? boss->Health : 0}});
+                                           {"dungeon", Dungeon},
+                                           {"dif", Dif},
+                                           {"health", sample ? sample->Health : 0},
+                                           {"damage", sample ? sample->Damage : 0},
+                                           {"speedShoot", sample ? sample->SpeedShoot : 0.0f},
+                                           {"bossHealth", boss ? boss->Health : 0}});
 }
 
 void Altar::AfterEncounter() {
@@ -77,7 +77,8 @@ void Altar::AfterEncounter() {
   arena::SetShown(effect, false);
   if (isSpawnBottles) return;
   for (int i = 0; i < kBottles; ++i) {
-    GameObject* bottle = bottls.empty() ? nullptr : bottls[static_cast<std::size_t>(Random::Range(0, static_cast<int>(bottls.size())))];
+    GameObject* bottle =
+        bottls.empty() ? nullptr : bottls[static_cast<std::size_t>(Random::Range(0, static_cast<int>(bottls.size())))];
     const float dx = Random::Range(-kBottleSpread, kBottleSpread);
     const float dy = Random::Range(-kBottleSpread, kBottleSpread);
     arena::Spawn(GetScene(), bottle, SpawnBottle + Vector3{dx, dy, 0.0f});
@@ -101,12 +102,14 @@ void Altar::ReleaseMob() {
   const int kinds = std::min(static_cast<int>(Mobs.size()), Dungeon + Dif);
   const int k = Random::Range(0, kinds);
   const int point = Random::Range(0, static_cast<int>(SpawnPointsMobs.size()));
-  const Vector3 at = SpawnPointsMobs.empty() ? transform().position() : SpawnPointsMobs[static_cast<std::size_t>(point)];
+  const Vector3 at =
+      SpawnPointsMobs.empty() ? transform().position() : SpawnPointsMobs[static_cast<std::size_t>(point)];
   GameObject* enemy = arena::Spawn(GetScene(), arena::Entry(Mobs, k), at);
   if (MoveMob* mob = MobOf(enemy)) mob->Kind = k;
   spawnedEnemys.emplace_back(enemy);
   count += 1;
-  GetEngine().Events().Emit("release", {{"altar", gameObject()->name}, {"kind", k}, {"point", point}, {"count", count}});
+  GetEngine().Events().Emit("release",
+                            {{"altar", gameObject()->name}, {"kind", k}, {"point", point}, {"count", count}});
 }
 
 void Altar::ReleaseBoss() {

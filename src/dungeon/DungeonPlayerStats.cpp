@@ -105,9 +105,13 @@ void DungeonPlayerStats::SetPlayerParams() {
     bullet->Luck = Luck;
     if (k != 2) bullet->SpeedMove = SpeedBullet;
   }
-  GetEngine().Events().Emit("dungeonStats", {{"health", MaxHealth}, {"energy", MaxEnergy}, {"damage", Damage},
-                                              {"speedFiring", SpeedFiring}, {"speedMove", MovementSpeed},
-                                              {"defense", Defense}, {"luck", Luck}});
+  GetEngine().Events().Emit("dungeonStats", {{"health", MaxHealth},
+                                             {"energy", MaxEnergy},
+                                             {"damage", Damage},
+                                             {"speedFiring", SpeedFiring},
+                                             {"speedMove", MovementSpeed},
+                                             {"defense", Defense},
+                                             {"luck", Luck}});
 }
 
 }  // namespace gelbound

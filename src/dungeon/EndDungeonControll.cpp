@@ -87,7 +87,8 @@ void EndDungeonControll::ReportRun() {
 }
 
 void EndDungeonControll::MarkDrop(int numberMob) {
-  if (numberMob >= 0 && static_cast<std::size_t>(numberMob) < Drop.size()) Drop[static_cast<std::size_t>(numberMob)] = true;
+  if (numberMob >= 0 && static_cast<std::size_t>(numberMob) < Drop.size())
+    Drop[static_cast<std::size_t>(numberMob)] = true;
 }
 
 void EndDungeonControll::OnTriggerEnter2D(Collider2D& other) {
@@ -121,8 +122,13 @@ void EndDungeonControll::ExitReward() {
   pref::newEXPU.Set(prefs, xpu);
   pref::newCOINS.Set(prefs, coins);
   pref::newDungeon.Set(prefs, Dungeon + 1);
-  GetEngine().Events().Emit("dungeonExit", {{"exp", exp}, {"luck", Luck}, {"coins", coins}, {"xpc", xpc}, {"xpu", xpu},
-                                             {"resources", resources}, {"equipment", equipment}});
+  GetEngine().Events().Emit("dungeonExit", {{"exp", exp},
+                                            {"luck", Luck},
+                                            {"coins", coins},
+                                            {"xpc", xpc},
+                                            {"xpu", xpu},
+                                            {"resources", resources},
+                                            {"equipment", equipment}});
   RunSummary& summary = GetEngine().Summary();
   summary.Set("exit", 1);
   summary.Set("coins", coins);
@@ -202,10 +208,12 @@ std::string EndDungeonControll::GenerateStat(int id) const {
   return EquipmentRolls::GenerateStat(id, GetEngine().GetDevice().DecimalSeparator());
 }
 
-GameObject* EndDungeonControll::AddCell(const GameObject* cellTemplate, int id, const std::vector<std::string>& pictures) {
+GameObject* EndDungeonControll::AddCell(const GameObject* cellTemplate, int id,
+                                        const std::vector<std::string>& pictures) {
   if (!cellTemplate) return nullptr;
   GameObject* cell = GetScene().Instantiate(cellTemplate, Content ? &Content->transform : nullptr);
-  if (Image* image = ChildComponent<Image>(cell, "Image"); image && id >= 0 && static_cast<std::size_t>(id) < pictures.size()) {
+  if (Image* image = ChildComponent<Image>(cell, "Image");
+      image && id >= 0 && static_cast<std::size_t>(id) < pictures.size()) {
     image->sprite = pictures[static_cast<std::size_t>(id)];
   }
   return cell;

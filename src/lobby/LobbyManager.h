@@ -25,9 +25,9 @@ class LobbyManager : public ComponentOf<LobbyManager> {
   static constexpr int kLockCount = 6;
   static constexpr float kAdsButtonDelaySeconds = 1.0f;
 
-  int Complexity = 1;  // 1 "Easy" to 5 "HELL"
-  int tek1 = 0;        // the chosen element
-  int tek2 = -1;       // the chosen buff; -1 none
+  int Complexity = 1;          // 1 "Easy" to 5 "HELL"
+  int tek1 = 0;                // the chosen element
+  int tek2 = -1;               // the chosen buff; -1 none
   Ref<MarketControll> market;  // on the same object, looked up at start
   // Set up with the scene.
   ObjectRef PanelLoading;

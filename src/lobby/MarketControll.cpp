@@ -112,7 +112,8 @@ void MarketControll::UpdateUiUnlocks() {
 void MarketControll::SpendOrEarn(int crystals) {
   // A balance near the top of int (a foreign copy) stays there instead of wrapping.
   const long long balance = static_cast<long long>(Crystals) + crystals;
-  Crystals = static_cast<int>(std::clamp<long long>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  Crystals = static_cast<int>(
+      std::clamp<long long>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   pref::Crystals.Set(Prefs(), Crystals);
   UpdateCrystals();
 }

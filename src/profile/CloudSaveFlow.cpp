@@ -117,10 +117,11 @@ void CloudSaveFlow::AfterOpen(DataControll& keeper, CloudRequest request, Reques
 void CloudSaveFlow::ReadCloud(DataControll& keeper, CloudRequest request, const SavedGameMetadata& metadata) {
   if (request.kind == CloudRequest::Kind::Read) StartupPanels(keeper).StatusWithTry("Loading data...", request.trys);
   Ref<DataControll> self(&keeper);
-  Services(keeper)->ReadBinaryData(
-      metadata, [self, request, metadata](RequestStatus status, const SavedGameBytes& bytes) {
-        if (DataControll* k = self.get()) k->Cloud().AfterRead(*k, request, metadata, status, bytes);
-      });
+  Services(keeper)->ReadBinaryData(metadata,
+                                   [self, request, metadata](RequestStatus status, const SavedGameBytes& bytes) {
+                                     if (DataControll* k = self.get())
+                                       k->Cloud().AfterRead(*k, request, metadata, status, bytes);
+                                   });
 }
 
 // A read that keeps failing gives up like an open does, rather than asking
@@ -285,11 +286,11 @@ void CloudSaveFlow::Write(DataControll& keeper, CloudRequest request, const Save
   update.playedTime = metadata.totalTimePlayed + PlayedTime(std::llround(playedSeconds * 1000.0));
   update.description = std::string(kSavedAt) + FormatLocalDateTime(keeper.GetEngine().GetDevice().Now());
   Ref<DataControll> self(&keeper);
-  Services(keeper)->CommitUpdate(
-      metadata, update, SavedGameBytes(text.begin(), text.end()),
-      [self, request, now](RequestStatus status, const SavedGameMetadata& committed) {
-        if (DataControll* k = self.get()) k->Cloud().AfterWrite(*k, request, status, committed, now);
-      });
+  Services(keeper)->CommitUpdate(metadata, update, SavedGameBytes(text.begin(), text.end()),
+                                 [self, request, now](RequestStatus status, const SavedGameMetadata& committed) {
+                                   if (DataControll* k = self.get())
+                                     k->Cloud().AfterWrite(*k, request, status, committed, now);
+                                 });
 }
 
 // The played time up to `playedUntil` is in the cloud now; the next write

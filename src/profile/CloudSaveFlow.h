@@ -61,8 +61,8 @@ class CloudSaveFlow {
   // Shows PanelCloudUnreadable; whatever `request` was, nothing is written.
   void CloudUnreadable(DataControll& keeper, CloudRequest request, const std::string& why);
   void Write(DataControll& keeper, CloudRequest request, const SavedGameMetadata& metadata);
-  void AfterWrite(DataControll& keeper, CloudRequest request, RequestStatus status,
-                  const SavedGameMetadata& committed, double playedUntil);
+  void AfterWrite(DataControll& keeper, CloudRequest request, RequestStatus status, const SavedGameMetadata& committed,
+                  double playedUntil);
   // Where a write ends, committed or given up.
   void FinishWrite(DataControll& keeper, CloudRequest request, bool committed);
   // Sends the write that waited for this one, if any.

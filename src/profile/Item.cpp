@@ -36,8 +36,7 @@ std::optional<Item> Item::TryRead(std::string_view value, TextReadError* error) 
   return item;
 }
 
-bool Item::ReadIdAndCount(std::string_view value, int& id, int& count, std::size_t& countEnd,
-                          TextReadError* error) {
+bool Item::ReadIdAndCount(std::string_view value, int& id, int& count, std::size_t& countEnd, TextReadError* error) {
   if (value.size() < kIdFrom + kIdLength) return Fail(error, value.size(), "the text ends before the four-digit id");
   const std::string_view idText = value.substr(kIdFrom, kIdLength);
   const std::optional<int> readId = NumberText::ReadInt(idText);

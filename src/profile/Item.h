@@ -43,8 +43,7 @@ class Item {
 
   // The id (characters 1 to 4) and the count (from character 6 up to the
   // next "e") of an item or equipment text; `countEnd` is that "e".
-  static bool ReadIdAndCount(std::string_view value, int& id, int& count, std::size_t& countEnd,
-                             TextReadError* error);
+  static bool ReadIdAndCount(std::string_view value, int& id, int& count, std::size_t& countEnd, TextReadError* error);
 };
 
 }  // namespace gelbound

@@ -21,8 +21,7 @@ class LocalBackups {
   static constexpr int kKept = 10;
 
   // Keeps `text` unless it is the newest backup already.
-  static void Keep(PreferenceStore& prefs, const std::string& text, const std::string& why,
-                   const std::string& savedAt);
+  static void Keep(PreferenceStore& prefs, const std::string& text, const std::string& why, const std::string& savedAt);
   // Newest first.
   static std::vector<LocalBackup> List(const PreferenceStore& prefs);
 };

@@ -21,14 +21,20 @@ struct PrefKey {
   T Get(const PreferenceStore& store) const { return Get(store, defaultValue); }
   // For the few readers that take another default than the key's own.
   T Get(const PreferenceStore& store, const T& fallback) const {
-    if constexpr (std::is_same_v<T, int>) return store.GetInt(name, fallback);
-    else if constexpr (std::is_same_v<T, float>) return store.GetFloat(name, fallback);
-    else return store.GetString(name, fallback);
+    if constexpr (std::is_same_v<T, int>)
+      return store.GetInt(name, fallback);
+    else if constexpr (std::is_same_v<T, float>)
+      return store.GetFloat(name, fallback);
+    else
+      return store.GetString(name, fallback);
   }
   void Set(PreferenceStore& store, const T& value) const {
-    if constexpr (std::is_same_v<T, int>) store.SetInt(name, value);
-    else if constexpr (std::is_same_v<T, float>) store.SetFloat(name, value);
-    else store.SetString(name, value);
+    if constexpr (std::is_same_v<T, int>)
+      store.SetInt(name, value);
+    else if constexpr (std::is_same_v<T, float>)
+      store.SetFloat(name, value);
+    else
+      store.SetString(name, value);
   }
   bool Exists(const PreferenceStore& store) const { return store.HasKey(name); }
   void Delete(PreferenceStore& store) const { store.DeleteKey(name); }

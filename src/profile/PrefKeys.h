@@ -10,8 +10,8 @@
 namespace gelbound::pref {
 
 // The profile: the whole ProfileText, and the three account-wide values of its head.
-inline const PrefKey<std::string> DATA{"DATA", ""};  // missing: no profile on this device
-inline const PrefKey<int> NoAds{"NoAds", 0};          // 1: adverts switched off
+inline const PrefKey<std::string> DATA{"DATA", ""};            // missing: no profile on this device
+inline const PrefKey<int> NoAds{"NoAds", 0};                   // 1: adverts switched off
 inline const PrefKey<std::string> Unlock{"Unlock", "000000"};  // one "0"/"1" per market item
 inline const PrefKey<int> Crystals{"Crystals", 0};
 
@@ -29,14 +29,14 @@ inline const PrefKey<std::string> prefsSetAside{"prefsSetAside", ""};
 // 9, a ring whose next slot is "backupNext"; and when "DATA" was last written.
 PrefKey<std::string> backup(int slot);
 inline const PrefKey<int> backupNext{"backupNext", 0};
-inline const PrefKey<std::string> savedAt{"savedAt", ""};        // dungeon deaths counted towards a dungeon-level drop
+inline const PrefKey<std::string> savedAt{"savedAt", ""};  // dungeon deaths counted towards a dungeon-level drop
 inline constexpr int kAchievementCount = 15;
 // "ach_0" to "ach_14": 0 not earned, 1 earned and not yet reported, 2 reported.
 PrefKey<int> ach(int achievementId);
 
 // The lobby's choices, passed to the runs.
 inline const PrefKey<int> SelectedClass{"SelectedClass", 0};
-inline const PrefKey<int> Complexity{"Complexity", 1};  // 1 "Easy" to 5 "HELL", as the lobby reads it
+inline const PrefKey<int> Complexity{"Complexity", 1};       // 1 "Easy" to 5 "HELL", as the lobby reads it
 inline const PrefKey<int> ComplexityInRun{"Complexity", 0};  // the same key as the arena reads it
 inline const PrefKey<int> joystick{"joystick", 0};
 inline const PrefKey<int> Element{"Element", 0};

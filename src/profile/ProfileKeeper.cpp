@@ -67,12 +67,9 @@ bool ProfileKeeper::HoldNew(std::string& mainData, const std::string& nick, Pref
 
 std::string ProfileKeeper::WholeText(const std::string& mainData, const PreferenceStore& prefs) const {
   switch (held_) {
-    case Held::Nothing:
-      return "";
-    case Held::WholeText:
-      return mainData;
-    case Held::Body:
-      break;
+    case Held::Nothing: return "";
+    case Held::WholeText: return mainData;
+    case Held::Body: break;
   }
   return ProfileHead::Read(prefs).Text() + mainData;
 }

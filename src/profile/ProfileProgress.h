@@ -19,7 +19,7 @@ struct ProfileProgress {
   std::array<int, 2> Progress{};
   // Per class: [0] class level, [1] class experience, [2] upgrade experience.
   std::array<std::array<int, 3>, kClassCount> ProgressClass{};
-  std::array<std::array<int, kStatCount>, kClassCount> ClassStateLvl{};     // stat levels
+  std::array<std::array<int, kStatCount>, kClassCount> ClassStateLvl{};       // stat levels
   std::array<std::array<double, kStatCount>, kClassCount> ClassStateParam{};  // stat base values
 
   // Back to the values before any load.

@@ -11,8 +11,7 @@ namespace gelbound {
 class TextReadError : public std::runtime_error {
  public:
   TextReadError() : TextReadError(0, "") {}
-  TextReadError(std::size_t position, const std::string& reason)
-      : std::runtime_error(reason), position_(position) {}
+  TextReadError(std::size_t position, const std::string& reason) : std::runtime_error(reason), position_(position) {}
 
   std::size_t Position() const { return position_; }
   std::string Reason() const { return what(); }

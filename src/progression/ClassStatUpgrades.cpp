@@ -23,17 +23,17 @@ struct StatUpgrade {
 };
 
 constexpr std::array<StatUpgrade, kStatCount> kUpgrades{{
-    {250, 50, 250, Growth::Whole, 35, 50, ""},        // HP
-    {300, 40, 300, Growth::Whole, 2, 4, ""},          // Energy
-    {200, 100, 200, Growth::Tenth, 1, 3, "%"},        // Defense
-    {350, 120, 350, Growth::Whole, 20, 30, ""},       // Regeneration
-    {250, 80, 250, Growth::Whole, 1, 3, ""},          // Energy Regen
-    {250, 50, 250, Growth::Whole, 5, 10, ""},         // Damage
-    {350, 70, 250, Growth::Tenth, 0.5f, 1.5f, ""},    // Attack Speed
-    {400, 150, 400, Growth::Exact, 0, 0, "%", 0.3},   // Crit chance
-    {350, 150, 350, Growth::Tenth, 2.5f, 5, "%"},     // Crit damage
-    {300, 100, 300, Growth::Exact, 0, 0, "%", 0.1},   // Movement Speed
-    {500, 500, 500, Growth::Tenth, 3.5f, 4, "%"},     // Luck
+    {250, 50, 250, Growth::Whole, 35, 50, ""},       // HP
+    {300, 40, 300, Growth::Whole, 2, 4, ""},         // Energy
+    {200, 100, 200, Growth::Tenth, 1, 3, "%"},       // Defense
+    {350, 120, 350, Growth::Whole, 20, 30, ""},      // Regeneration
+    {250, 80, 250, Growth::Whole, 1, 3, ""},         // Energy Regen
+    {250, 50, 250, Growth::Whole, 5, 10, ""},        // Damage
+    {350, 70, 250, Growth::Tenth, 0.5f, 1.5f, ""},   // Attack Speed
+    {400, 150, 400, Growth::Exact, 0, 0, "%", 0.3},  // Crit chance
+    {350, 150, 350, Growth::Tenth, 2.5f, 5, "%"},    // Crit damage
+    {300, 100, 300, Growth::Exact, 0, 0, "%", 0.1},  // Movement Speed
+    {500, 500, 500, Growth::Tenth, 3.5f, 4, "%"},    // Luck
 }};
 
 }  // namespace

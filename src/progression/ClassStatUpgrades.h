@@ -9,7 +9,7 @@ namespace gelbound {
 class ClassStatUpgrades {
  public:
   struct Price {
-    long long xp;     // upgrade experience
+    long long xp;  // upgrade experience
     long long coins;
   };
 

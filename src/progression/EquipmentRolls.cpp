@@ -49,8 +49,8 @@ constexpr int kEquipmentIds = 24;
 constexpr int kFirstWeaponId = 12;
 
 const std::array<std::span<const Roll>, kFirstWeaponId + 4> kRolls{
-    kHp0,    kHp1,    kHp2,    kHp3,    kDefense0, kDefense1, kDefense2, kDefense3,
-    kLuck0,  kLuck1,  kLuck2,  kLuck3,  kWeapon0,  kWeapon1,  kWeapon2,  kWeapon3,
+    kHp0,   kHp1,   kHp2,   kHp3,   kDefense0, kDefense1, kDefense2, kDefense3,
+    kLuck0, kLuck1, kLuck2, kLuck3, kWeapon0,  kWeapon1,  kWeapon2,  kWeapon3,
 };
 
 std::span<const Roll> RollsOf(int id) {
@@ -62,12 +62,8 @@ void AppendValue(std::string& out, const Roll& roll, char decimalSeparator) {
     case Draw::Whole:
       NumberText::AppendInt(out, StatDraw::Whole(static_cast<int>(roll.low), static_cast<int>(roll.high)));
       break;
-    case Draw::Tenth:
-      NumberText::AppendFractional(out, StatDraw::Tenth(roll.low, roll.high), decimalSeparator);
-      break;
-    case Draw::Truncated:
-      NumberText::AppendInt(out, StatDraw::Truncated(roll.low, roll.high));
-      break;
+    case Draw::Tenth: NumberText::AppendFractional(out, StatDraw::Tenth(roll.low, roll.high), decimalSeparator); break;
+    case Draw::Truncated: NumberText::AppendInt(out, StatDraw::Truncated(roll.low, roll.high)); break;
   }
 }
 

@@ -15,7 +15,7 @@ class ItemsControll;
 class ItemUI : public ComponentOf<ItemUI> {
  public:
   Ref<ItemsControll> itemsController;  // found by the tag "itemsController"
-  bool isInv = true;  // false for a worn-slot cell
+  bool isInv = true;                   // false for a worn-slot cell
   // The index into items (a piece cell) or resours (a resource cell), or
   // the slot 0 to 3 of a worn-slot cell.
   int id = 0;

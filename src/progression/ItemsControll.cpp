@@ -34,8 +34,8 @@ void ForEachRecord(std::string_view text, std::string_view key, Visit&& visit) {
   while (from < text.size()) {
     const std::size_t end = text.find(';', from);
     if (end == std::string_view::npos) {
-      Debug::LogWarning("ItemsControll: \"" + std::string(key) + "\" ends with a text that is no record: " +
-                        std::string(text.substr(from)));
+      Debug::LogWarning("ItemsControll: \"" + std::string(key) +
+                        "\" ends with a text that is no record: " + std::string(text.substr(from)));
       return;
     }
     visit(text.substr(from, end - from + 1));
@@ -48,8 +48,8 @@ std::shared_ptr<Record> ReadRecord(std::string_view text, std::string_view key) 
   TextReadError error;
   std::optional<Record> record = Record::TryRead(text, &error);
   if (!record) {
-    Debug::LogWarning("ItemsControll: a record under \"" + std::string(key) + "\" cannot be read (" +
-                      error.Reason() + "): " + std::string(text));
+    Debug::LogWarning("ItemsControll: a record under \"" + std::string(key) + "\" cannot be read (" + error.Reason() +
+                      "): " + std::string(text));
     return nullptr;
   }
   return std::make_shared<Record>(std::move(*record));
@@ -225,8 +225,8 @@ void ItemsControll::ShowDetails(const Equipment& piece, std::string_view separat
   }
   if (Image* frame = ComponentOn<Image>(iconAboutRamks)) frame->color = RareColor(Rarity(piece.id) + 1);
   if (AboutText) {
-    AboutText->text = ItemName(piece.id) + " (" + std::to_string(piece.count) + ")\n\n" +
-                      StatLines(piece.stats, separator);
+    AboutText->text =
+        ItemName(piece.id) + " (" + std::to_string(piece.count) + ")\n\n" + StatLines(piece.stats, separator);
   }
 }
 
@@ -356,9 +356,7 @@ void ItemsControll::Unequip() {
   UpdateUeSelectedEquipmnets();
 }
 
-void ItemsControll::OpenAccessPanel() {
-  SetShown(AccessPanel.get(), SelectedInventoryPiece() || SelectedWornPiece());
-}
+void ItemsControll::OpenAccessPanel() { SetShown(AccessPanel.get(), SelectedInventoryPiece() || SelectedWornPiece()); }
 
 void ItemsControll::Buy(int id) {
   if (id < 0 || id >= TradeCatalogue::kEntries) {
@@ -407,8 +405,7 @@ void ItemsControll::Sell(int id) {
 void ItemsControll::DebugLogParams() {
   for (int c = 0; c < kClassCount; ++c) {
     for (int s = 0; s < kSlotCount; ++s) {
-      Debug::Log("[" + std::to_string(c) + "," + std::to_string(s) + "]" +
-                 (equipments[c][s] ? "Equipment" : "null"));
+      Debug::Log("[" + std::to_string(c) + "," + std::to_string(s) + "]" + (equipments[c][s] ? "Equipment" : "null"));
     }
   }
 }

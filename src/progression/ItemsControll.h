@@ -32,13 +32,13 @@ class ItemsControll : public ComponentOf<ItemsControll>, public ProfileInventory
   // The rarity's frame colour is rareColors[rarity + 1]; [0] an empty worn slot.
   static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-  int selectedInvEq = -1;                // index into items, or -1
+  int selectedInvEq = -1;                 // index into items, or -1
   std::array<int, 2> selectedEq{-1, -1};  // [class, slot] of a worn piece, or [-1, -1]
 
   // Set up with the scene.
   std::vector<ObjectRef> SelectedEquipmnets;  // the four worn-slot cells, by slot
-  GameObject* Inv_Eq = nullptr;   // template: ItemUI and a child "Image"
-  GameObject* Inv_Res = nullptr;  // template: ItemUI and children "Image", "count", "name"
+  GameObject* Inv_Eq = nullptr;               // template: ItemUI and a child "Image"
+  GameObject* Inv_Res = nullptr;              // template: ItemUI and children "Image", "count", "name"
   ObjectRef ContentIvEq;
   ObjectRef ContentIvRes;
   std::vector<std::string> UIitems;    // picture of each equipment id
@@ -49,7 +49,7 @@ class ItemsControll : public ComponentOf<ItemsControll>, public ProfileInventory
   ObjectRef iconAboutRamks;  // with an Image: its frame
   std::vector<Color> rareColors;
   Ref<Text> AboutText;
-  ObjectRef AccessPanel;                   // the discard confirmation
+  ObjectRef AccessPanel;                        // the discard confirmation
   std::vector<ObjectRef> ButtonsEquipAndUncup;  // [0] equip, [1] unequip
   ObjectRef PunelUpgradeAccess;
   ObjectRef ErrorEquip;

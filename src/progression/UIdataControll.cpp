@@ -26,7 +26,8 @@ namespace {
 // Prices are shown and compared in 64 bits; a level from a hand-edited
 // profile must not wrap them to a small number.
 int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -167,8 +168,8 @@ std::string UIdataControll::isAddStatEq(int idStat) const {
 std::string UIdataControll::ProgressText() const {
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
   return "Level: " + std::to_string(progress[0]) + "\nLvl Xp: " + std::to_string(progress[1]) + "/" +
-         std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel) + "\nUpgrade XP: " +
-         std::to_string(progress[2]) + "\n\nCoins: " + std::to_string(Progress[0]);
+         std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel) +
+         "\nUpgrade XP: " + std::to_string(progress[2]) + "\n\nCoins: " + std::to_string(Progress[0]);
 }
 
 std::string UIdataControll::StatsListText() const {
@@ -217,7 +218,8 @@ void UIdataControll::UpgradeStat(int idStat) {
   std::array<int, 3>& progress = ProgressClass[SelectedClass];
   int& level = ClassStateLvl[SelectedClass][idStat];
   if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) {
-    MessagePanel::ShowIn(GetScene(), "This stat is at its highest for the class's level. Level the class up in the dungeon.");
+    MessagePanel::ShowIn(GetScene(),
+                         "This stat is at its highest for the class's level. Level the class up in the dungeon.");
     return;
   }
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, level);

@@ -48,8 +48,9 @@ void MultiplyColour(SDL_Surface* surface, SDL_Color tint) {
 }
 
 SDL_Surface* Stretched(const Picture& picture, int w, int h, int border) {
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.argb.data()), picture.width,
-                                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.argb.data()), picture.width, picture.height,
+                                         32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (source && target) {
     if (picture.border <= 0) {
@@ -121,7 +122,9 @@ ArtLibrary::Handle ArtLibrary::Resolve(const std::string& id) {
   return handles_.emplace(id, static_cast<Handle>(slots_.size() - 1)).first->second;
 }
 
-const Picture* ArtLibrary::PictureOf(Handle picture) const { return slots_.at(static_cast<std::size_t>(picture)).picture; }
+const Picture* ArtLibrary::PictureOf(Handle picture) const {
+  return slots_.at(static_cast<std::size_t>(picture)).picture;
+}
 
 const ArtTexture& ArtLibrary::Get(Handle picture) {
   Slot& slot = slots_.at(static_cast<std::size_t>(picture));

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -29,19 +29,38 @@ SDL_Color LayerColour(int layer) {
   const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = 1; g = x; break;
-    case 1: r = x; g = 1; break;
-    case 2: g = 1; b = x; break;
-    case 3: g = x; b = 1; break;
-    case 4: r = x; b = 1; break;
-    default: r = 1; b = x; break;
+    case 0:
+      r = 1;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = 1;
+      break;
+    case 2:
+      g = 1;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = 1;
+      break;
+    case 4:
+      r = x;
+      b = 1;
+      break;
+    default:
+      r = 1;
+      b = x;
+      break;
   }
   return {Uint8(80 + 175 * r), Uint8(80 + 175 * g), Uint8(80 + 175 * b), 255};
 }
 
 class Pen {
  public:
-  Pen(SDL_Renderer* renderer, const Camera& camera, Vector2 screen) : renderer_(renderer), camera_(camera), screen_(screen) {}
+  Pen(SDL_Renderer* renderer, const Camera& camera, Vector2 screen)
+      : renderer_(renderer), camera_(camera), screen_(screen) {}
 
   void Colour(SDL_Color c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
   // A line in the world; dotted draws every other piece.
@@ -84,9 +103,7 @@ class Pen {
 void DrawShape(Pen& pen, const ColliderShape& shape, bool dotted) {
   constexpr float kPi = std::numbers::pi_v<float>;
   switch (shape.kind()) {
-    case ColliderShape::Kind::Circle:
-      pen.Arc(shape.a(), shape.radius(), 0.0f, 2 * kPi, dotted);
-      break;
+    case ColliderShape::Kind::Circle: pen.Arc(shape.a(), shape.radius(), 0.0f, 2 * kPi, dotted); break;
     case ColliderShape::Kind::Capsule: {
       const Vector2 along = (shape.b() - shape.a()).Normalized();
       const Vector2 side = Vector2{-along.y, along.x} * shape.radius();

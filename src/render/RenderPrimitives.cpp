@@ -41,7 +41,8 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect,
 SDL_Rect Snap(const Rect& rect) {
   const int x0 = static_cast<int>(std::lround(rect.x));
   const int y0 = static_cast<int>(std::lround(rect.y));
-  return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0, static_cast<int>(std::lround(rect.y + rect.height)) - y0};
+  return {x0, y0, static_cast<int>(std::lround(rect.x + rect.width)) - x0,
+          static_cast<int>(std::lround(rect.y + rect.height)) - y0};
 }
 
 void FillTriangle(SDL_Renderer* renderer, Vector2 a, Vector2 b, Vector2 c, Color color) {

@@ -10,7 +10,12 @@
 namespace gelbound {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), art_(renderer), texts_(renderer), world_(renderer, art_, texts_), ui_(renderer, art_, texts_), physics_(renderer, texts_) {}
+    : renderer_(renderer),
+      art_(renderer),
+      texts_(renderer),
+      world_(renderer, art_, texts_),
+      ui_(renderer, art_, texts_),
+      physics_(renderer, texts_) {}
 
 void SceneRenderer::Draw(const Scene& scene) {
   int width = 0;

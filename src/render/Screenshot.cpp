@@ -62,7 +62,8 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::strin
     return false;
   }
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+  if (!surface ||
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
     *error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -52,7 +52,7 @@ class SdlAudioOutput : public AudioOutput {
   std::map<std::string, float> groupGains_;  // the gains last handed to the voices
   std::uint32_t device_ = 0;
   bool audioStarted_ = false;
-  double startedAt_ = -1.0;                  // the frame time of the one-shots below
+  double startedAt_ = -1.0;  // the frame time of the one-shots below
   std::set<std::string> startedThisFrame_;
 };
 

@@ -14,12 +14,9 @@ namespace {
 
 int WrappedAlign(TextAlign align) {
   switch (align) {
-    case TextAlign::Center:
-      return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left:
-      break;
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left: break;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -86,7 +83,10 @@ const RenderedText& TextCache::Get(const std::string& text, const TextStyle& sty
   const KeyView key{text, style.pixelSize, style.bold, style.wrapWidth, style.align};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    it = entries_.emplace(Key{text, style.pixelSize, style.bold, style.wrapWidth, style.align}, Entry{Render(text, style), frame_}).first;
+    it = entries_
+             .emplace(Key{text, style.pixelSize, style.bold, style.wrapWidth, style.align},
+                      Entry{Render(text, style), frame_})
+             .first;
   }
   it->second.lastUsed = frame_;
   return it->second.rendered;

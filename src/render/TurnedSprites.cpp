@@ -27,9 +27,11 @@ struct Premultiplied {
 
 Premultiplied At(const Picture& p, int x, int y) {
   if (x < 0 || y < 0 || x >= p.width || y >= p.height) return {};
-  const std::uint32_t v = p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)];
+  const std::uint32_t v =
+      p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)];
   const float a = static_cast<float>(v >> 24) / 255.0f;
-  return {a, a * static_cast<float>((v >> 16) & 0xFF), a * static_cast<float>((v >> 8) & 0xFF), a * static_cast<float>(v & 0xFF)};
+  return {a, a * static_cast<float>((v >> 16) & 0xFF), a * static_cast<float>((v >> 8) & 0xFF),
+          a * static_cast<float>(v & 0xFF)};
 }
 
 // Bilinear, in premultiplied colour, so edges do not darken.
@@ -54,7 +56,8 @@ Premultiplied Sample(const Picture& p, float x, float y) {
 
 std::size_t TurnedSprites::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<const void*>()(k.picture);
-  for (std::size_t v : {std::size_t(k.width), std::size_t(k.height), std::size_t(k.step), std::size_t(k.mirrored), std::size_t(k.rgb)}) {
+  for (std::size_t v : {std::size_t(k.width), std::size_t(k.height), std::size_t(k.step), std::size_t(k.mirrored),
+                        std::size_t(k.rgb)}) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
   }
   return h;
@@ -66,7 +69,8 @@ TurnedSprites::~TurnedSprites() {
   }
 }
 
-const TurnedSprites::Copy* TurnedSprites::Get(const Picture& picture, int width, int height, double degrees, bool mirrored, Color tint) {
+const TurnedSprites::Copy* TurnedSprites::Get(const Picture& picture, int width, int height, double degrees,
+                                              bool mirrored, Color tint) {
   if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return nullptr;
   const double turns = degrees / 360.0;
   const int step = static_cast<int>(std::lround((turns - std::floor(turns)) * kSteps)) % kSteps;
@@ -87,7 +91,8 @@ TurnedSprites::Copy TurnedSprites::Make(const Key& key) const {
   const double angle = key.step * 2.0 * kPi / kSteps;  // clockwise on a y-down screen
   const float c = static_cast<float>(std::cos(angle));
   const float s = static_cast<float>(std::sin(angle));
-  const float tint[3] = {static_cast<float>((key.rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((key.rgb >> 8) & 0xFF) / 255.0f,
+  const float tint[3] = {static_cast<float>((key.rgb >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((key.rgb >> 8) & 0xFF) / 255.0f,
                          static_cast<float>(key.rgb & 0xFF) / 255.0f};
   const float toPictureX = static_cast<float>(p.width) / static_cast<float>(key.width);
   const float toPictureY = static_cast<float>(p.height) / static_cast<float>(key.height);

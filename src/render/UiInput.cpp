@@ -197,9 +197,7 @@ void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
       dropdown->expanded = dropdown->interactable && !dropdown->options.empty();
       break;
     }
-    case TargetKind::InputField:
-      Focus(static_cast<InputField*>(hit.component));
-      break;
+    case TargetKind::InputField: Focus(static_cast<InputField*>(hit.component)); break;
     case TargetKind::Joystick: {
       auto* stick = static_cast<Joystick*>(hit.component);
       const bool taken = std::any_of(captures_.begin(), captures_.end(),
@@ -211,8 +209,7 @@ void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
       break;
     }
     case TargetKind::Blocker:
-    case TargetKind::None:
-      break;
+    case TargetKind::None: break;
   }
   captures_[pointer] = capture;
 }
@@ -447,7 +444,8 @@ bool UiInput::HasHighlight() const {
 }
 
 bool UiInput::IsHolding(const Joystick& stick) const {
-  return std::any_of(captures_.begin(), captures_.end(), [&stick](const auto& entry) { return entry.second.stick.get() == &stick; });
+  return std::any_of(captures_.begin(), captures_.end(),
+                     [&stick](const auto& entry) { return entry.second.stick.get() == &stick; });
 }
 
 bool UiInput::TakesPress(const Scene& scene, Vector2 window) const {

@@ -72,7 +72,8 @@ int UiRenderer::TextPixelSize(int fontSize, float scale) {
 std::string UiRenderer::Fitted(const std::string& text, const TextStyle& style, float height, TextCache& texts) {
   if (text.find("\n\n") == std::string::npos || texts.Get(text, style).height <= height) return text;
   std::string compact = text;
-  for (std::size_t at = compact.find("\n\n"); at != std::string::npos; at = compact.find("\n\n", at)) compact.erase(at, 1);
+  for (std::size_t at = compact.find("\n\n"); at != std::string::npos; at = compact.find("\n\n", at))
+    compact.erase(at, 1);
   return compact;
 }
 
@@ -138,7 +139,8 @@ void UiRenderer::SetClip(const std::optional<Rect>& clip) {
   const Rect r = box_.ToOutput(*clip);
   const int x0 = static_cast<int>(std::floor(r.x));
   const int y0 = static_cast<int>(std::floor(r.y));
-  const SDL_Rect sdl{x0, y0, static_cast<int>(std::ceil(r.x + r.width)) - x0, static_cast<int>(std::ceil(r.y + r.height)) - y0};
+  const SDL_Rect sdl{x0, y0, static_cast<int>(std::ceil(r.x + r.width)) - x0,
+                     static_cast<int>(std::ceil(r.y + r.height)) - y0};
   SDL_RenderSetClipRect(renderer_, &sdl);
 }
 
@@ -228,8 +230,8 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<C
   if (image.preserveAspect) {
     const ArtTexture& art = art_.Get(image.sprite);
     const float fit = std::min(rect.width / art.width, rect.height / art.height);
-    area = {rect.x + (rect.width - art.width * fit) / 2, rect.y + (rect.height - art.height * fit) / 2,
-            art.width * fit, art.height * fit};
+    area = {rect.x + (rect.width - art.width * fit) / 2, rect.y + (rect.height - art.height * fit) / 2, art.width * fit,
+            art.height * fit};
   }
   DrawArt(image.sprite, area, colour);
 }
@@ -269,11 +271,12 @@ void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool f
     }
     DrawText(option.text, textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
   }
-  const Vector2 tip = box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});
+  const Vector2 tip =
+      box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});
   const float s = arrow * box_.scale;
   const bool open = dropdown.expanded;
-  FillTriangle(renderer_, tip + Vector2{-s, open ? 0 : -s}, tip + Vector2{s, open ? 0 : -s}, tip + Vector2{0, open ? -s : 0},
-               ink);
+  FillTriangle(renderer_, tip + Vector2{-s, open ? 0 : -s}, tip + Vector2{s, open ? 0 : -s},
+               tip + Vector2{0, open ? -s : 0}, ink);
   if (open) openLists_.emplace_back(&dropdown, rect);
 }
 
@@ -318,7 +321,8 @@ void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool 
   const bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
   if (field.focused && caretOn) {
     const float x = inner.x + (empty ? 0.0f : width) - shift + 1;
-    FillRect(renderer_, box_.ToOutput(Rect{x, rect.y + rect.height * 0.2f, 2, rect.height * 0.6f}), palette::kFieldText);
+    FillRect(renderer_, box_.ToOutput(Rect{x, rect.y + rect.height * 0.2f, 2, rect.height * 0.6f}),
+             palette::kFieldText);
   }
   SetClip(nodeClip_);
 }
@@ -350,7 +354,8 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSiz
   const float x = out.x + (out.width - rendered.width) * (Column(anchor) / 2.0f);
   const float y = out.y + (out.height - rendered.height) * (Row(anchor) / 2.0f);
   // Whole pixels keep the glyphs crisp.
-  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered.width, rendered.height};
+  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered.width,
+                     rendered.height};
   TintTexture(rendered.texture, color);
   SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
 }

@@ -10,7 +10,8 @@ namespace gelbound {
 std::vector<Rect> DropdownOptionRects(const Dropdown& dropdown, const Rect& box) {
   const int count = static_cast<int>(dropdown.options.size());
   const float rowHeight = box.height;
-  const bool above = box.y + box.height + rowHeight * count > RectTransform::kReferenceHeight && box.y > rowHeight * count;
+  const bool above =
+      box.y + box.height + rowHeight * count > RectTransform::kReferenceHeight && box.y > rowHeight * count;
   std::vector<Rect> rows;
   for (int i = 0; i < count; ++i) {
     const float y = above ? box.y - rowHeight * (count - i) : box.y + box.height + rowHeight * i;

@@ -18,9 +18,9 @@ class Joystick;
 std::vector<Rect> DropdownOptionRects(const Dropdown& dropdown, const Rect& box);
 
 struct StickGeometry {
-  Vector2 base;        // where the base is drawn
-  float radius = 0.0f; // the base's radius
-  float reach = 0.0f;  // how far the handle travels from the base
+  Vector2 base;         // where the base is drawn
+  float radius = 0.0f;  // the base's radius
+  float reach = 0.0f;   // how far the handle travels from the base
 };
 // A stick's base: its rect's centre, or where the thumb put it for a
 // floating or dynamic stick that is held.

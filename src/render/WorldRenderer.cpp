@@ -59,7 +59,8 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   const float h = sprite.size.y * std::abs(scale.y) * ppu;
   const Vector2 centre = camera.WorldToScreen(t.position().xy(), screen);
   const float reach = std::max(w, h);  // a turned sprite stays within this of its centre
-  if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > screen.x || centre.y - reach > screen.y) return;
+  if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > screen.x || centre.y - reach > screen.y)
+    return;
   // The transform turns (counter-clockwise, y up) and then mirrors; SDL
   // mirrors first and turns clockwise on a y-down screen. A mirror moved
   // in front of a turn reverses the turn.
@@ -74,7 +75,8 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   const SDL_Rect dst = Snap(area);
   if ((angle != 0.0 || mirrored) && !(flip & SDL_FLIP_VERTICAL)) {
     const Picture* painted = art_.PictureOf(picture);
-    if (const TurnedSprites::Copy* turned = painted ? turned_.Get(*painted, dst.w, dst.h, angle, mirrored, sprite.color) : nullptr) {
+    if (const TurnedSprites::Copy* turned =
+            painted ? turned_.Get(*painted, dst.w, dst.h, angle, mirrored, sprite.color) : nullptr) {
       if (!turned->texture) return;
       TintTexture(turned->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});
       const SDL_Rect box{static_cast<int>(std::lround(centre.x - turned->size / 2.0f)),

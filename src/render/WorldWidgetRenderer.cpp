@@ -46,7 +46,8 @@ std::vector<const WorldWidget*> WorldWidgetRenderer::Collect(const Scene& scene)
   for (const WorldWidget* widget : list->Members()) {
     if (!widget->gameObject()->IsDestroyed()) widgets.push_back(widget);
   }
-  const auto popups = static_cast<std::size_t>(std::count_if(widgets.begin(), widgets.end(), [](const WorldWidget* w) { return IsPopup(*w); }));
+  const auto popups = static_cast<std::size_t>(
+      std::count_if(widgets.begin(), widgets.end(), [](const WorldWidget* w) { return IsPopup(*w); }));
   if (popups > kMostPopups) {
     // Creation order is age order: the first pop-ups met are the oldest.
     std::size_t skip = popups - kMostPopups;
@@ -72,10 +73,12 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
   if (const Slider* bar = Shown<Slider>(object); bar && !(widget.hideWhenFull && bar->NormalizedValue() >= 1.0f)) {
     const Image* image = Shown<Image>(object);
     const float edge = std::max(1.0f, h * 0.2f);
-    FillRect(renderer_, {box.x - edge, box.y - edge, box.width + 2 * edge, box.height + 2 * edge}, palette::WithAlpha(palette::kInk, opacity));
+    FillRect(renderer_, {box.x - edge, box.y - edge, box.width + 2 * edge, box.height + 2 * edge},
+             palette::WithAlpha(palette::kInk, opacity));
     FillRect(renderer_, box, palette::WithAlpha(palette::kTrack, opacity));
     const Color fill = image ? image->color : palette::kFill;
-    FillRect(renderer_, {box.x, box.y, box.width * bar->NormalizedValue(), box.height}, palette::WithAlpha(fill, fill.a * opacity));
+    FillRect(renderer_, {box.x, box.y, box.width * bar->NormalizedValue(), box.height},
+             palette::WithAlpha(fill, fill.a * opacity));
   }
   if (const Text* text = Shown<Text>(object); text && !text->text.empty()) {
     TextStyle style;

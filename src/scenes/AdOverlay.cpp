@@ -42,15 +42,15 @@ GameObject* BuildAdOverlay(Scene& scene) {
   view->panel = panel;
 
   GameObject* card = AddImage(scene, panel, "Card", kCard, kCardColor);
-  GameObject* frame = AddImage(scene, card, "Frame", {0, 0, kCard.width, kCard.height}, menu_colors::Marker,
-                               "ui/frame");
+  GameObject* frame =
+      AddImage(scene, card, "Frame", {0, 0, kCard.width, kCard.height}, menu_colors::Marker, "ui/frame");
   auto* frameImage = frame->GetComponent<Image>();
   frameImage->preserveAspect = false;
   frameImage->raycastTarget = false;
 
   AddImage(scene, card, "PictureBack", {50, 140, 340, 340}, kPictureFrame);
-  view->picture = AddImage(scene, card, "Picture", {70, 160, 300, 300}, Color::White(), "class/0")
-                      ->GetComponent<Image>();
+  view->picture =
+      AddImage(scene, card, "Picture", {70, 160, 300, 300}, Color::White(), "class/0")->GetComponent<Image>();
   Text* title = AddLabel(scene, card, "title", {420, 180, 440, 90}, "", 48, TextAnchor::MiddleLeft);
   title->bold = true;
   title->color = kTitleColor;

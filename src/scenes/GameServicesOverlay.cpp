@@ -59,8 +59,7 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
   window->AddComponent<Image>()->color = Color::Rgb(36, 40, 60);
 
   GameObject* title = scene.CreateObject("title", window);
-  title->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {kWindowWidth - 60.0f, 50.0f},
-                                              {0.5f, 0.0f});
+  title->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 20.0f}, {kWindowWidth - 60.0f, 50.0f}, {0.5f, 0.0f});
   Text* titleText = AddText(title, 34, TextAnchor::MiddleCenter);
   titleText->bold = true;
   view->title = titleText;

@@ -18,8 +18,8 @@ using testing::WriteScript;
 TEST(AdvertScript, TheMarketsAdvertPaysOneHundredCrystalsThatTheNextStartKeeps) {
   const std::string data = testing::FreshFolder("advert-crystals");
   const std::string script = WriteScript(data, "adverts.txt",
-                                    "wait 1\npress OpenMarket\npress WatchAdvert\nwait 6\n"
-                                    "press ButtonCloseAdvert\nwait 1\n");
+                                         "wait 1\npress OpenMarket\npress WatchAdvert\nwait 6\n"
+                                         "press ButtonCloseAdvert\nwait 1\n");
   const auto run = testing::RunGame(StartWithProfile(data, 40) + " --script " + script + " --print-ads --print-prefs");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(HasLine(run.out, "Crystals\tint\t140")) << run.out;
@@ -36,8 +36,8 @@ TEST(AdvertScript, TheMarketsAdvertPaysOneHundredCrystalsThatTheNextStartKeeps) 
 TEST(AdvertScript, ClosedEarlyTheAdvertPaysNothingAndTheMenuStays) {
   const std::string data = testing::FreshFolder("advert-early");
   const std::string script = WriteScript(data, "adverts.txt",
-                                    "wait 1\npress OpenMarket\npress WatchAdvert\nwait 2\n"
-                                    "press ButtonCloseAdvert\npress ButtonLoseReward\nwait 5\npress Back\n");
+                                         "wait 1\npress OpenMarket\npress WatchAdvert\nwait 2\n"
+                                         "press ButtonCloseAdvert\npress ButtonLoseReward\nwait 5\npress Back\n");
   const auto run = testing::RunGame(StartWithProfile(data, 40) + " --script " + script + " --print-ads --print-prefs");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(HasLine(run.out, "Crystals\tint\t40")) << run.out;
@@ -50,8 +50,10 @@ TEST(AdvertScript, WithoutAdvertsTheButtonIsGreyedAndTheMarketStillWorks) {
   for (const std::string fault : {"--ads nofill", "--ads offline", "--offline", "--fail adload=1"}) {
     SCOPED_TRACE(fault);
     const std::string data = testing::FreshFolder("advert-fault");
-    const std::string script = WriteScript(data, "adverts.txt", "wait 1\npress OpenMarket\npress Buy0\nwait 1\npress WatchAdvert\n");
-    const auto run = testing::RunGame(StartWithProfile(data, 40) + " " + fault + " --script " + script + " --print-ads");
+    const std::string script =
+        WriteScript(data, "adverts.txt", "wait 1\npress OpenMarket\npress Buy0\nwait 1\npress WatchAdvert\n");
+    const auto run =
+        testing::RunGame(StartWithProfile(data, 40) + " " + fault + " --script " + script + " --print-ads");
     EXPECT_EQ(run.status, 1) << "the greyed button cannot be pressed";
     EXPECT_NE(run.err.find("WatchAdvert"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("failed\trewarded\thouse-rewarded\t"), std::string::npos) << run.out;
@@ -85,7 +87,8 @@ TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
   ASSERT_EQ(fall.status, 0) << fall.err;
   EXPECT_TRUE(HasLine(fall.out, "shown\tinterstitial\thouse-interstitial")) << fall.out;
   EXPECT_TRUE(HasLine(fall.out, "closed\tinterstitial\thouse-interstitial")) << fall.out;
-  EXPECT_NE(fall.out.find("summary: scene=menu "), std::string::npos) << "the death panel's way back was taken: " << fall.out;
+  EXPECT_NE(fall.out.find("summary: scene=menu "), std::string::npos)
+      << "the death panel's way back was taken: " << fall.out;
   watched += HasLine(fall.out, "shown\tinterstitial\thouse-interstitial") ? 1 : 0;
   EXPECT_GT(watched, 0);
 }

@@ -20,8 +20,10 @@ std::string StateHash(const std::string& out) {
 // attack).
 TEST(ArenaBotTest, OnEasyTheAutopilotKillsTheBossOfWaveTen) {
   const std::string data = testing::FreshFolder("arena-bot");
-  const auto result = testing::RunGame("--headless --scene Game --bot --seed 4 --seconds 130 --set-pref Complexity=int:1 "
-                                       "--set-pref Buf=int:-1 --data-dir " + data + " --events " + data + "/events.jsonl");
+  const auto result = testing::RunGame(
+      "--headless --scene Game --bot --seed 4 --seconds 130 --set-pref Complexity=int:1 "
+      "--set-pref Buf=int:-1 --data-dir " +
+      data + " --events " + data + "/events.jsonl");
   ASSERT_EQ(result.status, 0) << result.err;
   std::ifstream events(data + "/events.jsonl");
   int upgrades = 0;
@@ -40,7 +42,8 @@ TEST(ArenaBotTest, OnEasyTheAutopilotKillsTheBossOfWaveTen) {
 }
 
 TEST(ArenaBotTest, TheSameSeedPlaysTheSameRun) {
-  const std::string args = "--headless --scene Game --bot --seed 9 --seconds 40 --set-pref Complexity=int:2 --data-dir ";
+  const std::string args =
+      "--headless --scene Game --bot --seed 9 --seconds 40 --set-pref Complexity=int:2 --data-dir ";
   const auto first = testing::RunGame(args + testing::FreshFolder("arena-bot-a"));
   const auto second = testing::RunGame(args + testing::FreshFolder("arena-bot-b"));
   ASSERT_EQ(first.status, 0) << first.err;

@@ -27,9 +27,9 @@ TEST(BotRunTest, TheAutopilotReachesTheDungeonsExit) {
     const std::string data = testing::FreshFolder("dungeon-bot-" + std::to_string(seed));
     const std::string script = data + "/enter.txt";
     std::ofstream(script) << "wait 0.1\npress ButtonClassScreen\npress ButtonDungeon\n";
-    const auto result = testing::RunGame("--headless --bot --seed " + std::to_string(seed) + " --seconds 125 --script " +
-                                         script + " --setting ads.autoClose=true --data-dir " + data +
-                                         " --set-pref DATA=string:" + profile);
+    const auto result =
+        testing::RunGame("--headless --bot --seed " + std::to_string(seed) + " --seconds 125 --script " + script +
+                         " --setting ads.autoClose=true --data-dir " + data + " --set-pref DATA=string:" + profile);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find(" dungeon=1 "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(" exit=1 "), std::string::npos) << "seed " << seed << ": " << result.out;

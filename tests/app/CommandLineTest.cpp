@@ -41,9 +41,10 @@ TEST(CommandLineTest, AnEmptyCloudFolderIsAUsageError) {
 
 TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {
   const std::string data = FreshFolder("usage");
-  for (const std::string& args : std::vector<std::string>{"--bogus", "--seconds", "--seconds soon", "--set-pref x=int:y",
-                                 "--headless --scene Nowhere --data-dir " + data, "--events",
-                                 "--headless --events " + data + "/no/such/folder/events.jsonl --data-dir " + data}) {
+  for (const std::string& args :
+       std::vector<std::string>{"--bogus", "--seconds", "--seconds soon", "--set-pref x=int:y",
+                                "--headless --scene Nowhere --data-dir " + data, "--events",
+                                "--headless --events " + data + "/no/such/folder/events.jsonl --data-dir " + data}) {
     const auto result = RunGame(args);
     EXPECT_EQ(result.status, 2) << args;
     EXPECT_NE(result.err, "") << args;
@@ -52,7 +53,8 @@ TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {
 
 TEST(CommandLineTest, SetPrefSurvivesARestartAndPrintsSorted) {
   const std::string data = FreshFolder("prefs");
-  ASSERT_EQ(RunGame("--headless --data-dir " + data + " --set-pref foo=int:5 --set-pref bar=float:1.5"
+  ASSERT_EQ(RunGame("--headless --data-dir " + data +
+                    " --set-pref foo=int:5 --set-pref bar=float:1.5"
                     " --set-pref baz=string:a\\b --seconds 0.1")
                 .status,
             0);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -35,7 +35,8 @@ TEST(DamagedStoreRunTest, ADamagedStoreIsSetAsideAndTheCloudProfileComesBack) {
   } cases[] = {
       {"cut short", [](const fs::path& s) { fs::resize_file(s, fs::file_size(s) / 2); }},
       {"garbage", [](const fs::path& s) { std::ofstream(s, std::ios::trunc) << std::string(5000, 'x'); }},
-      {"a folder", [](const fs::path& s) {
+      {"a folder",
+       [](const fs::path& s) {
          fs::remove(s);
          fs::create_directories(s / "inside");
        }},

@@ -43,8 +43,9 @@ TEST(DungeonScript, TheExitsRewardsArriveInTheProfile) {
   std::ifstream events(folder + "/events.jsonl");
   std::stringstream log;
   log << events.rdbuf();
-  EXPECT_NE(log.str().find("\"event\":\"altarStart\",\"altar\":\"Altar1\",\"dungeon\":1,\"dif\":1,\"health\":5,\"damage\":3"),
-            std::string::npos)
+  EXPECT_NE(
+      log.str().find("\"event\":\"altarStart\",\"altar\":\"Altar1\",\"dungeon\":1,\"dif\":1,\"health\":5,\"damage\":3"),
+      std::string::npos)
       << "placed on the altar, the encounter starts: " << log.str();
   EXPECT_NE(log.str().find("\"event\":\"dungeonExit\",\"exp\":0,\"luck\":0"), std::string::npos) << log.str();
   EXPECT_NE(result.out.find("summary: scene=menu dungeon=1 "), std::string::npos) << result.out;
@@ -55,7 +56,8 @@ TEST(DungeonScript, TheExitsRewardsArriveInTheProfile) {
   EXPECT_NE(data.find("prc100ce"), std::string::npos) << data;
   EXPECT_EQ(data.find("invinve"), std::string::npos) << "new pieces: " << data;
   EXPECT_NE(data.find("res#0009c"), std::string::npos) << "a stack of the first gem: " << data;
-  for (const char* key : {"st(0):", "eq(3):", "newEXPC", "newCOINS", "newDungeon", "AddNewResourses", "AddNewEquipments"}) {
+  for (const char* key :
+       {"st(0):", "eq(3):", "newEXPC", "newCOINS", "newDungeon", "AddNewResourses", "AddNewEquipments"}) {
     EXPECT_FALSE(prefs.contains(key)) << key << " is consumed";
   }
   EXPECT_EQ(prefs.at("Luck"), "string 0");
@@ -69,8 +71,9 @@ TEST(DungeonScript, LeavingIsADeathAndTheThirdLowersTheLevel) {
     const char* cdAfter;
   } cases[] = {{3, 2, "ped2de", "int 0"}, {1, 2, "ped1de", "int 0"}, {3, 0, "ped3de", "int 1"}};
   for (const Case& c : cases) {
-    const auto result = RunScript(testing::FreshFolder("dungeon-leave"), "dungeon-leave.script",
-                                  "--set-pref cd=int:" + std::to_string(c.cd) + " --set-pref DATA=string:" + Profile(c.level));
+    const auto result =
+        RunScript(testing::FreshFolder("dungeon-leave"), "dungeon-leave.script",
+                  "--set-pref cd=int:" + std::to_string(c.cd) + " --set-pref DATA=string:" + Profile(c.level));
     ASSERT_EQ(result.status, 0) << result.err;
     const auto prefs = PrintedPrefs(result.out);
     const std::string data = prefs.at("DATA");

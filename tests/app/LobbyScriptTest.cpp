@@ -42,9 +42,9 @@ TEST(LobbyScript, TheChoicesReachThePreferencesAndTheRemindersAreAnHourAhead) {
   const std::string profile = "0%000000%500%" + ProfileText::NewProfileBody("Tester");
   DesktopDevice clock(std::nullopt, true);
   const LocalDateTime before = clock.Now();
-  const auto result = testing::RunGame("--headless --data-dir " + data + " --set-pref DATA=string:" + profile +
-                                       " --set-pref Crystals=int:500 --script " + script +
-                                       " --print-prefs --print-notifications");
+  const auto result =
+      testing::RunGame("--headless --data-dir " + data + " --set-pref DATA=string:" + profile +
+                       " --set-pref Crystals=int:500 --script " + script + " --print-prefs --print-notifications");
   const LocalDateTime after = clock.Now();
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("summary: scene=Game "), std::string::npos) << "the run started: " << result.out;
@@ -61,10 +61,9 @@ TEST(LobbyScript, TheChoicesReachThePreferencesAndTheRemindersAreAnHourAhead) {
     }
   }
   const std::map<std::string, std::string> expected{
-      {"Complexity", "int 3"}, {"Element", "int 1"},       {"Buf", "int 0"},
-      {"Map", "int 1"},        {"joystick", "int 2"},      {"Unlock", "string 100010"},
-      {"Crystals", "int 360"}, {"ach_0", "int 1"},         {"musicVolume", "float -12.5"},
-      {"effectVolume", "float -80"},
+      {"Complexity", "int 3"},        {"Element", "int 1"},          {"Buf", "int 0"},        {"Map", "int 1"},
+      {"joystick", "int 2"},          {"Unlock", "string 100010"},   {"Crystals", "int 360"}, {"ach_0", "int 1"},
+      {"musicVolume", "float -12.5"}, {"effectVolume", "float -80"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(prefs[key], value) << key;
 

@@ -39,8 +39,8 @@ class ProfileCommand : public ::testing::Test {
   void TearDown() override { std::filesystem::remove(path_); }
 
  private:
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                ("gelbound-profile-" + std::to_string(::getpid()) + ".txt");
+  std::filesystem::path path_ =
+      std::filesystem::temp_directory_path() / ("gelbound-profile-" + std::to_string(::getpid()) + ".txt");
 };
 
 TEST_F(ProfileCommand, NewPrintsTheComposedNewProfile) {
@@ -98,7 +98,8 @@ TEST_F(ProfileCommand, LoadFailureNamesFieldAndPosition) {
 TEST_F(ProfileCommand, HeadFailureStopsBeforeTheBody) {
   const Outcome outcome = RunCommand({"roundtrip", Stored("0%000000")});
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.err, "profile: cannot read Crystals at character 9: the text ends before this \"%\"-separated piece\n");
+  EXPECT_EQ(outcome.err,
+            "profile: cannot read Crystals at character 9: the text ends before this \"%\"-separated piece\n");
 }
 
 TEST_F(ProfileCommand, RefusesWhatItCannotRun) {

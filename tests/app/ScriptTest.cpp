@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "app/ScriptRunner.h"
-#include "render/UiInput.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "render/UiInput.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
 
@@ -76,8 +76,10 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
       {"choose Kinds -1", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"choose Kinds 1.5", "script t.txt:1: choose expects a choice list's name and an option number from 0"},
       {"slide Volume loud", "script t.txt:1: slide expects a slider's name and a value"},
-      {"place Player 1", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
-      {"place Player 1 2 3", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
+      {"place Player 1",
+       "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
+      {"place Player 1 2 3",
+       "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
       {"place", "script t.txt:1: place expects an object's name or tag and a world point X Y or another object"},
       {"click 10", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
       {"click 10 20 twice", "script t.txt:1: click expects a layout pixel X Y and, for a double click, \"double\""},
@@ -91,9 +93,10 @@ TEST_F(ScriptTest, BadLinesAreRefusedWithFileAndLine) {
 
 TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
   std::string error;
-  auto script = Parse("press Counter.Add(10)\nwait 0.5\npress AddButton\ncall Counter.Add(1)\n"
-                      "type Nick Вася Пупкин\nwait 0.5\nquit\n",
-                      &error);
+  auto script = Parse(
+      "press Counter.Add(10)\nwait 0.5\npress AddButton\ncall Counter.Add(1)\n"
+      "type Nick Вася Пупкин\nwait 0.5\nquit\n",
+      &error);
   ASSERT_TRUE(script) << error;
   EXPECT_DOUBLE_EQ(script->Length(), 1.0);
   ScriptRunner runner(*script, pointer);
@@ -114,19 +117,21 @@ TEST_F(ScriptTest, ActionsRunWhenTheirTimeComes) {
 // click on Back goes through the mouse's input and its second click lands on
 // nothing.
 TEST_F(ScriptTest, AClickGoesThroughThePointerAndADoubleClickNeverFallsThrough) {
-  Load([](Scene& scene) {
-    scene.CreateObject("counter")->AddComponent<Counter>();
-    const auto place = [&scene](const std::string& name, GameObject* parent, Rect r) {
-      GameObject* o = scene.CreateObject(name, parent);
-      o->AddComponent<RectTransform>()->Place({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
-      o->AddComponent<Image>();
-      return o;
-    };
-    place("Exit", nullptr, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {{"Counter.Add(100)", {}}};
-    GameObject* window = place("Window", nullptr, {0, 0, 1280, 720});
-    place("Back", window, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {
-        {"Counter.Add(1)", {}}, {"GameObject.SetActive(false)", window}};
-  }, "clicks");
+  Load(
+      [](Scene& scene) {
+        scene.CreateObject("counter")->AddComponent<Counter>();
+        const auto place = [&scene](const std::string& name, GameObject* parent, Rect r) {
+          GameObject* o = scene.CreateObject(name, parent);
+          o->AddComponent<RectTransform>()->Place({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
+          o->AddComponent<Image>();
+          return o;
+        };
+        place("Exit", nullptr, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {{"Counter.Add(100)", {}}};
+        GameObject* window = place("Window", nullptr, {0, 0, 1280, 720});
+        place("Back", window, {20, 20, 140, 56})->AddComponent<Button>()->onClick = {
+            {"Counter.Add(1)", {}}, {"GameObject.SetActive(false)", window}};
+      },
+      "clicks");
   std::string error;
   auto script = Parse("wait 0.5\nclick 90 48 double\nwait 0.5\nclick 90 48\n", &error);
   ASSERT_TRUE(script) << error;

@@ -36,7 +36,9 @@ class StartupRunTest : public ::testing::Test {
     return "wait 0.5\ntype inputNickname " + nick + "\npress DataControll.Registration()\nwait 0.5\n" +
            (quit ? "quit\n" : "");
   }
-  static std::string StoredProfileOf(const std::string& nick) { return "DATA\tstring\t0%000000%0%" + nick + "/ped1deprc"; }
+  static std::string StoredProfileOf(const std::string& nick) {
+    return "DATA\tstring\t0%000000%0%" + nick + "/ped1deprc";
+  }
   static std::string CloudProfileOf(const std::string& nick) {
     return "savedgame\tPlayerData\ttext\t0%000000%0%" + nick + "/ped1deprc";
   }

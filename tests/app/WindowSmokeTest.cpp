@@ -17,8 +17,18 @@ void RunInTheWindow(const std::vector<std::string>& args) {
   const std::string shot = data + "/window.png";
   // The display stack (D-Bus, X, GL) keeps allocations to the end of the
   // process; leak checks of the game's own code run in the headless tests.
-  std::vector<std::string> command{"env", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s",
-                                   "-screen 0 1280x720x24", GELBOUND_EXE, "--data-dir", data, "--screenshot", shot};
+  std::vector<std::string> command{"env",
+                                   "SDL_AUDIODRIVER=dummy",
+                                   "ASAN_OPTIONS=detect_leaks=0",
+                                   "xvfb-run",
+                                   "-a",
+                                   "-s",
+                                   "-screen 0 1280x720x24",
+                                   GELBOUND_EXE,
+                                   "--data-dir",
+                                   data,
+                                   "--screenshot",
+                                   shot};
   command.insert(command.end(), args.begin(), args.end());
   const auto result = testing::RunProgram(command);
   ASSERT_EQ(result.status, 0) << result.err;
@@ -29,7 +39,9 @@ void RunInTheWindow(const std::vector<std::string>& args) {
 TEST(WindowSmokeTest, TheWindowRunsAndShowsTheMenu) { RunInTheWindow({"--seconds", "2"}); }
 
 // A run in the window: the arena drawn, the autopilot at the sticks.
-TEST(WindowSmokeTest, TheWindowPlaysTheArena) { RunInTheWindow({"--scene", "Game", "--bot", "--seed", "3", "--seconds", "3"}); }
+TEST(WindowSmokeTest, TheWindowPlaysTheArena) {
+  RunInTheWindow({"--scene", "Game", "--bot", "--seed", "3", "--seconds", "3"});
+}
 
 }  // namespace
 }  // namespace gelbound

@@ -118,9 +118,7 @@ TEST_F(GameManagerTest, TemplateStatsFollowTheWaveAndTheDifficulty) {
 
 TEST_F(GameManagerTest, BossHealthUsesTheDamageLevelAtTheBossWave) {
   withUpgrades = true;
-  const struct {
-    int complexity, damageLevel, health;
-  } cases[] = {{1, 1, 400}, {2, 5, 1300}, {0, 9, 300}};
+  const struct { int complexity, damageLevel, health; } cases[] = {{1, 1, 400}, {2, 5, 1300}, {0, 9, 300}};
   for (const auto& c : cases) {
     pref::ComplexityInRun.Set(prefs, c.complexity);
     LoadArena();

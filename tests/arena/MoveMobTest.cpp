@@ -47,7 +47,9 @@ class MoveMobTest : public testing::ArenaFixture {
   MoveMob* Spawn(Vector2 at) {
     return engine.ActiveScene()->Instantiate(mobTemplate, at, Rotation::Identity())->GetComponent<MoveMob>();
   }
-  int Count(const std::string& tag) { return static_cast<int>(engine.ActiveScene()->FindGameObjectsWithTag(tag).size()); }
+  int Count(const std::string& tag) {
+    return static_cast<int>(engine.ActiveScene()->FindGameObjectsWithTag(tag).size());
+  }
   GameObject* Projectile(int damage, double critChance, double critDamage) {
     GameObject* shot = engine.ActiveScene()->CreateObject("Shot");
     shot->tag = "Magic";
@@ -214,9 +216,9 @@ TEST_F(MoveMobTest, ProjectileHitsCritAsTheirChanceSays) {
     int damage;
     std::string popup;
   } cases[] = {
-      {100.0, 50.0, 10, "-15"},   // always a crit
-      {100.0, 33.0, 10, "-13"},   // trunc(3.3)
-      {0.0, 500.0, 10, "-10"},    // never (but for a roll of exactly 0)
+      {100.0, 50.0, 10, "-15"},  // always a crit
+      {100.0, 33.0, 10, "-13"},  // trunc(3.3)
+      {0.0, 500.0, 10, "-10"},   // never (but for a roll of exactly 0)
       {100.0, 0.0, 7, "-7"},
   };
   for (const auto& c : cases) {

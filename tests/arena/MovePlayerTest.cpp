@@ -17,7 +17,8 @@ class MovePlayerTest : public testing::ArenaFixture {
 
   int Shots() const {
     int count = 0;
-    for (BulletScript* b : engine.ActiveScene()->FindObjectsOfType<BulletScript>()) count += b->gameObject()->IsDestroyed() ? 0 : 1;
+    for (BulletScript* b : engine.ActiveScene()->FindObjectsOfType<BulletScript>())
+      count += b->gameObject()->IsDestroyed() ? 0 : 1;
     return count;
   }
   void Aim(Vector2 aim, Vector2 move = {}) {
@@ -43,16 +44,15 @@ TEST(PlayerDamageTest, BuffDefenseAndTruncation) {
     double defense;
     int taken;
   } cases[] = {
-      {7, 1, 0.0, 3},     // halved with buff 1
-      {7, 0, 0.0, 7},     // buff 0 does not halve
-      {7, -1, 50.0, 4},   // 7 - trunc(3.5)
-      {7, -1, 100.0, 0},  // everything absorbed
-      {7, -1, 250.0, 0},  // more than everything is still nothing, not a heal
-      {10, 1, 50.0, 3},   // halved first: 5 - trunc(2.5)
-      {9, -1, 33.3, 7},   // 9 - trunc(2.997)
+      {7, 1, 0.0, 3},      // halved with buff 1
+      {7, 0, 0.0, 7},      // buff 0 does not halve
+      {7, -1, 50.0, 4},    // 7 - trunc(3.5)
+      {7, -1, 100.0, 0},   // everything absorbed
+      {7, -1, 250.0, 0},   // more than everything is still nothing, not a heal
+      {10, 1, 50.0, 3},    // halved first: 5 - trunc(2.5)
+      {9, -1, 33.3, 7},    // 9 - trunc(2.997)
       {7, -1, -50.0, 10},  // a negative defense adds: 7 - trunc(-3.5)
-      {0, 1, 0.0, 0},
-      {1, 1, 0.0, 0},
+      {0, 1, 0.0, 0},     {1, 1, 0.0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlayerDamage(c.incoming, c.buf, c.defense), c.taken) << c.incoming << " " << c.buf << " " << c.defense;

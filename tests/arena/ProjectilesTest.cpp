@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../physics/PhysicsScene.h"
 #include "ArenaFixture.h"
 #include "arena/BulletSpawner.h"
 #include "arena/CameraFollow.h"
@@ -9,7 +10,6 @@
 #include "arena/MA_water.h"
 #include "arena/MoveObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "../physics/PhysicsScene.h"
 
 namespace gelbound {
 namespace {
@@ -135,7 +135,7 @@ TEST_F(ProjectilesTest, AHatchingShotTurnsIntoItsEnemyAfterASecondOrAtTheFirstWa
   egg->GetComponent<CircleCollider2D>()->radius = 0.1f;
   egg->AddComponent<BulletSpawner>()->Mob = mob;
   Wall({0, -3}, {4, 1});
-  Shot<BulletSpawner>(egg, {0, 5}, 90.0f);      // open air
+  Shot<BulletSpawner>(egg, {0, 5}, 90.0f);       // open air
   Shot<BulletSpawner>(egg, {0, -1.5f}, 270.0f);  // a wall 1 unit away
   Frames(20);
   ASSERT_EQ(S().FindObjectsOfType<MoveMob>().size(), 1u);

@@ -77,7 +77,9 @@ class AltarTest : public testing::EngineFixture {
     }
     return found;
   }
-  int Count(const std::string& tag) { return static_cast<int>(engine.ActiveScene()->FindGameObjectsWithTag(tag).size()); }
+  int Count(const std::string& tag) {
+    return static_cast<int>(engine.ActiveScene()->FindGameObjectsWithTag(tag).size());
+  }
   bool TriggerEnabled(const Altar& a) { return a.GetComponent<BoxCollider2D>()->IsEnabled(); }
 
   std::vector<GameObject*> mobs;
@@ -158,8 +160,8 @@ TEST_F(AltarTest, OnlyKindsBelowLevelPlusDifficultyAppear) {
     int dif;
     std::set<int> expected;
   } cases[] = {
-      {4, 1, 1, {0, 1}},         // D + F = 2: the first two
-      {3, 3, 2, {0, 1, 2}},      // fewer templates than D + F: any
+      {4, 1, 1, {0, 1}},     // D + F = 2: the first two
+      {3, 3, 2, {0, 1, 2}},  // fewer templates than D + F: any
   };
   for (const Case& c : cases) {
     mobs.clear();

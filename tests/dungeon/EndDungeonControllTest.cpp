@@ -70,8 +70,8 @@ TEST_F(EndDungeonControllTest, CoinsAndExperienceOfTheRun) {
     int xpu;
     int coins;
   } cases[] = {
-      {100, 0, 7, 12, 100},    {259, 1000, 19, 32, 100},  // below 260 always 100
-      {2600, 0, 200, 325, 600}, {520, 0, 40, 65, 2600},    // more experience, fewer coins
+      {100, 0, 7, 12, 100},     {259, 1000, 19, 32, 100},   // below 260 always 100
+      {2600, 0, 200, 325, 600}, {520, 0, 40, 65, 2600},     // more experience, fewer coins
       {5200, 0, 400, 650, 300}, {520, 27.5, 40, 65, 3900},  // (27.5 + 50) / 2 = 38.75 → 38
       {0, 0, 0, 0, 100},
   };
@@ -210,11 +210,14 @@ TEST_F(EndDungeonControllTest, TheExitPaysHandsOverAndPauses) {
   const auto cells = exit->Content->transform.children();
   ASSERT_EQ(cells.size(), exit->NewEquipments().size() + exit->NewResourses().size());
   const Equipment first(exit->NewEquipments().front());
-  EXPECT_EQ(cells.front()->Find("Image")->gameObject()->GetComponent<Image>()->sprite, "item/" + std::to_string(first.id));
+  EXPECT_EQ(cells.front()->Find("Image")->gameObject()->GetComponent<Image>()->sprite,
+            "item/" + std::to_string(first.id));
   const Transform* lastCell = cells.back();
   const Item lastResource(exit->NewResourses().back());
-  EXPECT_EQ(lastCell->Find("Image")->gameObject()->GetComponent<Image>()->sprite, "res/" + std::to_string(lastResource.id));
-  EXPECT_EQ(lastCell->Find("count")->gameObject()->GetComponent<Text>()->text, "x" + std::to_string(lastResource.count));
+  EXPECT_EQ(lastCell->Find("Image")->gameObject()->GetComponent<Image>()->sprite,
+            "res/" + std::to_string(lastResource.id));
+  EXPECT_EQ(lastCell->Find("count")->gameObject()->GetComponent<Text>()->text,
+            "x" + std::to_string(lastResource.count));
 
   const auto exits = Events("dungeonExit");
   ASSERT_EQ(exits.size(), 1u);

@@ -29,7 +29,7 @@ TEST_F(LobbyManagerTest, DifficultyStaysWithinEasyAndHellAndShowsItsName) {
     const char* name;
   };
   const Case cases[] = {
-      {1, 0, 1, "Easy"}, {1, 1, 2, "Medium"}, {2, 1, 3, "Hard"}, {3, 1, 4, "Ultra"},
+      {1, 0, 1, "Easy"}, {1, 1, 2, "Medium"}, {2, 1, 3, "Hard"},  {3, 1, 4, "Ultra"},
       {4, 1, 5, "HELL"}, {5, 1, 5, "HELL"},   {5, 0, 4, "Ultra"}, {3, 7, 3, "Hard"},
   };
   for (const Case& c : cases) {
@@ -158,10 +158,8 @@ TEST_F(LobbyManagerTest, OnlyTheBoughtItemsUnlockTheirButtons) {
     const char* usable;  // one "1" per LockUI entry that may be tapped
   };
   const Case cases[] = {
-      {"010000", "010000"},
-      {"000000", "000000"},
-      {"111111", "111111"},
-      {"01", "010000"},         // a foreign short text keeps its flags
+      {"010000", "010000"}, {"000000", "000000"},
+      {"111111", "111111"}, {"01", "010000"},  // a foreign short text keeps its flags
       {"1x0y01", "100001"},
   };
   for (const Case& c : cases) {
@@ -267,7 +265,8 @@ class LobbyWithoutRunsTest : public testing::MenuFixture {
  protected:
   // A build of the menu alone, telling refusals as the game's build does.
   LobbyWithoutRunsTest() : MenuFixture(false) {
-    engine.SetSceneLoadRefusedHook([this](const std::string& reason) { MessagePanel::ShowIn(*engine.ActiveScene(), reason); });
+    engine.SetSceneLoadRefusedHook(
+        [this](const std::string& reason) { MessagePanel::ShowIn(*engine.ActiveScene(), reason); });
   }
 };
 
@@ -322,7 +321,8 @@ TEST_F(LobbyManagerTest, ALinkSaysWhereItGoesBeforeTheBrowserOpensAndARefusalIsT
   OpenMenu();
   ASSERT_TRUE(Tap("Link6"));
   EXPECT_TRUE(device.opened.empty());
-  const Text* where = ButtonNamed("ButtonOpenLink")->gameObject()->transform.parent()->Find("text")->gameObject()->GetComponent<Text>();
+  const Text* where =
+      ButtonNamed("ButtonOpenLink")->gameObject()->transform.parent()->Find("text")->gameObject()->GetComponent<Text>();
   EXPECT_EQ(where->text, "This opens " + lobby->discord + " in your browser.");
   ASSERT_TRUE(Tap("ButtonOpenLink"));
   EXPECT_EQ(device.opened, std::vector<std::string>{lobby->discord});

@@ -37,8 +37,8 @@ TEST_F(MarketControllTest, APurchaseNeedsTheWholePrice) {
     EXPECT_EQ(Crystals(), c.left) << c.crystals;
     EXPECT_EQ(market->Crystals, c.left) << c.crystals;
     EXPECT_EQ(Unlock(), c.unlock) << c.crystals;
-    EXPECT_EQ(Message(), c.left == c.crystals ? "Not enough crystals: it costs 100, you have 99. Arena runs earn crystals."
-                                              : "")
+    EXPECT_EQ(Message(),
+              c.left == c.crystals ? "Not enough crystals: it costs 100, you have 99. Arena runs earn crystals." : "")
         << c.crystals;
   }
 }
@@ -156,7 +156,7 @@ TEST_F(MarketControllTest, AForeignUnlockTextIsRepairedToSixFlagsKeepingItsOwn) 
     const char* repaired;
   };
   const Case cases[] = {
-      {"000000", "000000"}, {"", "000000"},       {"01", "010000"},
+      {"000000", "000000"},  {"", "000000"},       {"01", "010000"},
       {"0100011", "010001"}, {"1x1y1z", "101010"}, {"11111111", "111111"},
   };
   for (const Case& c : cases) EXPECT_EQ(MarketControll::RepairedFlags(c.stored), c.repaired) << c.stored;

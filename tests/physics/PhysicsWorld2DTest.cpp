@@ -572,8 +572,8 @@ TEST(PhysicsBooksTest, HoldWhenContactCallbacksTearTheSceneApart) {
   for (int frame = 0; frame < 300; ++frame) {
     // Kept at a crowd of some 40, new ones where the old ones are.
     while (s.scene().FindObjectsOfType<Rough>().size() < 40) {
-      GameObject* o = s.scene().Instantiate(
-          spawn, Vector3{Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)}, Rotation{});
+      GameObject* o =
+          s.scene().Instantiate(spawn, Vector3{Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)}, Rotation{});
       o->GetComponent<Collider2D>()->isTrigger = made % 2 == 0;
       if (made++ % 3 == 0) o->GetComponent<Rigidbody2D>()->SetEnabled(false);
     }

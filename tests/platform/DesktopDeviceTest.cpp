@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
-#include "TempFolder.h"
 #include "support/ScopedEnv.h"
 
 // glibc's newlocale never frees the search path it builds from LOCPATH; the
@@ -110,11 +110,8 @@ TEST(DesktopDevice, DecimalSeparatorFollowsTheLocaleUnlessSet) {
     char expected;
   };
   const std::vector<Case> cases = {
-      {"C", std::nullopt, '.'},
-      {"C", ',', ','},
-      {"xx_NOT_INSTALLED.UTF-8", std::nullopt, '.'},
-      {"de_DE.UTF-8", std::nullopt, ','},
-      {"de_DE.UTF-8", '.', '.'},
+      {"C", std::nullopt, '.'},           {"C", ',', ','},           {"xx_NOT_INSTALLED.UTF-8", std::nullopt, '.'},
+      {"de_DE.UTF-8", std::nullopt, ','}, {"de_DE.UTF-8", '.', '.'},
   };
   for (const Case& c : cases) {
     if (c.locale == "de_DE.UTF-8" && !haveComma) continue;

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "TempFolder.h"
 #include "support/ChildProcess.h"
 
 namespace gelbound {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/GameApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,6 @@
 #include "scenes/GameScenes.h"
 #include "support/FaultyVfs.h"
 #include "support/TestDevice.h"
-#include "TempFolder.h"
 
 namespace gelbound {
 namespace {

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "TempFolder.h"
 
 namespace gelbound {
 namespace {

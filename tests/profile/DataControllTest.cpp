@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ProfileTestScene.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
-#include "ProfileTestScene.h"
 
 namespace gelbound {
 namespace {

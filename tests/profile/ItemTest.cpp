@@ -11,7 +11,7 @@ TEST(Item, WritesTheIdInFourCharacters) {
     int id;
     const char* text;
   } cases[] = {
-      {0, "#0000c1e;"}, {7, "#0007c1e;"},   {42, "#0042c1e;"},  {999, "#0999c1e;"},
+      {0, "#0000c1e;"},    {7, "#0007c1e;"},    {42, "#0042c1e;"}, {999, "#0999c1e;"},
       {1000, "#1000c1e;"}, {9999, "#9999c1e;"}, {-1, "#-001c1e;"}, {-999, "#-999c1e;"},
   };
   for (const auto& c : cases) {
@@ -25,13 +25,10 @@ TEST(Item, ReadsByPosition) {
     const char* text;
     Item item;
   } cases[] = {
-      {"#0009c1e;", {9, 1}},
-      {"#0003c125e;", {3, 125}},
-      {"#0012c0e;", {12, 0}},
-      {"#w;", {-1, 0}},
-      {"#0009c1e;;", {9, 1}},  // the upgrade's hand-over carries one ";" more
-      {"x0009?7e", {9, 7}},    // tags are skipped, not compared
-      {"# 9  c 2 e;", {9, 2}},  // white space around a number is allowed
+      {"#0009c1e;", {9, 1}},   {"#0003c125e;", {3, 125}}, {"#0012c0e;", {12, 0}},
+      {"#w;", {-1, 0}},        {"#0009c1e;;", {9, 1}},  // the upgrade's hand-over carries one ";" more
+      {"x0009?7e", {9, 7}},                             // tags are skipped, not compared
+      {"# 9  c 2 e;", {9, 2}},                          // white space around a number is allowed
   };
   for (const auto& c : cases) EXPECT_EQ(Item(c.text), c.item) << c.text;
 }
@@ -44,10 +41,10 @@ TEST(Item, RefusesTextsWhoseNumbersDoNotRead) {
       {"", 0},
       {"#00", 3},
       {"#00x9c1e;", 1},
-      {"#0009c1;", 6},              // no "e" after the count
-      {"#0009ce;", 6},              // empty count
+      {"#0009c1;", 6},  // no "e" after the count
+      {"#0009ce;", 6},  // empty count
       {"#0009c1x2e;", 6},
-      {"#0009c99999999999e;", 6},   // out of range
+      {"#0009c99999999999e;", 6},  // out of range
   };
   for (const auto& c : cases) {
     TextReadError error;

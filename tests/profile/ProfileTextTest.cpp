@@ -47,10 +47,9 @@ Holders RichProfile() {
       h.progress.ClassStateLvl[c][s] = s + c;
       h.progress.ClassStateParam[c][s] = 1.5 * s - c + 0.25;
     }
-    h.inventory.equipments[c] = {std::make_shared<Equipment>(Equipment::Empty()),
-                                 std::make_shared<Equipment>(4 + c, 3, "st02:3,5wst00:70w;"),
-                                 std::make_shared<Equipment>(Equipment::Empty()),
-                                 std::make_shared<Equipment>(20 - 4 * c, 1, "st05:15w;")};
+    h.inventory.equipments[c] = {
+        std::make_shared<Equipment>(Equipment::Empty()), std::make_shared<Equipment>(4 + c, 3, "st02:3,5wst00:70w;"),
+        std::make_shared<Equipment>(Equipment::Empty()), std::make_shared<Equipment>(20 - 4 * c, 1, "st05:15w;")};
   }
   h.progress.ClassStateParam[2][10] = 1e20;
   h.progress.ClassStateParam[1][9] = -2.75e-7;
@@ -60,7 +59,8 @@ Holders RichProfile() {
   return h;
 }
 
-void ExpectSamePieces(const std::vector<std::shared_ptr<Equipment>>& a, const std::vector<std::shared_ptr<Equipment>>& b) {
+void ExpectSamePieces(const std::vector<std::shared_ptr<Equipment>>& a,
+                      const std::vector<std::shared_ptr<Equipment>>& b) {
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(*a[i], *b[i]) << i;
 }
@@ -120,8 +120,8 @@ TEST(ProfileText, FractionsKeepFifteenSignificantDigits) {
 TEST(ProfileText, EmptiedRecordsLeaveTheText) {
   Holders h = RichProfile();
   h.inventory.items.push_back(std::make_shared<Equipment>(Equipment::Empty()));  // discarded
-  h.inventory.items.push_back(std::make_shared<Equipment>(6, 0, "st02:1w;"));   // id but no level
-  h.inventory.resours.push_back(std::make_shared<Item>(11, 0));                 // used up
+  h.inventory.items.push_back(std::make_shared<Equipment>(6, 0, "st02:1w;"));    // id but no level
+  h.inventory.resours.push_back(std::make_shared<Item>(11, 0));                  // used up
   const std::string text = h.Compose('.');
   EXPECT_NE(text.find("st10:3.9w;#w;inveres#0009c14e;#0003c1e;rese%"), std::string::npos) << text;
 
@@ -155,9 +155,9 @@ TEST(ProfileText, FinalPercentIsOptional) {
 
 TEST(ProfileText, LenientFieldsDoNotStopTheLoad) {
   Holders h;
-  std::string body = Replace(kNewBody, "1_23?", "1_twenty?");          // unreadable value: 0
+  std::string body = Replace(kNewBody, "1_23?", "1_twenty?");                  // unreadable value: 0
   body = Replace(body, "1_4?1_0?steeq#w;#w;#w;#0016", "steeq#w;#w;#w;#0016");  // class 1 has nine pairs
-  body = Replace(body, "#0020c1est05:15w;mea", "#0020c1e;mea");       // too short for a piece: empty slot
+  body = Replace(body, "#0020c1est05:15w;mea", "#0020c1e;mea");                // too short for a piece: empty slot
   ASSERT_FALSE(h.Read(body));
   EXPECT_EQ(h.progress.ClassStateParam[0][1], 0.0);
   EXPECT_EQ(h.progress.ClassStateLvl[1][8], 1);
@@ -186,8 +186,8 @@ TEST(ProfileText, StopsAtTheFirstUnreadableField) {
        "ClassStateLvl[0,11]", "1_0?steeq#w;#w;#w;#0020"},
       {"text ends in a class block", kNewBody.substr(0, kNewBody.find("1_23?")), "ClassStateLvl[0,1]", ""},
       {"worn piece", Replace(kNewBody, "#0016c1e", "#0016cAe"), "equipments[1,3]", "Ae"},
-      {"inventory piece", Replace(kNewBody, "seinvinveres", "seinv#0001c1est00:5w;#x001c1est00:5w;inveres"),
-       "items[1]", "x001c1est00:5w;inveres"},
+      {"inventory piece", Replace(kNewBody, "seinvinveres", "seinv#0001c1est00:5w;#x001c1est00:5w;inveres"), "items[1]",
+       "x001c1est00:5w;inveres"},
       {"text ends in the inventory", kNewBody.substr(0, kNewBody.find("inveres")), "items[0]", ""},
       {"resource", Replace(kNewBody, "inveresrese", "inveres#0009c1e;#0010c-e;rese"), "resours[1]", "-e;rese"},
       {"text ends in the resources", kNewBody.substr(0, kNewBody.find("rese%")), "resours[0]", ""},

@@ -26,10 +26,10 @@ TEST(StatsText, WalksEntriesByPosition) {
   } cases[] = {
       {"st00:70wst01:10wst02:4w;", {{"00", "70"}, {"01", "10"}, {"02", "4"}}},
       {"st02:3,5w;", {{"02", "3,5"}}},
-      {"st05:15w", {{"05", "15"}}},                     // no ";": the end of the text stops it
-      {"qt05:15wqt06:2w;", {{"05", "15"}, {"06", "2"}}},  // after the first "t", tags are skipped
-      {"st05:15wst06:", {{"05", "15"}}},               // an entry without "w" is no entry
-      {"st05:15wst06", {{"05", "15"}}},                // nor one without ":"
+      {"st05:15w", {{"05", "15"}}},                         // no ";": the end of the text stops it
+      {"qt05:15wqt06:2w;", {{"05", "15"}, {"06", "2"}}},    // after the first "t", tags are skipped
+      {"st05:15wst06:", {{"05", "15"}}},                    // an entry without "w" is no entry
+      {"st05:15wst06", {{"05", "15"}}},                     // nor one without ":"
       {"st05:15w;st06:2w;", {{"05", "15"}, {"t06", "2"}}},  // a ";" stops it only where an id starts
       {"st05:15wxy;", {{"05", "15"}}},
       {";", {}},
@@ -48,7 +48,8 @@ TEST(StatsText, EntryIdsReadAsWholeNumbers) {
 
 TEST(StatsText, EntriesKnowWhereTheyStart) {
   std::vector<std::size_t> positions;
-  StatsText::ForEachEntry("st00:70wst01:10w;", [&](const StatsText::Entry& entry) { positions.push_back(entry.position); });
+  StatsText::ForEachEntry("st00:70wst01:10w;",
+                          [&](const StatsText::Entry& entry) { positions.push_back(entry.position); });
   EXPECT_EQ(positions, (std::vector<std::size_t>{2, 10}));
 }
 

@@ -19,7 +19,7 @@ enum class Kind { Whole, Tenth, Truncated };
 struct Expected {
   int statId;
   Kind kind;
-  double low;   // Whole: I[low, high); Tenth and Truncated: R[low, high]
+  double low;  // Whole: I[low, high); Tenth and Truncated: R[low, high]
   double high;
 };
 
@@ -132,9 +132,9 @@ TEST_F(EquipmentRollsTest, AnEquipmentLevelAddsTheStatsIncrement) {
     double param;
     bool whole;
     double low, high;  // of the increment: [low, high) for whole, [low, high] otherwise
-  } cases[] = {{0, 70, true, 10, 15},    {1, 10, true, 2, 5},      {2, 3.5, false, 2, 4},   {3, 20, true, 25, 30},
-               {4, 2, true, 2, 5},       {5, 40, true, 5, 10},     {6, 5, false, 0.1, 0.3}, {7, 4, false, 0.1, 0.5},
-               {8, 40, false, 15, 20},   {9, 1, false, 0.1, 0.3},  {10, 20, false, 1, 3}};
+  } cases[] = {{0, 70, true, 10, 15},  {1, 10, true, 2, 5},     {2, 3.5, false, 2, 4},   {3, 20, true, 25, 30},
+               {4, 2, true, 2, 5},     {5, 40, true, 5, 10},    {6, 5, false, 0.1, 0.3}, {7, 4, false, 0.1, 0.5},
+               {8, 40, false, 15, 20}, {9, 1, false, 0.1, 0.3}, {10, 20, false, 1, 3}};
   for (const auto& c : cases) {
     for (int draw = 0; draw < 300; ++draw) {
       const std::string text = EquipmentRolls::UpgradeStat(c.statId, c.param, ',');

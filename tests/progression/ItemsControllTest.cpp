@@ -42,9 +42,9 @@ TEST_F(MenuTest, HandedOverRecordsAreTakenInAtThePhysicsStep) {
   };
   for (const auto& c : cases) {
     Load();
-    for (const auto& [key, text] : {std::pair{&pref::AddNewResourses, c.resources},
-                                    std::pair{&pref::AddNewEquipments, c.equipments},
-                                    std::pair{&pref::UpdateResours, c.update}}) {
+    for (const auto& [key, text] :
+         {std::pair{&pref::AddNewResourses, c.resources}, std::pair{&pref::AddNewEquipments, c.equipments},
+          std::pair{&pref::UpdateResours, c.update}}) {
       if (text) key->Set(prefs, text);
     }
     Step();
@@ -80,8 +80,9 @@ TEST_F(MenuTest, TheInventoryScreenShowsWhatIsThereAndSaves) {
   GameObject* material = items->ResourceCells()[0].get();
   EXPECT_EQ(material->transform.Find("count")->gameObject()->GetComponent<Text>()->text, "x12");
   EXPECT_EQ(material->transform.Find("name")->gameObject()->GetComponent<Text>()->text, "Feather");
-  EXPECT_EQ(StoredInventory(Data()), "inv#0002c1est00:70wst01:10wst02:4w;#0022c1est05:70wst06:5wst07:4w;inveres"
-                                     "#0004c12e;#0010c3e;");
+  EXPECT_EQ(StoredInventory(Data()),
+            "inv#0002c1est00:70wst01:10wst02:4w;#0022c1est05:70wst06:5wst07:4w;inveres"
+            "#0004c12e;#0010c3e;");
   // A rebuild replaces the cells.
   items->GetUiInventory();
   Step();
@@ -95,7 +96,8 @@ TEST_F(MenuTest, TheDetailViewListsTheStatsAsStored) {
   Give("#0006c3est00:40wst02:3,5wst09:1w;");
   items->GetTextStats(1);
   EXPECT_EQ(items->selectedInvEq, 1);
-  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"), "Scale Armour (3)\n\nHP: 40 \nDefense: 3,5%\nMovement Speed: 1 \n");
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"),
+            "Scale Armour (3)\n\nHP: 40 \nDefense: 3,5%\nMovement Speed: 1 \n");
   EXPECT_TRUE(Shown("Canvas/InventoryScreen/detailFrame/detailPicture"));
   EXPECT_EQ(Find("Canvas/InventoryScreen/detailFrame")->GetComponent<Image>()->color, items->rareColors[3]);
   EXPECT_TRUE(Shown("Canvas/InventoryScreen/ButtonEquip"));
@@ -148,9 +150,9 @@ TEST_F(MenuTest, StatNamesAndUnitMarks) {
     int id;
     const char* name;
     char mark;
-  } cases[] = {{0, "HP", ' '},          {1, "Energy", ' '},      {2, "Defense", '%'},      {3, "Regeneration", ' '},
-               {4, "Energy Regen", ' '}, {5, "Damage", ' '},      {6, "Attack Speed", ' '}, {7, "Crit chance", '%'},
-               {8, "Crit damage", '%'},  {9, "Movement Speed", ' '}, {10, "Luck", '%'},      {11, "HP", ' '},
+  } cases[] = {{0, "HP", ' '},           {1, "Energy", ' '},         {2, "Defense", '%'},      {3, "Regeneration", ' '},
+               {4, "Energy Regen", ' '}, {5, "Damage", ' '},         {6, "Attack Speed", ' '}, {7, "Crit chance", '%'},
+               {8, "Crit damage", '%'},  {9, "Movement Speed", ' '}, {10, "Luck", '%'},        {11, "HP", ' '},
                {-1, "HP", ' '}};
   for (const auto& c : cases) {
     EXPECT_EQ(items->isStat(c.id), c.name) << c.id;

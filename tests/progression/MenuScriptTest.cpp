@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "render/UiInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,6 +10,7 @@
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "support/TestDevice.h"
 

@@ -12,16 +12,16 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MessagePanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
+#include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
-#include "progression/ItemUI.h"
-#include "platform/ui/MessagePanel.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ProgressionScreens.h"
 #include "support/TestDevice.h"
@@ -48,9 +48,9 @@ class MenuTest : public ::testing::Test {
     Debug::SetEchoToStderr(false);
     Random::InitState(1234);
     // The screens' own operations only: a test stands in for the lobby.
-    for (auto registerOperations : {&DataControll::RegisterOperations, &UIdataControll::RegisterOperations,
-                                    &ItemsControll::RegisterOperations, &ItemUI::RegisterOperations,
-                                    &UpgradeEquipment::RegisterOperations}) {
+    for (auto registerOperations :
+         {&DataControll::RegisterOperations, &UIdataControll::RegisterOperations, &ItemsControll::RegisterOperations,
+          &ItemUI::RegisterOperations, &UpgradeEquipment::RegisterOperations}) {
       registerOperations(engine.Operations());
     }
     engine.RegisterScene("menu", [this](Scene& scene) { Build(scene); });

@@ -49,8 +49,7 @@ TEST_F(MenuTest, ABoughtPieceIsTheLastInventoryCell) {
   EXPECT_EQ(items->items[1]->GetString(), "#0022c1est05:70wst06:5wst07:4w;");
   EXPECT_EQ(items->items[2]->GetString(), "#0006c1est00:40wst02:3,5wst09:1w;") << "the comma as written";
   EXPECT_EQ(items->InventoryCells().size(), 3u);
-  EXPECT_NE(Data().find("#0022c1est05:70wst06:5wst07:4w;#0006c1est00:40wst02:3,5wst09:1w;inveres"),
-            std::string::npos);
+  EXPECT_NE(Data().find("#0022c1est05:70wst06:5wst07:4w;#0006c1est00:40wst02:3,5wst09:1w;inveres"), std::string::npos);
 }
 
 TEST_F(MenuTest, EveryCatalogueEntryGivesWhatItSays) {

@@ -7,9 +7,9 @@
 
 #include "MenuTestScene.h"
 #include "platform/sdk/GameServices.h"
-#include "support/MockGameServices.h"
 #include "profile/NumberText.h"
 #include "progression/ClassStatUpgrades.h"
+#include "support/MockGameServices.h"
 
 namespace gelbound {
 namespace {
@@ -24,7 +24,7 @@ TEST_F(MenuTest, EachClassGainsAtMostOneLevelPerStartUp) {
   const struct {
     int level, xp, levelAfter, xpAfter;
   } cases[kClassCount] = {
-      {1, 1300, 2, 50},   // more than the 1250 a level needs
+      {1, 1300, 2, 50},    // more than the 1250 a level needs
       {1, 1250, 1, 1250},  // exactly the need is not enough
       {1, 5000, 2, 3750},  // enough for three levels still gives one
   };
@@ -227,8 +227,8 @@ TEST_F(MenuTest, LevelUpIncrementsStayInTheirRanges) {
   const struct {
     Kind kind;
     double low, high;
-  } increments[kStatCount] = {{Whole, 35, 50}, {Whole, 2, 4},   {Tenth, 1, 3},   {Whole, 20, 30},
-                              {Whole, 1, 3},   {Whole, 5, 10},  {Tenth, 0.5, 1.5}, {Exact, 0.3, 0.3},
+  } increments[kStatCount] = {{Whole, 35, 50}, {Whole, 2, 4},     {Tenth, 1, 3},     {Whole, 20, 30},
+                              {Whole, 1, 3},   {Whole, 5, 10},    {Tenth, 0.5, 1.5}, {Exact, 0.3, 0.3},
                               {Tenth, 2.5, 5}, {Exact, 0.1, 0.1}, {Tenth, 3.5, 4}};
   Load();
   for (int stat = 0; stat < kStatCount; ++stat) {
@@ -284,7 +284,10 @@ TEST_F(MenuTest, ClassArrowsStopAtTheEnds) {
 class DungeonStartTest : public MenuTest {
  protected:
   void SetUp() override {
-    engine.Operations().Class<FakeLobby>("LobbyManager").Op("PlayDungeon", &FakeLobby::PlayDungeon).Op("Admin", &FakeLobby::Admin);
+    engine.Operations()
+        .Class<FakeLobby>("LobbyManager")
+        .Op("PlayDungeon", &FakeLobby::PlayDungeon)
+        .Op("Admin", &FakeLobby::Admin);
   }
   FakeLobby* AddLobby() { return engine.ActiveScene()->CreateObject("Lobby")->AddComponent<FakeLobby>(); }
 };

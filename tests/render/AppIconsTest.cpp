@@ -51,8 +51,8 @@ TEST(AppIconsTest, TheScalableIconLooksLikeThePaintedOne) {
   std::string error;
   ASSERT_TRUE(WriteAppIcons(dir.Path(), "icon", &error)) << error;
   const std::string drawn = dir.File("drawn.png");
-  ASSERT_EQ(testing::RunProgram({"rsvg-convert", "-w", "256", "-h", "256", "-o", drawn,
-                                 dir.Path() + "/hicolor/scalable/apps/icon.svg"})
+  ASSERT_EQ(testing::RunProgram(
+                {"rsvg-convert", "-w", "256", "-h", "256", "-o", drawn, dir.Path() + "/hicolor/scalable/apps/icon.svg"})
                 .status,
             0);
   const SurfacePtr painted = LoadArgb(dir.File("hicolor/256x256/apps/icon.png"));

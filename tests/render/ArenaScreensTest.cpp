@@ -101,7 +101,11 @@ TEST_F(ArenaScreensTest, TheDeathPanelShowsTheStatisticsAndItsChoices) {
   player->Health = 0;
   Frames(2);
   EXPECT_GE(Check("Canvas/DeahtPanel", "death"), 5) << "the title, the statistics, continue, restart, leave";
-  EXPECT_EQ(engine.ActiveScene()->Find("Canvas/DeahtPanel/Panel/text")->GetComponent<Text>()->text.rfind("Statistics\n\nWaves passed: 1", 0), 0u);
+  EXPECT_EQ(engine.ActiveScene()
+                ->Find("Canvas/DeahtPanel/Panel/text")
+                ->GetComponent<Text>()
+                ->text.rfind("Statistics\n\nWaves passed: 1", 0),
+            0u);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -98,7 +98,8 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     const GameObject& o = node.object;
     if (const std::optional<Color> paint = Paints(o)) {
       const bool whole = UiRenderer::CoversLayout(node.rect) && !node.clip;
-      layers.push_back({whole ? Rect{-1e4f, -1e4f, 3e4f, 3e4f} : node.rect, node.clip, *paint, whole && paint->a < 1.0f});
+      layers.push_back(
+          {whole ? Rect{-1e4f, -1e4f, 3e4f, 3e4f} : node.rect, node.clip, *paint, whole && paint->a < 1.0f});
     }
     const Text* text = o.GetComponent<Text>();
     if (text && text->IsEnabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
@@ -161,7 +162,8 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     const RenderedText& drawn = texts.Get(UiRenderer::Fitted(label.text, style, out.height, texts), style);
     if (drawn.width > out.width + 2 || drawn.height > out.height + 4) {
       faults.push_back(what + ": " + std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +
-                       " px does not fit its " + std::to_string(int(out.width)) + " x " + std::to_string(int(out.height)));
+                       " px does not fit its " + std::to_string(int(out.width)) + " x " +
+                       std::to_string(int(out.height)));
     }
     std::istringstream words(label.text);
     for (std::string word; words >> word;) {
@@ -218,7 +220,8 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   }
   void Stock() {
     auto* items = engine.ActiveScene()->FindObjectOfType<ItemsControll>(true);
-    for (int i = 0; i < 12; ++i) items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
+    for (int i = 0; i < 12; ++i)
+      items->AddEquipmentToInv(std::make_shared<Equipment>("#00" + std::to_string(10 + i) + "c1est00:15w"));
   }
 
   // No class wears a weapon: the dungeon button then refuses with its panel.
@@ -234,33 +237,46 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   };
   std::vector<Screen> Screens() {
     return {
-      {"lobby", [] {}},
-      {"classes", [this] { Tap("ButtonClassScreen"); }},
-      {"no weapon", [this] { Unarm(), Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
-      {"inventory", [this] { Stock(), Tap("ButtonInventory"); }},
-      {"upgrade", [this] { Tap("ButtonInventory"), Open({"PanelUpgrade"}); }},
-      {"discard", [this] { Tap("ButtonInventory"), Open({"PanelDiscard"}); }},
-      {"shop", [this] { Tap("ButtonShop"); }},
-      {"shop notice", [this] { Tap("ButtonShop"), Open({"PanelNotEnoughCoins"}); }},
-      {"market", [this] { Tap("OpenMarket"); }},
-      {"settings", [this] { Tap("OpenSettings"); }},
-      {"quit", [this] { Tap("Exit"); }},
-      {"link", [this] { Tap("Link3"); }},
-      {"message", [this] { MessagePanel::ShowIn(*engine.ActiveScene(), "Not enough crystals: it costs 40."); }},
-      {"compensation", [this] { Open({"PanelCompensation"}); }},
-      {"registration",
-       [this] {
-         Open({"PanelLoading", "PunelRegistration"});
-         keeper->registrationMessage->text = "A nickname needs at least 5 characters.";
-       },
-       false},
-      {"on-screen keyboard", [this] { Open({"PanelLoading", "PunelRegistration"}), Tap("ButtonOnScreenKeyboard"); }},
-      {"offline", [this] { Open({"PanelLoading", "PunelAboutGooglePlaySave"}); }},
-      {"unreadable save", [this] { Open({"PanelLoading", "PanelSaveUnreadable"}); }},
-      {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
-      {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
-      {"saves", [this] { Tap("ButtonSaves"); }},
-      {"no internet", [this] { Open({"PanelLoading", "PanelWithOutInternet"}); }, false},
+        {"lobby", [] {}},
+        {"classes", [this] { Tap("ButtonClassScreen"); }},
+        {"no weapon", [this] { Unarm(), Tap("ButtonClassScreen"), Tap("ButtonDungeon"); }},
+        {"inventory", [this] { Stock(), Tap("ButtonInventory"); }},
+        {"upgrade", [this] { Tap("ButtonInventory"), Open({"PanelUpgrade"}); }},
+        {"discard", [this] { Tap("ButtonInventory"), Open({"PanelDiscard"}); }},
+        {"shop", [this] { Tap("ButtonShop"); }},
+        {"shop notice", [this] { Tap("ButtonShop"), Open({"PanelNotEnoughCoins"}); }},
+        {"market", [this] { Tap("OpenMarket"); }},
+        {"settings", [this] { Tap("OpenSettings"); }},
+        {"quit", [this] { Tap("Exit"); }},
+        {"link", [this] { Tap("Link3"); }},
+        {"message", [this] { MessagePanel::ShowIn(*engine.ActiveScene(), "Not enough crystals: it costs 40."); }},
+        {"compensation", [this] { Open({"PanelCompensation"}); }},
+        {"registration",
+         [this] {
+           Open({"PanelLoading", "PunelRegistration"});
+           keeper->registrationMessage->text = "A nickname needs at least 5 characters.";
+         },
+         false},
+        {"on-screen keyboard",
+         [this] {
+           Open({"PanelLoading", "PunelRegistration"}), Tap("ButtonOnScreenKeyboard");
+         }},
+        {"offline",
+         [this] {
+           Open({"PanelLoading", "PunelAboutGooglePlaySave"});
+         }},
+        {"unreadable save",
+         [this] {
+           Open({"PanelLoading", "PanelSaveUnreadable"});
+         }},
+        {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
+        {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
+        {"saves", [this] { Tap("ButtonSaves"); }},
+        {"no internet",
+         [this] {
+           Open({"PanelLoading", "PanelWithOutInternet"});
+         },
+         false},
     };
   }
   void OpenScreen(const Screen& screen) {
@@ -310,7 +326,8 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
       tabbed.insert(highlighted());
       byPath[highlighted()] = keys.Highlighted();
     }
-    for (const std::string& path : tappable) EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
+    for (const std::string& path : tappable)
+      EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
 
     // The arrows, from the first button, over every move from every button reached.
     keys.NavigateNext(scene, true);
@@ -329,7 +346,8 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
       EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
     }
     for (const std::string& path : reached) {
-      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size()) << screen.name << ": " << path << " is covered";
+      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
+          << screen.name << ": " << path << " is covered";
     }
     EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
   }

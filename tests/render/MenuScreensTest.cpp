@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "lobby/MenuFixture.h"
-#include "render/ScreenCheck.h"
 #include "platform/sdk/LocalAdverts.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "render/Letterbox.h"
 #include "render/SceneRenderer.h"
+#include "render/ScreenCheck.h"
 #include "services/GPGSIds.h"
 #include "support/RunGame.h"
 
@@ -82,10 +82,10 @@ TEST_F(MenuScreensTest, TheAdvertOverlaysAreDrawnAsTheirWidgetsSay) {
   ASSERT_TRUE(Tap("WatchAdvert"));
   Frames(1);
   const auto pictureDrawn = [&] {
-    const Rect r = Letterbox::Fit(1280, 720)
-                       .ToOutput(engine.ActiveScene()->Find("AdvertOverlay/AdvertPanel/Card/Picture")
-                                     ->GetComponent<RectTransform>()
-                                     ->ScreenRect());
+    const Rect r = Letterbox::Fit(1280, 720).ToOutput(engine.ActiveScene()
+                                                          ->Find("AdvertOverlay/AdvertPanel/Card/Picture")
+                                                          ->GetComponent<RectTransform>()
+                                                          ->ScreenRect());
     return screen_.Marks(r) > r.width * r.height / 10;
   };
   EXPECT_GE(CheckScreen("AdvertOverlay/AdvertPanel"), 5) << "status, title, line, close, the picture's back";

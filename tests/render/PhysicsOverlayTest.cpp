@@ -50,7 +50,8 @@ TEST_F(PhysicsOverlayTest, OutlinesCollidersOnlyWhenSwitchedOn) {
   frame.Draw(*engine.ActiveScene(), 640, 360);
   EXPECT_GT(Drawn(200, 130, 280, 230), 40) << "the circle's outline";
   EXPECT_GT(Drawn(370, 110, 410, 250), 40) << "the wall's outline";
-  EXPECT_EQ(Pixel(248, 180).r + Pixel(248, 180).g + Pixel(248, 180).b, 0) << "outlines only: the circle's middle stays clear";
+  EXPECT_EQ(Pixel(248, 180).r + Pixel(248, 180).g + Pixel(248, 180).b, 0)
+      << "outlines only: the circle's middle stays clear";
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class RenderFixture : public EngineFixture {
   SDL_Color Pixel(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     const Uint32 argb = reinterpret_cast<const Uint32*>(row)[x];
-    return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
+    return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+            static_cast<Uint8>(argb >> 24)};
   }
   // The share of the pixels in `rect` (reference layout, letterboxed into
   // the surface) that pass `match`.

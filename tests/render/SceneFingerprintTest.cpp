@@ -37,7 +37,9 @@ TEST_F(SceneFingerprintTest, OnlyWhatAFrameWouldShowDifferentlyChangesIt) {
       [&] { button->highlighted = true; },
       [&] { panel->color = Color::Rgb(1, 2, 3); },
       [&] { popup->SetActive(true); },
-      [&] { label->GetComponent<RectTransform>()->Place({0, 0}, {20, 10}, {200, 40}, {0, 0}); },
+      [&] {
+        label->GetComponent<RectTransform>()->Place({0, 0}, {20, 10}, {200, 40}, {0, 0});
+      },
   };
   std::uint64_t before = idle;
   for (const auto& change : changes) {

@@ -14,8 +14,8 @@
 #include "platform/ui/Text.h"
 #include "render/RenderFixture.h"
 #include "render/SceneRenderer.h"
-#include "render/UiRenderer.h"
 #include "render/Screenshot.h"
+#include "render/UiRenderer.h"
 #include "render/art/PictureBook.h"
 
 namespace gelbound {
@@ -60,7 +60,8 @@ TEST_F(SceneRendererTest, EachWidgetShowsInItsRectAtAnyWindowShape) {
     EXPECT_GT(Share({560, 380, 120, 100}, Is(kPanel)), 0.95) << "the panel, beside the button";
     EXPECT_GT(Share(kButtonRect, Is(kButton)), 0.95);
     const Rect filled{kSliderRect.x, kSliderRect.y, kSliderRect.width / 2, kSliderRect.height};
-    const Rect empty{kSliderRect.x + kSliderRect.width / 2 + 2, kSliderRect.y, kSliderRect.width / 2 - 2, kSliderRect.height};
+    const Rect empty{kSliderRect.x + kSliderRect.width / 2 + 2, kSliderRect.y, kSliderRect.width / 2 - 2,
+                     kSliderRect.height};
     EXPECT_GT(Share(filled, Is(kFill)), 0.9);
     EXPECT_EQ(Share(empty, Is(kFill)), 0.0);
     const double inked = Share(kTextRect, [](SDL_Color p) { return p.r > 200 && p.g > 200 && p.b > 200; });
@@ -154,7 +155,9 @@ TEST_F(SceneRendererTest, TheMenuFocusScrollbarsLocksAndVeilsShowWhereTheySay) {
 }
 
 TEST_F(SceneRendererTest, AFieldWithALimitSaysWhenTheLimitIsMet) {
-  Scene& scene = Load([](Scene& s) { Widget(s, "Nick", {100, 100, 400, 60})->AddComponent<InputField>()->characterLimit = 20; });
+  Scene& scene = Load([](Scene& s) {
+    Widget(s, "Nick", {100, 100, 400, 60})->AddComponent<InputField>()->characterLimit = 20;
+  });
   auto* field = scene.Find("Nick")->GetComponent<InputField>();
   EXPECT_EQ(UiRenderer::LimitNote(*field), "0/20");
   field->SetText("Åsa");
@@ -220,7 +223,9 @@ TEST_F(SceneRendererTest, WorldSpritesFollowTheCameraAndSortByLayerAndOrder) {
 }
 
 TEST_F(SceneRendererTest, AnUnknownPictureDrawsAMagentaCheckerAndEveryKnownIdPaints) {
-  Scene& scene = Load([](Scene& s) { Widget(s, "Typo", {0, 0, 200, 200})->AddComponent<Image>()->sprite = "equipment/99"; });
+  Scene& scene = Load([](Scene& s) {
+    Widget(s, "Typo", {0, 0, 200, 200})->AddComponent<Image>()->sprite = "equipment/99";
+  });
   OpenSurface(1280, 720);
   SceneRenderer frame(renderer);
   frame.Draw(scene);

@@ -63,14 +63,15 @@ TEST(SvgPictureTest, LayersBecomePathsWithTheirColours) {
   canvas.Fill(Shape::Box({50, 50}, {10, 10}), Color::Rgb(0, 0, 255), Color::Rgb(0, 255, 0));
   canvas.Fill(Shape::Circle({500, 500}, 3), Color::Rgb(1, 2, 3));  // off the canvas: left out
   const std::string svg = SvgOf(canvas, 64, 64);
-  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 100 100\">", 0),
-            0u)
+  EXPECT_EQ(
+      svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 100 100\">", 0), 0u)
       << svg.substr(0, 120);
   EXPECT_NE(svg.find("fill=\"#ff0000\" fill-opacity=\"0.5\""), std::string::npos);
-  EXPECT_NE(svg.find("<linearGradient id=\"g0\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"35.86\" x2=\"0\" y2=\"64.14\">"
-                     "<stop offset=\"0\" stop-color=\"#0000ff\" stop-opacity=\"1\"/>"
-                     "<stop offset=\"1\" stop-color=\"#00ff00\" stop-opacity=\"1\"/>"),
-            std::string::npos)
+  EXPECT_NE(
+      svg.find("<linearGradient id=\"g0\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"35.86\" x2=\"0\" y2=\"64.14\">"
+               "<stop offset=\"0\" stop-color=\"#0000ff\" stop-opacity=\"1\"/>"
+               "<stop offset=\"1\" stop-color=\"#00ff00\" stop-opacity=\"1\"/>"),
+      std::string::npos)
       << svg;
   EXPECT_NE(svg.find("fill=\"url(#g0)\""), std::string::npos);
   EXPECT_EQ(svg.find("#010203"), std::string::npos);

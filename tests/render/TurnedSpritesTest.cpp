@@ -21,14 +21,14 @@ class TurnedSpritesTest : public testing::EngineFixture {
   Sides Draw(Rotation rotation, float size) {
     Load(
         [rotation, size](Scene& scene) {
-      auto* camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
-      camera->orthographicSize = 3.0f;
-      camera->backgroundColor = Color::Black();
-      GameObject* shot = scene.CreateObject("Shot");
-      shot->transform.localRotation = rotation;
-      auto* picture = shot->AddComponent<SpriteRenderer>();
-      picture->sprite = "shot/1";
-      picture->size = {size, size};
+          auto* camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
+          camera->orthographicSize = 3.0f;
+          camera->backgroundColor = Color::Black();
+          GameObject* shot = scene.CreateObject("Shot");
+          shot->transform.localRotation = rotation;
+          auto* picture = shot->AddComponent<SpriteRenderer>();
+          picture->sprite = "shot/1";
+          picture->size = {size, size};
         },
         "turned" + std::to_string(draws_++));
     Frames(1);

@@ -346,7 +346,9 @@ TEST_F(UiNavigationTest, TabWalksInReadingOrderAndEscapeTakesThePanelsWayBack) {
     panel->SetActive(false);
     s.Find("Open")->GetComponent<Button>()->onClick.push_back({"GameObject.SetActive(true)", panel});
   });
-  const auto highlighted = [this] { return input.Highlighted() ? input.Highlighted()->gameObject()->name : std::string(); };
+  const auto highlighted = [this] {
+    return input.Highlighted() ? input.Highlighted()->gameObject()->name : std::string();
+  };
   input.NavigateNext(s, true);
   EXPECT_EQ(highlighted(), "Exit");
   input.NavigateNext(s, true);

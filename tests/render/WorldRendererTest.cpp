@@ -113,7 +113,9 @@ TEST_F(WorldRendererTest, AFrameMakesOnlySoManyCopiesAndDrawsTheRestScaled) {
       // last one alone below them.
       const float size = static_cast<float>(20 + i) / 32.0f;
       const bool last = i == kSizes - 1;
-      const Vector2 at = last ? Vector2{0, -9} : Vector2{-18.0f + 2.5f * static_cast<float>(i % 16), 9.0f - 2.5f * static_cast<float>(i / 16)};
+      const Vector2 at =
+          last ? Vector2{0, -9}
+               : Vector2{-18.0f + 2.5f * static_cast<float>(i % 16), 9.0f - 2.5f * static_cast<float>(i / 16)};
       AddSprite(s, "pickup/exp", at, {size, size});
     }
   });

@@ -45,7 +45,8 @@ TEST_F(WorldWidgetRendererTest, TheNewestPopupsUpToTheCapAreDrawnInOrder) {
   scene.Destroy(newest->gameObject()->transform.parent()->gameObject());
   Frames(1);
   EXPECT_EQ(WorldWidgetRenderer::Collect(scene).size(), WorldWidgetRenderer::kMostPopups + 1);
-  EXPECT_EQ(WorldWidgetRenderer::Collect(scene).back()->GetComponent<Text>()->text, std::to_string(WorldWidgetRenderer::kMostPopups + 58));
+  EXPECT_EQ(WorldWidgetRenderer::Collect(scene).back()->GetComponent<Text>()->text,
+            std::to_string(WorldWidgetRenderer::kMostPopups + 58));
 }
 
 TEST_F(WorldWidgetRendererTest, APopupFadesInTheSecondHalfOfItsLife) {

@@ -8,12 +8,12 @@
 #include "arena/MovePlayer.h"
 #include "lobby/MarketControll.h"
 #include "lobby/MenuFixture.h"
-#include "platform/sdk/LocalAdverts.h"
-#include "scenes/game/GameScene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/LocalAdverts.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
+#include "scenes/game/GameScene.h"
 #include "support/RunGame.h"
 
 namespace gelbound {
@@ -127,9 +127,9 @@ TEST(ArenaRoundTripScript, TheCrystalsOfAPlayedRunAreInTheProfileAfterLeaving) {
   const std::string script = data + "/trip.txt";
   std::ofstream(script) << "wait 0.1\npress Play\nwait 100\npress PauseButton\npress Leave\nwait 0.2\n";
   const std::string profile = "0%000000%40%" + ProfileText::NewProfileBody("Tester");
-  const auto result = testing::RunGame("--headless --seed 3 --bot --data-dir " + data + " --set-pref DATA=string:" + profile +
-                                       " --set-pref Crystals=int:40 --script " + script + " --events " + data +
-                                       "/events.jsonl --print-prefs");
+  const auto result = testing::RunGame("--headless --seed 3 --bot --data-dir " + data +
+                                       " --set-pref DATA=string:" + profile + " --set-pref Crystals=int:40 --script " +
+                                       script + " --events " + data + "/events.jsonl --print-prefs");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("summary: scene=menu "), std::string::npos) << result.out;
 

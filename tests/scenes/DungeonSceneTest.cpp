@@ -221,7 +221,8 @@ TEST_F(DungeonSceneTest, TheExitPaysIntoTheProfile) {
   int gems = 0;
   for (const auto& stack : inventory.resours) gems += stack->id >= 9 ? stack->count : 0;
   EXPECT_GT(gems, 0);
-  for (const auto& key : {pref::newEXPC, pref::newEXPU, pref::newCOINS, pref::newDungeon}) EXPECT_FALSE(key.Exists(prefs));
+  for (const auto& key : {pref::newEXPC, pref::newEXPU, pref::newCOINS, pref::newDungeon})
+    EXPECT_FALSE(key.Exists(prefs));
   EXPECT_FALSE(pref::AddNewEquipments.Exists(prefs) && !pref::AddNewEquipments.Get(prefs).empty());
   // The screens show it: the class screen's level and the shop's coins.
   ASSERT_TRUE(Tap("ButtonClassScreen"));
@@ -308,7 +309,8 @@ TEST_F(DungeonSceneTest, TheTestRoomReleasesEveryKindOnceAndLeadsBack) {
   std::set<int> kinds;
   for (MoveMob* mob : scene.FindObjectsOfType<MoveMob>()) kinds.insert(mob->Kind);
   EXPECT_EQ(spawner->num, static_cast<int>(spawner->Mobs.size()));
-  for (int k = 0; k < static_cast<int>(spawner->Mobs.size()); ++k) EXPECT_TRUE(kinds.contains(k)) << spawner->Mobs[static_cast<std::size_t>(k)]->name;
+  for (int k = 0; k < static_cast<int>(spawner->Mobs.size()); ++k)
+    EXPECT_TRUE(kinds.contains(k)) << spawner->Mobs[static_cast<std::size_t>(k)]->name;
   ASSERT_TRUE(Tap("BackToMenu"));
   Frames(2);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");

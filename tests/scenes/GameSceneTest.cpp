@@ -4,8 +4,6 @@
 #include <string>
 
 #include "arena/BulletScript.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "arena/BulletSpawner.h"
 #include "arena/GameManager.h"
 #include "arena/Kislota.h"
@@ -14,12 +12,14 @@
 #include "arena/PotionScript.h"
 #include "arena/UpgradeControll.h"
 #include "lobby/MenuFixture.h"
-#include "platform/ui/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
@@ -174,7 +174,8 @@ TEST_F(GameSceneTest, WallsTaggedGroundCloseTheSpawnRectangleAndTheViewIsAboutTw
 
 TEST_F(GameSceneTest, EveryButtonIsBoundToAnOperationThatExists) {
   Scene& scene = OpenArena();
-  EXPECT_GE(BoundOperations(scene).size(), 6 + 3 + 1 + 1 + 3 + 2) << "upgrades, potions, special, pause, pause panel, death panel";
+  EXPECT_GE(BoundOperations(scene).size(), 6 + 3 + 1 + 1 + 3 + 2)
+      << "upgrades, potions, special, pause, pause panel, death panel";
 }
 
 TEST_F(GameSceneTest, TheMeadowFloorShowsForMapOne) {
@@ -259,7 +260,8 @@ TEST_F(GameSceneTest, AShooterWarnsBeforeItSpits) {
   pref::ComplexityInRun.Set(prefs, 1);
   Scene& scene = OpenArena();
   director->TergetWaveTimer = 1e9f;
-  GameObject* spitter = scene.Instantiate(director->Mobs[1], player->transform().position() + Vector3{5.0f, 0.0f, 0.0f}, {});
+  GameObject* spitter =
+      scene.Instantiate(director->Mobs[1], player->transform().position() + Vector3{5.0f, 0.0f, 0.0f}, {});
   const auto* telegraph = spitter->GetComponentInChildren<AttackTelegraph>();
   ASSERT_NE(telegraph, nullptr);
   bool warned = false;

@@ -31,8 +31,8 @@ class GameServicesOverlayTest : public testing::EngineFixture {
 
   GameObject* Panel() { return engine.ActiveScene()->Find("GameServicesOverlay/GameServicesPanel"); }
   std::string RowText(int i, const char* part) {
-    GameObject* row = engine.ActiveScene()->Find("GameServicesOverlay/GameServicesPanel/Window/Row" +
-                                                 std::to_string(i) + "/" + part);
+    GameObject* row =
+        engine.ActiveScene()->Find("GameServicesOverlay/GameServicesPanel/Window/Row" + std::to_string(i) + "/" + part);
     return row ? row->GetComponent<Text>()->text : "<hidden>";
   }
 

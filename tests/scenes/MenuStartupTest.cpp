@@ -13,14 +13,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MessagePanel.h"
 #include "platform/ui/Text.h"
-#include "render/UiInput.h"
 #include "profile/DataControll.h"
 #include "profile/LocalBackups.h"
-#include "profile/SavesControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
+#include "profile/SavesControll.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "services/GPGSIds.h"
 #include "support/EngineFixture.h"
@@ -89,9 +89,8 @@ class MenuStartupTest : public testing::EngineFixture {
   void SeedCloud(const std::string& text) {
     std::uint64_t id = 0;
     const CloudSavedGames::Inspection before = CloudSavedGames(cloudDir).Inspect("PlayerData");
-    ASSERT_EQ(CloudSavedGames(cloudDir).Commit("PlayerData", before.current ? before.current->id : 0,
-                                               PlayedTime(60000), "seed", SavedGameBytes(text.begin(), text.end()),
-                                               &id),
+    ASSERT_EQ(CloudSavedGames(cloudDir).Commit("PlayerData", before.current ? before.current->id : 0, PlayedTime(60000),
+                                               "seed", SavedGameBytes(text.begin(), text.end()), &id),
               RequestStatus::Success);
   }
   std::optional<CloudSavedGames::Version> CloudVersion() {
@@ -575,7 +574,7 @@ TEST_F(MenuStartupTest, PauseAndResumeWriteTheCurrentProfileAndCountPlayedTimeOn
   Settle();
   Ui().Progress[0] = 55;
   pref::Crystals.Set(prefs, 9);  // changed without a compose, as the market does
-  Frames(60, 0.5);                // thirty seconds of play
+  Frames(60, 0.5);               // thirty seconds of play
   engine.SetApplicationPaused(true);
   Settle();
   EXPECT_NE(Cloud().find("deprc55cecr"), std::string::npos) << Cloud();
@@ -693,7 +692,8 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
     EXPECT_NE(Cloud().find(std::string("%") + c.nickname + "/"), std::string::npos);
     // The side not chosen stays, to be restored.
     bool deviceKept = false;
-    for (const LocalBackup& backup : LocalBackups::List(prefs)) deviceKept |= backup.text.find("%Local/") != std::string::npos;
+    for (const LocalBackup& backup : LocalBackups::List(prefs))
+      deviceKept |= backup.text.find("%Local/") != std::string::npos;
     EXPECT_TRUE(deviceKept);
     bool cloudKept = false;
     for (const auto& version : CloudSavedGames(cloudDir).Versions("PlayerData")) {
@@ -746,8 +746,8 @@ TEST_F(MenuStartupTest, AStartFromTheStoredProfileOfASignedInPlayerSignsInAgainQ
     Settle();
     EXPECT_EQ(Ui().Progress[0], 8000);
     EXPECT_TRUE(services->IsSignedIn());
-    for (const char* panel : {"GooglePlayeServicesPanelAccess", "PunelAboutGooglePlaySave", "PanelChooseSave",
-                              "PanelLoading"}) {
+    for (const char* panel :
+         {"GooglePlayeServicesPanelAccess", "PunelAboutGooglePlaySave", "PanelChooseSave", "PanelLoading"}) {
       EXPECT_FALSE(Shown(panel)) << panel;
     }
     EXPECT_TRUE(On("ButtonAchievements"));
@@ -836,7 +836,8 @@ TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne
     const SaveEntry& entry = saves.Entries()[i];
     EXPECT_NE(entry.details.find("Saver"), std::string::npos) << entry.Line();
     deviceEntries += entry.source == SaveEntry::Source::Device ? 1 : 0;
-    if (chosen < 0 && entry.source == SaveEntry::Source::Cloud && entry.details.find("Coins: 0 ") != std::string::npos) {
+    if (chosen < 0 && entry.source == SaveEntry::Source::Cloud &&
+        entry.details.find("Coins: 0 ") != std::string::npos) {
       chosen = i;
     }
   }

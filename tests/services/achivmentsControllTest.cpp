@@ -39,8 +39,8 @@ class achivmentsControllTest : public testing::EngineFixture {
   }
   // Percent by identifier, as the services keep it.
   double Progress(const std::string& id) {
-    const CloudTable table = ReadCloudTable(std::filesystem::path(cloudDir) / CloudFolderFiles::kAchievements)
-                                 .value_or(CloudTable{});
+    const CloudTable table =
+        ReadCloudTable(std::filesystem::path(cloudDir) / CloudFolderFiles::kAchievements).value_or(CloudTable{});
     const auto it = table.find(id);
     return it == table.end() ? 0.0 : it->second;
   }

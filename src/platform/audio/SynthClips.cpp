@@ -134,9 +134,8 @@ AudioClip MakeStep(int rate) {
 AudioClip MakePotion(int rate) {
   constexpr double kSeconds = 0.45;
   auto s = Silence(rate, kSeconds);
-  AddTone(s, rate, {0.0, kSeconds, Wave::Sine, 1.0f, 0.01}, [](double x) {
-    return 320.0 + 380.0 * x + 70.0 * std::sin(kTau * 7.0 * x);
-  });
+  AddTone(s, rate, {0.0, kSeconds, Wave::Sine, 1.0f, 0.01},
+          [](double x) { return 320.0 + 380.0 * x + 70.0 * std::sin(kTau * 7.0 * x); });
   return Finish("potion", rate, std::move(s), 0.6f);
 }
 
@@ -174,7 +173,8 @@ AudioClip MakeElementShot(int rate, int element) {
       AddTone(s, rate, {0.0, 0.12, Wave::Sine, 0.8f}, [](double x) { return 600.0 - 350.0 * x; });
       break;
     default:
-      AddTone(s, rate, {0.0, kSeconds, Wave::Square, 0.5f, 0.001}, [](double x) { return 120.0 + 40.0 * std::sin(kTau * 9 * x); });
+      AddTone(s, rate, {0.0, kSeconds, Wave::Square, 0.5f, 0.001},
+              [](double x) { return 120.0 + 40.0 * std::sin(kTau * 9 * x); });
       AddNote(s, rate, {0.0, kSeconds * 0.5, Wave::Noise, 0.6f, 0.001}, 0.0);
       break;
   }
@@ -261,10 +261,10 @@ AudioClip MakeMusic(int rate) {
 // quiet ends, so it loops cleanly.
 AudioClip MakeBattleMusic(int rate) {
   constexpr double kEighth = 0.2;
-  const double bass[16] = {82.41, 82.41, 164.81, 82.41, 82.41, 146.83, 82.41, 123.47,
-                           65.41, 65.41, 130.81, 65.41, 73.42, 73.42, 146.83, 98.0};
-  const double riff[16] = {329.63, 0, 392.0, 329.63, 493.88, 0, 440.0, 392.0,
-                           329.63, 0, 392.0, 440.0, 369.99, 0, 293.66, 0};
+  const double bass[16] = {82.41, 82.41, 164.81, 82.41, 82.41, 146.83, 82.41,  123.47,
+                           65.41, 65.41, 130.81, 65.41, 73.42, 73.42,  146.83, 98.0};
+  const double riff[16] = {329.63, 0, 392.0, 329.63, 493.88, 0, 440.0,  392.0,
+                           329.63, 0, 392.0, 440.0,  369.99, 0, 293.66, 0};
   auto s = Silence(rate, 16 * kEighth * 2);
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < 16; ++i) {
@@ -309,8 +309,8 @@ const AudioClip* SynthClips::Find(std::string_view name) const {
 }
 
 std::vector<const AudioClip*> SynthClips::All() const {
-  std::vector<const AudioClip*> all = {&shot, &hit, &pickup, &step, &potion, &levelUp, &music,
-                                       &spit, &hurt, &squish, &defeat, &ultra, &battleMusic};
+  std::vector<const AudioClip*> all = {&shot, &hit,  &pickup, &step,   &potion, &levelUp,    &music,
+                                       &spit, &hurt, &squish, &defeat, &ultra,  &battleMusic};
   for (const AudioClip& clip : elementShots) all.push_back(&clip);
   return all;
 }

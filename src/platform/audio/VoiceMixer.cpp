@@ -15,8 +15,7 @@ void VoiceMixer::Start(const AudioClip& clip, const std::string& group, float vo
     voices_.erase(oldestOneShot);
   }
   const double speed = pitch > 0.0f ? pitch : 1.0;
-  voices_.push_back({clip.name, group, clip.samples, 0.0,
-                     speed * clip.sampleRate / outputRate_, volume, loop});
+  voices_.push_back({clip.name, group, clip.samples, 0.0, speed * clip.sampleRate / outputRate_, volume, loop});
 }
 
 void VoiceMixer::StopLoops(const std::string& clipName) {
@@ -49,7 +48,8 @@ void VoiceMixer::Mix(float* out, std::size_t frames) {
       v.position += v.step;
     }
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.samples->size()); });
+  std::erase_if(voices_,
+                [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.samples->size()); });
   for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -53,9 +53,8 @@ bool IsTemporaryName(const std::string& name) {
 std::optional<std::string> CreateTemporaryFile(const std::string& path, const std::string& content,
                                                std::string* error) {
   static std::atomic<unsigned> counter{0};
-  const std::string stem =
-      (fs::path(FolderOf(path)) / ("." + fs::path(path).filename().string())).string() + std::string(kTemporaryMark) +
-      std::to_string(::getpid()) + "-";
+  const std::string stem = (fs::path(FolderOf(path)) / ("." + fs::path(path).filename().string())).string() +
+                           std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string temp = stem + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -18,8 +18,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
 // nothing planted in a shared folder makes the game write anywhere else,
 // and two processes writing at once never share one. The caller renames or
 // links it into place, or removes it. Nothing, with the reason, on failure.
-std::optional<std::string> CreateTemporaryFile(const std::string& path, const std::string& content,
-                                               std::string* error);
+std::optional<std::string> CreateTemporaryFile(const std::string& path, const std::string& content, std::string* error);
 
 // Removes the temporary files a crash left in `folder` (only those older
 // than an hour: another process may be writing one right now). The count

@@ -20,10 +20,7 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(PreferenceStore& prefs, Device& device)
-    : prefs_(prefs),
-      device_(device),
-      audio_(std::make_unique<AudioSystem>()),
-      fixedTimer_(kMaxStepsPerFrame) {
+    : prefs_(prefs), device_(device), audio_(std::make_unique<AudioSystem>()), fixedTimer_(kMaxStepsPerFrame) {
   assert(!current && "one engine at a time");
   current = this;
   Time::Reset();
@@ -62,7 +59,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::RequestSceneLoad(const std::string& name) {
   if (!HasScene(name)) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
-    if (sceneLoadRefusedHook_) sceneLoadRefusedHook_("\"" + name + "\" cannot be started: it is not part of this build of the game.");
+    if (sceneLoadRefusedHook_)
+      sceneLoadRefusedHook_("\"" + name + "\" cannot be started: it is not part of this build of the game.");
     return;
   }
   pendingScene_ = name;

@@ -58,9 +58,12 @@ class OperationRegistry {
    private:
     template <class A>
     static constexpr ArgKind KindOf() {
-      if constexpr (std::is_same_v<A, int>) return ArgKind::Int;
-      else if constexpr (std::is_same_v<A, float>) return ArgKind::Float;
-      else if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
+      if constexpr (std::is_same_v<A, int>)
+        return ArgKind::Int;
+      else if constexpr (std::is_same_v<A, float>)
+        return ArgKind::Float;
+      else if constexpr (std::is_same_v<A, bool>)
+        return ArgKind::Bool;
       else {
         static_assert(std::is_same_v<A, std::string>, "operations take int, float, bool or std::string");
         return ArgKind::String;

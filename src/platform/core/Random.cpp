@@ -69,9 +69,7 @@ int Random::Range(int a, int b) {
 }
 
 // 2^24 steps are exact in a float, so both ends come out exactly.
-float Random::UnitFromStep(std::uint32_t step) {
-  return static_cast<float>(step) / static_cast<float>(kUnitSteps);
-}
+float Random::UnitFromStep(std::uint32_t step) { return static_cast<float>(step) / static_cast<float>(kUnitSteps); }
 
 float Random::value() { return UnitFromStep(static_cast<std::uint32_t>(Range(0, static_cast<int>(kUnitSteps) + 1))); }
 

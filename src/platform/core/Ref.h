@@ -46,7 +46,7 @@ template <class T>
 class Ref : public ComponentRefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}                      // NOLINT
+  Ref(std::nullptr_t) {}                              // NOLINT
   Ref(T* component) : ComponentRefBase(component) {}  // NOLINT
 
   T* get() const { return static_cast<T*>(getBase()); }

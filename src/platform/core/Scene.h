@@ -49,8 +49,7 @@ class Scene {
   // A deep copy of `original`'s tree. References that pointed inside the tree
   // point inside the copy; others are kept. A template's copy is active; its
   // components get Awake and OnEnable before this returns.
-  GameObject* Instantiate(const GameObject* original, Vector3 position, Rotation rotation,
-                          Transform* parent = nullptr);
+  GameObject* Instantiate(const GameObject* original, Vector3 position, Rotation rotation, Transform* parent = nullptr);
   GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
   // The object and its children as they are now go at the end of the frame;
   // an object put under one of them before then goes too. Templates stay.
@@ -158,7 +157,7 @@ class Scene {
   std::string name_;
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> live_;  // components of non-template objects, creation order
+  std::vector<Component*> live_;           // components of non-template objects, creation order
   std::vector<Component*> fixedUpdaters_;  // the part of live_ with a FixedUpdate, in its order
   std::vector<Component*> updaters_;       // the part of live_ with an Update, in its order
   struct TypeList {

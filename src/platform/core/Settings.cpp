@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <string_view>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/core/FloatText.h"
 #include "platform/core/Log.h"

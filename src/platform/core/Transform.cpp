@@ -52,9 +52,7 @@ void Transform::SetPosition(Vector3 world) {
 
 Rotation Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
-void Transform::SetRotation(Rotation world) {
-  localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
-}
+void Transform::SetRotation(Rotation world) { localRotation = parent_ ? parent_->rotation().Inverse() * world : world; }
 
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale;

@@ -46,9 +46,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
 
 // Characters that may follow the host: RFC 3986's unreserved, sub-delims,
 // ':', '@', '/', '?', '#' and the '%' of an escape.
-bool IsTailChar(char c) {
-  return IsAlpha(c) || IsDigit(c) || std::strchr("-._~!$&'()*+,;=:@/?#%", c) != nullptr;
-}
+bool IsTailChar(char c) { return IsAlpha(c) || IsDigit(c) || std::strchr("-._~!$&'()*+,;=:@/?#%", c) != nullptr; }
 
 bool IsEscapedTail(std::string_view tail) {
   for (size_t i = 0; i < tail.size(); ++i) {

@@ -22,9 +22,12 @@ LocalDateTime FromSeconds(sys_seconds point) {
   const sys_days dayStart = std::chrono::floor<std::chrono::days>(point);
   const std::chrono::year_month_day date{dayStart};
   const std::chrono::hh_mm_ss clock{point - dayStart};
-  return {static_cast<int>(date.year()),       static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(clock.hours().count()),
-          static_cast<int>(clock.minutes().count()),           static_cast<int>(clock.seconds().count())};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(clock.hours().count()),
+          static_cast<int>(clock.minutes().count()),
+          static_cast<int>(clock.seconds().count())};
 }
 
 auto Fields(const LocalDateTime& t) { return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second); }
@@ -52,8 +55,7 @@ bool IsValidLocalDateTime(const LocalDateTime& t) {
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31) return false;
   const std::chrono::year_month_day date{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
                                          std::chrono::day{static_cast<unsigned>(t.day)}};
-  return date.ok() && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 &&
-         t.second <= 60;
+  return date.ok() && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second <= 60;
 }
 
 std::strong_ordering operator<=>(const LocalDateTime& a, const LocalDateTime& b) {

@@ -41,7 +41,7 @@ class FlowField {
   const NavGrid* grid_ = nullptr;
   int targetX_ = 0;
   int targetY_ = 0;
-  std::vector<int> distance_;  // bordered, as the grid's cells
+  std::vector<int> distance_;               // bordered, as the grid's cells
   mutable std::vector<std::int8_t> sight_;  // 0 not yet known, 1 seen, -1 hidden
   std::array<std::vector<std::uint32_t>, 4> buckets_;
 };

@@ -27,7 +27,6 @@ class Rigidbody2D;
 // object is when there is none: a wall.
 class Collider2D : public Component {
  public:
-
   Vector2 offset;
   bool isTrigger = false;
 

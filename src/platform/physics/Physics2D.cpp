@@ -29,8 +29,7 @@ std::vector<Collider2D*> Overlapping(Scene& scene, const ColliderShape& area, st
 
 }  // namespace
 
-std::vector<Collider2D*> Physics2D::OverlapCircle(Scene& scene, Vector2 center, float radius,
-                                                  std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircle(Scene& scene, Vector2 center, float radius, std::uint32_t layerMask) {
   return Overlapping(scene, ColliderShape::Circle(center, radius), layerMask);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+#include <algorithm>
 #include <numbers>
 
 #include "platform/core/GameObject.h"
@@ -67,9 +67,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
   return b2_dynamicBody;
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 }  // namespace
 
@@ -94,10 +92,9 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
     if (++it->second.fixturePairs > 1 || !fresh) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    const b2Vec2 p = contact->GetManifold()->pointCount > 0
-                         ? manifold.points[0]
-                         : 0.5f * (contact->GetFixtureA()->GetBody()->GetPosition() +
-                                   contact->GetFixtureB()->GetBody()->GetPosition());
+    const b2Vec2 p = contact->GetManifold()->pointCount > 0 ? manifold.points[0]
+                                                            : 0.5f * (contact->GetFixtureA()->GetBody()->GetPosition() +
+                                                                      contact->GetFixtureB()->GetBody()->GetPosition());
     world_.pending_.push_back({it->second.pair, ContactKind::CollisionEnter, {p.x, p.y}});
   }
 
@@ -114,7 +111,9 @@ class PhysicsWorld2D::Listener : public b2ContactListener, public b2ContactFilte
 };
 
 PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
-    : scene_(scene), listener_(std::make_unique<Listener>(*this)), world_(std::make_unique<b2World>(b2Vec2{0.0f, 0.0f})) {
+    : scene_(scene),
+      listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2{0.0f, 0.0f})) {
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(listener_.get());
 }
@@ -390,7 +389,8 @@ void PhysicsWorld2D::PushColliders() {
       continue;
     }
     const bool onBodyObject = !c->entry_->rigidbody || c->entry_->rigidbody->gameObject() == &object;
-    const ColliderShape shape = BodyFrameShape(*c, c->entry_->rigidbody ? c->entry_->rigidbody->entry_->body : nullptr, onBodyObject);
+    const ColliderShape shape =
+        BodyFrameShape(*c, c->entry_->rigidbody ? c->entry_->rigidbody->entry_->body : nullptr, onBodyObject);
     const bool same = onBodyObject ? shape == c->entry_->fixtureShape : NearlySame(shape, c->entry_->fixtureShape);
     if (c->entry_->fixtureCount == 0 || !same) {
       if (c->entry_->staticSolid && c->entry_->fixtureCount > 0) ++staticVersion_;  // a wall changed its outline
@@ -436,9 +436,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, const ColliderShape& shape) {
     add(circle);
   };
   switch (shape.kind()) {
-    case ColliderShape::Kind::Circle:
-      addCircle(shape.a(), shape.radius());
-      break;
+    case ColliderShape::Kind::Circle: addCircle(shape.a(), shape.radius()); break;
     case ColliderShape::Kind::Capsule: {
       // Box2D has no capsule: a box between two end circles.
       const Vector2 along = shape.b() - shape.a();
@@ -468,7 +466,8 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
   if (c.entry_->ownsBody) {
     world_->DestroyBody(c.entry_->body);
   } else {
-    for (int i = 0; i < c.entry_->fixtureCount; ++i) c.entry_->body->DestroyFixture(c.entry_->fixtures[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < c.entry_->fixtureCount; ++i)
+      c.entry_->body->DestroyFixture(c.entry_->fixtures[static_cast<std::size_t>(i)]);
     if (c.entry_->rigidbody) ApplyMass(*c.entry_->rigidbody);
   }
   c.entry_->fixtureCount = 0;
@@ -549,7 +548,8 @@ void PhysicsWorld2D::FindTriggerContacts() {
     const Collider2D& a = *slots_[static_cast<std::size_t>(o.trigger)];
     const Collider2D& b = *slots_[static_cast<std::size_t>(o.other)];
     // One object never touches itself, nor one body.
-    if (a.gameObject() == b.gameObject() || (a.entry_->rigidbody && a.entry_->rigidbody == b.entry_->rigidbody)) continue;
+    if (a.gameObject() == b.gameObject() || (a.entry_->rigidbody && a.entry_->rigidbody == b.entry_->rigidbody))
+      continue;
     triggerPairs_.push_back(PairOf(a, b));
   }
   std::sort(triggerPairs_.begin(), triggerPairs_.end(),

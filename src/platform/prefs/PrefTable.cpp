@@ -99,8 +99,8 @@ std::vector<PrefTable::Change> PrefTable::Changes() const {
     const std::string& key = slot->first;
     const std::string& first = changed_.front()->first;
     shared = std::min(shared, key.size());
-    shared = size_t(std::mismatch(first.begin(), first.begin() + std::ptrdiff_t(shared), key.begin()).first -
-                    first.begin());
+    shared =
+        size_t(std::mismatch(first.begin(), first.begin() + std::ptrdiff_t(shared), key.begin()).first - first.begin());
   }
   struct Keyed {
     std::uint64_t order;

@@ -122,12 +122,9 @@ std::string SqlitePreferenceStore::Prepare() {
   if (!Exec(db_, "PRAGMA synchronous=NORMAL", error) || !Exec(db_, kSchema, error)) return error;
 
   std::vector<std::pair<sqlite3_stmt**, std::string>> statements = {
-      {&begin_, "BEGIN IMMEDIATE"},
-      {&commit_, "COMMIT"},
-      {&rollback_, "ROLLBACK"},
-      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-      {&deleteAll_, "DELETE FROM prefs"},
-      {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
+      {&begin_, "BEGIN IMMEDIATE"},       {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},           {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM prefs"}, {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
   };
   for (size_t i = 0; i < kRowsPerWrite.size(); ++i) statements.emplace_back(&writes_[i], WriteSql(kRowsPerWrite[i]));
   for (const auto& [statement, sql] : statements) {
@@ -210,7 +207,9 @@ bool SqlitePreferenceStore::Commit() {
   if (WritePending()) {
     table_.MarkCommitted();
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.gelbound) Module.gelbound.storeSaves(); });
+    EM_ASM({
+      if (Module.gelbound) Module.gelbound.storeSaves();
+    });
 #endif
     return true;
   }

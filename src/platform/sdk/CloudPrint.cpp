@@ -37,7 +37,8 @@ void PrintTable(std::ostream& out, const char* kind, const std::filesystem::path
 }  // namespace
 
 void PrintCloud(std::ostream& out, const std::filesystem::path& cloudDir) {
-  if (const auto account = ReadWholeFile((cloudDir / CloudFolderFiles::kAccount).string(), nullptr)) out << "account\t" << EscapeLine(*account) << '\n';
+  if (const auto account = ReadWholeFile((cloudDir / CloudFolderFiles::kAccount).string(), nullptr))
+    out << "account\t" << EscapeLine(*account) << '\n';
 
   const std::string prefix = std::string("savedgame\t") + kPrintedSave + "\t";
   const CloudSavedGames::Inspection save = CloudSavedGames(cloudDir).Inspect(kPrintedSave);

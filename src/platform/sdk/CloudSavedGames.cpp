@@ -169,7 +169,7 @@ bool CloudSavedGames::Wins(const Version& a, const Version& b) {
 std::filesystem::path CloudSavedGames::FolderOf(const std::string& name) const { return savesDir_ / name; }
 
 RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& folder, std::vector<Version>* current,
-                                              std::vector<Version>* superseded) const {
+                                               std::vector<Version>* superseded) const {
   std::vector<Version>& versions = *current;
   versions.clear();
   bool damaged = false;
@@ -216,8 +216,8 @@ RequestStatus CloudSavedGames::Open(const std::string& name, std::optional<Versi
   }
   for (const Version& v : superseded) MoveToKept(folder, v.id);
   if (versions.empty()) return RequestStatus::Success;
-  const auto winner = std::max_element(versions.begin(), versions.end(),
-                                       [](const Version& a, const Version& b) { return Wins(b, a); });
+  const auto winner =
+      std::max_element(versions.begin(), versions.end(), [](const Version& a, const Version& b) { return Wins(b, a); });
   std::error_code ec;
   if (versions.size() > 1) std::filesystem::create_directories(folder / kKeptFolder, ec);
   for (auto it = versions.begin(); it != versions.end(); ++it) {

@@ -51,8 +51,7 @@ class LocalInterstitialAd : public LocalAd<InterstitialAd> {
 
 class LocalRewardedAd : public LocalAd<RewardedAd> {
  public:
-  LocalRewardedAd(LocalAdverts& platform, const std::string& unitId)
-      : LocalAd(platform, AdvertKind::Rewarded, unitId) {
+  LocalRewardedAd(LocalAdverts& platform, const std::string& unitId) : LocalAd(platform, AdvertKind::Rewarded, unitId) {
     advert_->sender = this;
   }
   void AddUserEarnedRewardHandler(RewardHandler handler) override {

@@ -57,7 +57,8 @@ void LocalGameServices::RemoveLeftovers() {
   for (auto it = std::filesystem::recursive_directory_iterator(cloudDir_, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     std::error_code entryError;
-    if (it->is_directory(entryError) && !it->is_symlink(entryError)) removed += RemoveStaleTemporaryFiles(it->path().string());
+    if (it->is_directory(entryError) && !it->is_symlink(entryError))
+      removed += RemoveStaleTemporaryFiles(it->path().string());
   }
   if (removed > 0) Debug::Log("game services: removed " + std::to_string(removed) + " leftover temporary files");
 }
@@ -297,7 +298,8 @@ void LocalGameServices::ReportScore(long long score, const std::string& leaderbo
                                     std::function<void(bool)> callback) {
   const bool sent = CanReport("score", leaderboardId, catalog_.leaderboards);
   Enqueue([this, sent, score, leaderboardId, callback = std::move(callback)] {
-    const bool done = sent && RaiseInTable(cloudDir_ / CloudFolderFiles::kLeaderboards, leaderboardId, static_cast<double>(score));
+    const bool done =
+        sent && RaiseInTable(cloudDir_ / CloudFolderFiles::kLeaderboards, leaderboardId, static_cast<double>(score));
     if (callback) callback(done);
   });
 }

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/core/LineEscape.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/LocalTime.h"
@@ -58,8 +58,8 @@ std::optional<NotificationImportance> ParseImportance(std::string_view text) {
 }
 
 std::string RecordLine(std::string_view state, const NotificationRecord& r) {
-  return std::string(state) + '\t' + std::to_string(r.id) + '\t' + FormatLocalDateTime(r.notification.fireTime) +
-         '\t' + EscapeLine(r.channelId) + '\t' + EscapeLine(r.notification.title) + '\t' + EscapeLine(r.notification.text);
+  return std::string(state) + '\t' + std::to_string(r.id) + '\t' + FormatLocalDateTime(r.notification.fireTime) + '\t' +
+         EscapeLine(r.channelId) + '\t' + EscapeLine(r.notification.title) + '\t' + EscapeLine(r.notification.text);
 }
 
 std::optional<NotificationRecord> ParseRecord(const std::vector<std::string>& fields) {
@@ -103,9 +103,8 @@ void LocalNotifications::AttachTo(Engine& engine) {
 void LocalNotifications::Pump(const LocalDateTime& now) {
   const std::optional<LocalDateTime> previous = lastPump_;
   lastPump_ = now;
-  const auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(), [&](const NotificationRecord& r) {
-    return r.notification.fireTime > now;
-  });
+  const auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(),
+                                         [&](const NotificationRecord& r) { return r.notification.fireTime > now; });
   if (due == scheduled_.end()) return;
   std::sort(due, scheduled_.end(), FiresFirst);
   const bool running = previous && AddSeconds(*previous, kRunningGapSeconds) >= now;

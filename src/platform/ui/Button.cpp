@@ -10,7 +10,8 @@ namespace gelbound {
 
 bool Button::Press() {
   if (!interactable || !IsActiveAndEnabled()) return false;
-  if (!clickSound.empty()) GetEngine().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
+  if (!clickSound.empty())
+    GetEngine().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
   InvokeBindings(*this, onClick);
   return true;
 }

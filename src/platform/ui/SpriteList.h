@@ -40,7 +40,7 @@ class SpriteList : public SceneService {
  private:
   std::vector<SpriteRenderer*> sprites_;  // null where a sprite left, until the next Ordered()
   std::size_t holes_ = 0;
-  std::vector<Camera*> cameras_;          // in the scene's order
+  std::vector<Camera*> cameras_;  // in the scene's order
 };
 
 }  // namespace gelbound

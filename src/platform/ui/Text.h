@@ -7,7 +7,17 @@
 
 namespace gelbound {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // A UTF-8 text drawn in its object's rect. "\n" breaks lines; with `wrap`
 // long lines break at spaces to fit the rect's width.

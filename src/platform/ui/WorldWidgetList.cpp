@@ -10,7 +10,8 @@ void WorldWidgetList::Add(WorldWidget& widget) {
   SceneListEntry& entry = widget.ListEntry();
   if (entry.Listed()) return;
   // One shown again joins at the end, out of the scene's order.
-  unordered_ = unordered_ || (!widgets_.empty() && widgets_.back() && widgets_.back()->ListEntry().Sequence() > entry.Sequence());
+  unordered_ = unordered_ ||
+               (!widgets_.empty() && widgets_.back() && widgets_.back()->ListEntry().Sequence() > entry.Sequence());
   entry.SetIndex(static_cast<int>(widgets_.size()));
   widgets_.push_back(&widget);
 }
@@ -27,8 +28,9 @@ const std::vector<WorldWidget*>& WorldWidgetList::Members() {
   if (holes_ == 0 && !unordered_) return widgets_;
   std::erase(widgets_, nullptr);
   if (unordered_) {
-    std::sort(widgets_.begin(), widgets_.end(),
-              [](const WorldWidget* a, const WorldWidget* b) { return a->ListEntry().Sequence() < b->ListEntry().Sequence(); });
+    std::sort(widgets_.begin(), widgets_.end(), [](const WorldWidget* a, const WorldWidget* b) {
+      return a->ListEntry().Sequence() < b->ListEntry().Sequence();
+    });
   }
   for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->ListEntry().SetIndex(static_cast<int>(i));
   holes_ = 0;

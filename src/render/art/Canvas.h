@@ -49,7 +49,7 @@ class Canvas {
 
   int width_;
   int height_;
-  float scale_;                // pixels per unit
+  float scale_;  // pixels per unit
   bool paintPixels_;
   std::vector<Color> pixels_;  // straight alpha
   std::vector<CanvasLayer> layers_;

@@ -15,8 +15,10 @@ struct SlimeKind {
   const char* name;
   Color body;
 };
-constexpr SlimeKind kSlimes[] = {{"green", Color::Rgb(107, 214, 107)}, {"blue", Color::Rgb(90, 176, 255)},
-                                 {"red", Color::Rgb(255, 96, 96)},     {"purple", Color::Rgb(176, 112, 240)},
+constexpr SlimeKind kSlimes[] = {{"green", Color::Rgb(107, 214, 107)},
+                                 {"blue", Color::Rgb(90, 176, 255)},
+                                 {"red", Color::Rgb(255, 96, 96)},
+                                 {"purple", Color::Rgb(176, 112, 240)},
                                  {"gold", Color::Rgb(255, 200, 64)}};
 
 enum class Mood { Cute, Happy, Angry };
@@ -29,7 +31,8 @@ void Eyes(Canvas& c, float y, float spread, float size, Mood mood) {
     c.Fill(Shape::Circle(eye + Vector2{side * -size * 0.3f, -size * 0.15f}, size * 0.18f), kWhite);
     if (mood == Mood::Angry) {
       // brows low at the middle: a scowl
-      c.Fill(Shape::Segment(eye + Vector2{-side * size, -size * 0.8f}, eye + Vector2{side * size, -size * 1.6f}, 2.2f), kInk);
+      c.Fill(Shape::Segment(eye + Vector2{-side * size, -size * 0.8f}, eye + Vector2{side * size, -size * 1.6f}, 2.2f),
+             kInk);
     }
   }
 }
@@ -39,7 +42,8 @@ void Slime(Canvas& c, Color body, Mood mood, float top = 26.0f) {
   const float h = c.UnitsHigh();
   const float base = h - 12;
   c.Fill(Shape::Ellipse({50, base + 4}, 40, 7), kShadow);
-  const Shape dome = Shape::Union(Shape::Ellipse({50, base - 18}, 42, 20), Shape::Ellipse({50, (top + base) / 2}, 34, (base - top) / 2));
+  const Shape dome = Shape::Union(Shape::Ellipse({50, base - 18}, 42, 20),
+                                  Shape::Ellipse({50, (top + base) / 2}, 34, (base - top) / 2));
   c.Draw(dome, Lighten(body, 0.15f), kInk, 3.5f);
   c.Fill(Shape::Ellipse({50, base - 12}, 36, 10), Shade(body, 0.8f));
   c.Fill(Shape::Ellipse({34, top + 14}, 8, 5), kShine);
@@ -50,7 +54,9 @@ void Slime(Canvas& c, Color body, Mood mood, float top = 26.0f) {
     c.Fill(Shape::Intersection(Shape::Circle(mouth, 7), Shape::Box(mouth + Vector2{0, 5}, {8, 5})), kInk);
   } else if (mood == Mood::Angry) {
     c.Fill(Shape::Box(mouth, {11, 4}, 2), kInk);
-    for (float x : {-6.0f, 0.0f, 6.0f}) c.Fill(Shape::Polygon({mouth + Vector2{x - 2.5f, -4}, mouth + Vector2{x + 2.5f, -4}, mouth + Vector2{x, 1}}), kWhite);
+    for (float x : {-6.0f, 0.0f, 6.0f})
+      c.Fill(Shape::Polygon({mouth + Vector2{x - 2.5f, -4}, mouth + Vector2{x + 2.5f, -4}, mouth + Vector2{x, 1}}),
+             kWhite);
     c.Draw(Shape::Ellipse({20, base - 6}, 4, 7), body, kInk, 2);  // drips
     c.Draw(Shape::Ellipse({82, base - 10}, 3, 6), body, kInk, 2);
   }
@@ -59,7 +65,8 @@ void Slime(Canvas& c, Color body, Mood mood, float top = 26.0f) {
 void Crown(Canvas& c, Vector2 centre, float width) {
   const float w = width / 2;
   c.Draw(Shape::Polygon({centre + Vector2{-w, 8}, centre + Vector2{-w, -8}, centre + Vector2{-w / 2, 0},
-                         centre + Vector2{0, -12}, centre + Vector2{w / 2, 0}, centre + Vector2{w, -8}, centre + Vector2{w, 8}}),
+                         centre + Vector2{0, -12}, centre + Vector2{w / 2, 0}, centre + Vector2{w, -8},
+                         centre + Vector2{w, 8}}),
          kGold, kInk, 3);
   c.Fill(Shape::Circle(centre + Vector2{0, 2}, 3), kRarity[2]);
 }
@@ -69,7 +76,8 @@ void Octopus(Canvas& c) {
   for (int i = 0; i < 6; ++i) {
     const float x = 18 + i * 12.8f;
     const float sway = (i % 2 ? 6.0f : -6.0f);
-    c.Draw(Shape::Union(Shape::Segment({x, 58}, {x + sway, 80}, 6), Shape::Segment({x + sway, 80}, {x - sway * 0.5f, 92}, 4.5f)),
+    c.Draw(Shape::Union(Shape::Segment({x, 58}, {x + sway, 80}, 6),
+                        Shape::Segment({x + sway, 80}, {x - sway * 0.5f, 92}, 4.5f)),
            Shade(body, 0.9f), kInk, 3);
   }
   c.Draw(Shape::Ellipse({50, 42}, 36, 30), body, kInk, 3.5f);
@@ -91,7 +99,8 @@ void Ghost(Canvas& c) {
 void Hero(Canvas& c, int klass) {
   const Color robe[3] = {kCloth, Color::Rgb(60, 140, 70), Color::Rgb(190, 60, 56)};
   c.Fill(Shape::Ellipse({50, 92}, 30, 6), kShadow);
-  if (klass == 1) c.Draw(Shape::Intersection(Shape::Ring({64, 58}, 28, 5), Shape::Box({86, 58}, {12, 30})), kWood, kInk, 2);
+  if (klass == 1)
+    c.Draw(Shape::Intersection(Shape::Ring({64, 58}, 28, 5), Shape::Box({86, 58}, {12, 30})), kWood, kInk, 2);
   c.Draw(Shape::Polygon({{28, 90}, {34, 56}, {66, 56}, {72, 90}}), robe[klass], kInk);
   c.Fill(Shape::Box({50, 76}, {20, 3}), klass == 0 ? kGold : kLeather);
   c.Draw(Shape::Circle({50, 44}, 18), kSkin, kInk);
@@ -148,7 +157,8 @@ void Biter(Canvas& c, Color body, bool open) {
 
 void Puddle(Canvas& c, Color body) {
   // Flat and wide: it slides through the crowd.
-  c.Draw(Shape::Union(Shape::Ellipse({50, 70}, 46, 18), Shape::Ellipse({50, 58}, 26, 16)), WithAlpha(body, 0.85f), kInk, 3);
+  c.Draw(Shape::Union(Shape::Ellipse({50, 70}, 46, 18), Shape::Ellipse({50, 58}, 26, 16)), WithAlpha(body, 0.85f), kInk,
+         3);
   for (Vector2 p : {Vector2{14, 78}, Vector2{86, 74}, Vector2{30, 88}}) c.Draw(Shape::Circle(p, 5), body, kInk, 2);
   c.Fill(Shape::Ellipse({40, 52}, 7, 3), kShine);
   Eyes(c, 60, 10, 6, Mood::Cute);
@@ -229,7 +239,8 @@ void AddCreatureArt(PictureBook& book) {
   book.Add("boss/3", 192, Ghost);
   // The application icon: the green slime, happy to see you.
   book.Add("icon", 256, [](Canvas& c) { Slime(c, kSlimes[0].body, Mood::Happy); });
-  for (int klass = 0; klass < 3; ++klass) book.Add("class/" + std::to_string(klass), 128, [klass](Canvas& c) { Hero(c, klass); });
+  for (int klass = 0; klass < 3; ++klass)
+    book.Add("class/" + std::to_string(klass), 128, [klass](Canvas& c) { Hero(c, klass); });
 }
 
 }  // namespace gelbound

@@ -27,11 +27,8 @@ void Gem(Canvas& c, Vector2 centre, float size, Color colour, int cut) {
       outline = Shape::Polygon({centre + Vector2{0, -size}, centre + Vector2{size, -size * 0.2f},
                                 centre + Vector2{0, size * 1.1f}, centre + Vector2{-size, -size * 0.2f}});
       break;
-    case 3:
-      outline = Shape::Star(centre, size * 1.15f, size * 0.55f, 5);
-      break;
-    default:
-      break;
+    case 3: outline = Shape::Star(centre, size * 1.15f, size * 0.55f, 5); break;
+    default: break;
   }
   c.Draw(outline, Shade(colour, 0.75f), kInk, 2.5f);
   c.Fill(outline.Grown(-size * 0.28f), Lighten(colour, 0.25f));
@@ -63,8 +60,18 @@ void Helmet(Canvas& c, int rarity) {
 void Armour(Canvas& c, int rarity) {
   const Color metal = rarity == 3 ? kGold : kSteel;
   const Color body = rarity == 0 ? kLeather : metal;
-  const Shape chest = Shape::Polygon({{30, 22}, {42, 26}, {58, 26}, {70, 22}, {84, 34}, {76, 46}, {70, 42},
-                                      {70, 82}, {30, 82}, {30, 42}, {24, 46}, {16, 34}});
+  const Shape chest = Shape::Polygon({{30, 22},
+                                      {42, 26},
+                                      {58, 26},
+                                      {70, 22},
+                                      {84, 34},
+                                      {76, 46},
+                                      {70, 42},
+                                      {70, 82},
+                                      {30, 82},
+                                      {30, 42},
+                                      {24, 46},
+                                      {16, 34}});
   c.Draw(chest, body, kInk);
   c.Fill(Shape::Box({50, 54}, {14, 22}, 6), Shade(body, 0.85f));
   c.Fill(Shape::Ellipse({38, 40}, 5, 9), kShine);
@@ -121,12 +128,18 @@ void Staff(Canvas& c, int rarity) {
 void Equipment(Canvas& c, int id) {
   const int rarity = id % 4;
   Frame(c, rarity);
-  if (id < 4) Helmet(c, rarity);
-  else if (id < 8) Armour(c, rarity);
-  else if (id < 12) Amulet(c, rarity);
-  else if (id < 16) Sword(c, rarity);
-  else if (id < 20) Bow(c, rarity);
-  else Staff(c, rarity);
+  if (id < 4)
+    Helmet(c, rarity);
+  else if (id < 8)
+    Armour(c, rarity);
+  else if (id < 12)
+    Amulet(c, rarity);
+  else if (id < 16)
+    Sword(c, rarity);
+  else if (id < 20)
+    Bow(c, rarity);
+  else
+    Staff(c, rarity);
 }
 
 void Material(Canvas& c, int id) {
@@ -157,7 +170,8 @@ void Material(Canvas& c, int id) {
       c.Fill(Shape::Segment({50, 86}, {56, 14}, 1.5f), kInk);
       break;
     case 5:  // hide
-      c.Draw(Shape::Polygon({{22, 30}, {40, 22}, {60, 26}, {80, 20}, {76, 50}, {82, 78}, {56, 74}, {36, 82}, {20, 70}, {26, 50}}),
+      c.Draw(Shape::Polygon(
+                 {{22, 30}, {40, 22}, {60, 26}, {80, 20}, {76, 50}, {82, 78}, {56, 74}, {36, 82}, {20, 70}, {26, 50}}),
              kLeather, kInk);
       c.Fill(Shape::Circle({44, 46}, 4), Shade(kLeather, 0.7f));
       c.Fill(Shape::Circle({60, 58}, 3), Shade(kLeather, 0.7f));
@@ -174,9 +188,11 @@ void Material(Canvas& c, int id) {
       c.Fill(Shape::Ring({74, 44}, 5, 1.5f), kWoodDark);
       break;
     default:  // magic dust
-      c.Draw(Shape::Union(Shape::Circle({50, 60}, 24), Shape::Box({50, 34}, {10, 8}, 3)), Color::Rgb(150, 90, 210), kInk);
+      c.Draw(Shape::Union(Shape::Circle({50, 60}, 24), Shape::Box({50, 34}, {10, 8}, 3)), Color::Rgb(150, 90, 210),
+             kInk);
       c.Fill(Shape::Box({50, 38}, {12, 2}), kGold);
-      for (Vector2 p : {Vector2{26, 24}, Vector2{76, 30}, Vector2{72, 80}}) c.Fill(Shape::Star(p, 7, 2.5f, 4), kHighlight);
+      for (Vector2 p : {Vector2{26, 24}, Vector2{76, 30}, Vector2{72, 80}})
+        c.Fill(Shape::Star(p, 7, 2.5f, 4), kHighlight);
       break;
   }
 }
@@ -210,8 +226,10 @@ void AddPickups(PictureBook& book) {
 }  // namespace
 
 void AddItemArt(PictureBook& book) {
-  for (int id = 0; id < 24; ++id) book.Add("equipment/" + std::to_string(id), kIconSize, [id](Canvas& c) { Equipment(c, id); });
-  for (int id = 0; id < 9; ++id) book.Add("resource/" + std::to_string(id), kIconSize, [id](Canvas& c) { Material(c, id); });
+  for (int id = 0; id < 24; ++id)
+    book.Add("equipment/" + std::to_string(id), kIconSize, [id](Canvas& c) { Equipment(c, id); });
+  for (int id = 0; id < 9; ++id)
+    book.Add("resource/" + std::to_string(id), kIconSize, [id](Canvas& c) { Material(c, id); });
   for (int r = 0; r < 4; ++r) {
     book.Add("resource/" + std::to_string(9 + r), kIconSize, [r](Canvas& c) {
       c.Fill(Shape::Circle({50, 50}, 40), WithAlpha(kRarity[r], 0.25f));
@@ -227,7 +245,8 @@ void AddItemArt(PictureBook& book) {
       c.Fill(Shape::Box({50, 50}, {41, 41}, 8), WithAlpha(Shade(kPanel, 0.9f), 0.7f));
     });
   }
-  for (int kind = 0; kind < 3; ++kind) book.Add("potion/" + std::to_string(kind), 96, [kind](Canvas& c) { Potion(c, kind); });
+  for (int kind = 0; kind < 3; ++kind)
+    book.Add("potion/" + std::to_string(kind), 96, [kind](Canvas& c) { Potion(c, kind); });
   AddPickups(book);
 }
 

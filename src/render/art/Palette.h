@@ -61,7 +61,9 @@ constexpr Color Shade(Color c, float f) {
   return {clamp(c.r * f), clamp(c.g * f), clamp(c.b * f), c.a};
 }
 // `c` blended towards white by t.
-constexpr Color Lighten(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
+constexpr Color Lighten(Color c, float t) {
+  return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
 constexpr Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 }  // namespace gelbound::palette

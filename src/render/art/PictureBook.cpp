@@ -24,7 +24,9 @@ Picture Hurt(const Picture& base) {
     const float b = (p & 0xFF) / 255.0f;
     const float light = 0.3f * r + 0.59f * g + 0.11f * b;
     if (a == 0 || light < 0.22f) continue;
-    const auto blend = [](float v, float to) { return static_cast<std::uint32_t>((v + (to - v) * 0.7f) * 255.0f + 0.5f); };
+    const auto blend = [](float v, float to) {
+      return static_cast<std::uint32_t>((v + (to - v) * 0.7f) * 255.0f + 0.5f);
+    };
     p = (a << 24) | (blend(r, 1.0f) << 16) | (blend(g, 0.45f) << 8) | blend(b, 0.42f);
   }
   return hurt;

@@ -92,7 +92,8 @@ Shape Shape::Polygon(std::vector<Vector2> points) {
 
 Shape Shape::Ring(Vector2 centre, float radius, float thickness) {
   return {[=](Vector2 p) { return std::abs((p - centre).Magnitude() - radius) - thickness / 2; },
-          centre - Vector2{radius + thickness, radius + thickness}, centre + Vector2{radius + thickness, radius + thickness}};
+          centre - Vector2{radius + thickness, radius + thickness},
+          centre + Vector2{radius + thickness, radius + thickness}};
 }
 
 Shape Shape::Star(Vector2 centre, float outer, float inner, int points, float turnDegrees) {

@@ -32,9 +32,8 @@ struct CellCase {
   int edges[4];
 };
 constexpr CellCase kCases[16] = {
-    {0, {}},           {1, {3, 0}},       {1, {0, 1}}, {1, {3, 1}}, {1, {1, 2}}, {2, {3, 0, 1, 2}},
-    {1, {0, 2}},       {1, {3, 2}},       {1, {2, 3}}, {1, {0, 2}}, {2, {0, 1, 2, 3}}, {1, {1, 2}},
-    {1, {3, 1}},       {1, {0, 1}},       {1, {3, 0}}, {0, {}},
+    {0, {}},     {1, {3, 0}}, {1, {0, 1}},       {1, {3, 1}}, {1, {1, 2}}, {2, {3, 0, 1, 2}}, {1, {0, 2}}, {1, {3, 2}},
+    {1, {2, 3}}, {1, {0, 2}}, {2, {0, 1, 2, 3}}, {1, {1, 2}}, {1, {3, 1}}, {1, {0, 1}},       {1, {3, 0}}, {0, {}},
 };
 
 float Distance(Vector2 p, Vector2 a, Vector2 b) {
@@ -127,8 +126,8 @@ std::vector<std::vector<Vector2>> TraceOutlines(const Shape& shape, Vector2 min,
   };
   for (int j = 0; j + 1 < grid.rows; ++j) {
     for (int i = 0; i + 1 < grid.columns; ++i) {
-      const int corners = (value(i, j) < 0) | (value(i + 1, j) < 0) << 1 | (value(i + 1, j + 1) < 0) << 2 |
-                          (value(i, j + 1) < 0) << 3;
+      const int corners =
+          (value(i, j) < 0) | (value(i + 1, j) < 0) << 1 | (value(i + 1, j + 1) < 0) << 2 | (value(i, j + 1) < 0) << 3;
       CellCase cell = kCases[corners];
       if (cell.count == 2 && shape.distance(at(i, j) + Vector2{step / 2, step / 2}) < 0) {
         cell = kCases[corners == 5 ? 10 : 5];  // the centre is inside: the diagonal corners meet

@@ -34,9 +34,7 @@ void AddIcons(PictureBook& book) {
     c.Draw(Shape::Polygon({{50, 8}, {74, 36}, {50, 92}, {26, 36}}), Color::Rgb(170, 120, 255), kInk, 5);
     c.Fill(Shape::Polygon({{50, 16}, {62, 36}, {50, 76}}), Color::Rgb(214, 190, 255));
   });
-  Icon(book, "ui/xp", [](Canvas& c) {
-    c.Draw(Shape::Star({50, 52}, 44, 20, 5), Color::Rgb(110, 240, 190), kInk, 5);
-  });
+  Icon(book, "ui/xp", [](Canvas& c) { c.Draw(Shape::Star({50, 52}, 44, 20, 5), Color::Rgb(110, 240, 190), kInk, 5); });
   Icon(book, "ui/heart", [](Canvas& c) {
     const Shape heart = Shape::Union(Shape::Union(Shape::Circle({34, 38}, 20), Shape::Circle({66, 38}, 20)),
                                      Shape::Polygon({{16, 46}, {84, 46}, {50, 88}}));
@@ -60,8 +58,12 @@ void AddIcons(PictureBook& book) {
     c.Fill(Shape::Union(Shape::Segment({22, 22}, {78, 78}, 12), Shape::Segment({78, 22}, {22, 78}, 12)), kInk);
     c.Fill(Shape::Union(Shape::Segment({22, 22}, {78, 78}, 7), Shape::Segment({78, 22}, {22, 78}, 7)), kPotion[0]);
   });
-  Icon(book, "ui/arrow/left", [](Canvas& c) { c.Draw(Shape::Polygon({{70, 12}, {70, 88}, {20, 50}}), kWhite, kInk, 5); });
-  Icon(book, "ui/arrow/right", [](Canvas& c) { c.Draw(Shape::Polygon({{30, 12}, {80, 50}, {30, 88}}), kWhite, kInk, 5); });
+  Icon(book, "ui/arrow/left", [](Canvas& c) {
+    c.Draw(Shape::Polygon({{70, 12}, {70, 88}, {20, 50}}), kWhite, kInk, 5);
+  });
+  Icon(book, "ui/arrow/right", [](Canvas& c) {
+    c.Draw(Shape::Polygon({{30, 12}, {80, 50}, {30, 88}}), kWhite, kInk, 5);
+  });
   Icon(book, "ui/pause", [](Canvas& c) {
     c.Draw(Shape::Box({34, 50}, {10, 34}, 4), kWhite, kInk, 5);
     c.Draw(Shape::Box({66, 50}, {10, 34}, 4), kWhite, kInk, 5);
@@ -114,8 +116,8 @@ void AddChoicePictures(PictureBook& book) {
       c.Fill(Shape::Ring(base, 26, 3), WithAlpha(kWhite, 0.75f));
       const Vector2 handle = kind == 2 ? base + Vector2{22, -16} : base + Vector2{10, -8};
       c.Fill(Shape::Circle(handle, 11), kWhite);
-      if (kind == 0) c.Fill(Shape::Circle({50, 22}, 5), kHighlight);  // the pin
-      if (kind == 1) c.Fill(Shape::Ring({70, 26}, 9, 2), WithAlpha(kHighlight, 0.8f));  // where a thumb lands
+      if (kind == 0) c.Fill(Shape::Circle({50, 22}, 5), kHighlight);                      // the pin
+      if (kind == 1) c.Fill(Shape::Ring({70, 26}, 9, 2), WithAlpha(kHighlight, 0.8f));    // where a thumb lands
       if (kind == 2) c.Fill(Shape::Polygon({{80, 16}, {84, 30}, {70, 24}}), kHighlight);  // the base follows
     });
   }
@@ -124,23 +126,27 @@ void AddChoicePictures(PictureBook& book) {
 }  // namespace
 
 void AddUiArt(PictureBook& book) {
-  book.Add("ui/panel", kFrameSize, kFrameSize,
-           [](Canvas& c) { Frame(c, Shade(kPanel, 1.15f), Shade(kPanel, 0.9f), kPanelEdge, 14); }, kFrameBorder);
-  book.Add("ui/button", kFrameSize, kFrameSize,
-           [](Canvas& c) {
-             Frame(c, Lighten(kButton, 0.15f), Shade(kButton, 0.85f), kButtonEdge, 16);
-             c.Fill(Shape::Box({50, 88}, {40, 4}, 2), WithAlpha(kButtonEdge, 0.8f));
-           },
-           kFrameBorder);
-  book.Add("ui/field", kFrameSize, kFrameSize, [](Canvas& c) { Frame(c, kField, Shade(kField, 0.92f), kPanelEdge, 10); },
-           kFrameBorder);
-  book.Add("ui/frame", kFrameSize, kFrameSize,
-           [](Canvas& c) {
-             const Shape box = Shape::Box({50, 50}, {46, 46}, 12);
-             c.Fill(Shape::Subtract(box.Grown(2), box.Grown(-6)), kInk);
-             c.Fill(Shape::Subtract(box, box.Grown(-4)), kWhite);
-           },
-           kFrameBorder);
+  book.Add(
+      "ui/panel", kFrameSize, kFrameSize,
+      [](Canvas& c) { Frame(c, Shade(kPanel, 1.15f), Shade(kPanel, 0.9f), kPanelEdge, 14); }, kFrameBorder);
+  book.Add(
+      "ui/button", kFrameSize, kFrameSize,
+      [](Canvas& c) {
+        Frame(c, Lighten(kButton, 0.15f), Shade(kButton, 0.85f), kButtonEdge, 16);
+        c.Fill(Shape::Box({50, 88}, {40, 4}, 2), WithAlpha(kButtonEdge, 0.8f));
+      },
+      kFrameBorder);
+  book.Add(
+      "ui/field", kFrameSize, kFrameSize, [](Canvas& c) { Frame(c, kField, Shade(kField, 0.92f), kPanelEdge, 10); },
+      kFrameBorder);
+  book.Add(
+      "ui/frame", kFrameSize, kFrameSize,
+      [](Canvas& c) {
+        const Shape box = Shape::Box({50, 50}, {46, 46}, 12);
+        c.Fill(Shape::Subtract(box.Grown(2), box.Grown(-6)), kInk);
+        c.Fill(Shape::Subtract(box, box.Grown(-4)), kWhite);
+      },
+      kFrameBorder);
   book.Add("joystick/base", 256, [](Canvas& c) {
     c.Fill(Shape::Circle({50, 50}, 48), WithAlpha(kNight, 0.45f));
     c.Fill(Shape::Ring({50, 50}, 46, 3), WithAlpha(kWhite, 0.7f));

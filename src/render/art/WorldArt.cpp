@@ -42,9 +42,10 @@ void Leaf(Canvas& c, Vector2 centre, float size, Color colour) {
 }
 
 void Drop(Canvas& c, Vector2 centre, float size, Color colour) {
-  const Shape drop = Shape::Union(Shape::Circle(centre + Vector2{0, size * 0.3f}, size * 0.65f),
-                                  Shape::Polygon({centre + Vector2{-size * 0.6f, size * 0.1f}, centre + Vector2{0, -size},
-                                                  centre + Vector2{size * 0.6f, size * 0.1f}}));
+  const Shape drop =
+      Shape::Union(Shape::Circle(centre + Vector2{0, size * 0.3f}, size * 0.65f),
+                   Shape::Polygon({centre + Vector2{-size * 0.6f, size * 0.1f}, centre + Vector2{0, -size},
+                                   centre + Vector2{size * 0.6f, size * 0.1f}}));
   c.Draw(drop, colour, kInk);
   c.Fill(Shape::Ellipse(centre + Vector2{-size * 0.25f, size * 0.2f}, size * 0.12f, size * 0.22f), kShine);
 }
@@ -52,7 +53,8 @@ void Drop(Canvas& c, Vector2 centre, float size, Color colour) {
 void Bolt(Canvas& c, Vector2 centre, float size, Color colour) {
   const float s = size / 40.0f;
   std::vector<Vector2> pts;
-  for (Vector2 p : {Vector2{8, -40}, Vector2{-18, 6}, Vector2{0, 6}, Vector2{-8, 40}, Vector2{20, -8}, Vector2{2, -8}, Vector2{14, -40}}) {
+  for (Vector2 p : {Vector2{8, -40}, Vector2{-18, 6}, Vector2{0, 6}, Vector2{-8, 40}, Vector2{20, -8}, Vector2{2, -8},
+                    Vector2{14, -40}}) {
     pts.push_back(centre + p * s);
   }
   c.Draw(Shape::Polygon(pts), colour, kInk);
@@ -116,7 +118,8 @@ void Flagstones(Canvas& c) {
       c.Fill(Shape::Box(at + Vector2{-4, -6}, {4, 1.2f}, 0.6f), Color::Rgb(86, 89, 106));
     }
   }
-  for (Vector2 p : {Vector2{20, 60}, Vector2{70, 30}, Vector2{44, 88}}) c.Fill(Shape::Segment(p, p + Vector2{6, 3}, 0.7f), Color::Rgb(40, 42, 52));
+  for (Vector2 p : {Vector2{20, 60}, Vector2{70, 30}, Vector2{44, 88}})
+    c.Fill(Shape::Segment(p, p + Vector2{6, 3}, 0.7f), Color::Rgb(40, 42, 52));
 }
 
 void Meadow(Canvas& c) {
@@ -145,19 +148,22 @@ void SpecialAttack(Canvas& c, int element) {
     case 1:  // a frost nova
       c.Fill(Shape::Circle({50, 50}, 46), WithAlpha(colour, 0.3f));
       for (int i = 0; i < 8; ++i) {
-        c.Draw(Shape::Polygon({Polar({50, 50}, 12, i * 45.0f - 12), Polar({50, 50}, 46, i * 45.0f), Polar({50, 50}, 12, i * 45.0f + 12)}),
+        c.Draw(Shape::Polygon({Polar({50, 50}, 12, i * 45.0f - 12), Polar({50, 50}, 46, i * 45.0f),
+                               Polar({50, 50}, 12, i * 45.0f + 12)}),
                Lighten(colour, 0.3f), kInk, 1.5f);
       }
       break;
     case 2:  // thorns
       for (int i = 0; i < 10; ++i) {
-        c.Draw(Shape::Polygon({Polar({50, 50}, 20, i * 36.0f - 10), Polar({50, 50}, 47, i * 36.0f + 8), Polar({50, 50}, 20, i * 36.0f + 10)}),
+        c.Draw(Shape::Polygon({Polar({50, 50}, 20, i * 36.0f - 10), Polar({50, 50}, 47, i * 36.0f + 8),
+                               Polar({50, 50}, 20, i * 36.0f + 10)}),
                colour, kInk, 2);
       }
       c.Fill(Shape::Circle({50, 50}, 20), WithAlpha(Shade(colour, 0.6f), 0.6f));
       break;
     case 3:  // a whirlpool
-      for (int i = 0; i < 4; ++i) c.Fill(Shape::Ring({50, 50}, 12.0f + i * 10, 4), WithAlpha(Lighten(colour, i * 0.15f), 0.85f - i * 0.15f));
+      for (int i = 0; i < 4; ++i)
+        c.Fill(Shape::Ring({50, 50}, 12.0f + i * 10, 4), WithAlpha(Lighten(colour, i * 0.15f), 0.85f - i * 0.15f));
       break;
     default:  // a crackling ring
       c.Fill(Shape::Ring({50, 50}, 36, 6), WithAlpha(colour, 0.7f));
@@ -167,13 +173,17 @@ void SpecialAttack(Canvas& c, int element) {
 }
 
 void AddProjectiles(PictureBook& book) {
-  for (int e = 0; e < 5; ++e) book.Add("projectile/" + std::to_string(e), 64, [e](Canvas& c) { ElementProjectile(c, e); });
+  for (int e = 0; e < 5; ++e)
+    book.Add("projectile/" + std::to_string(e), 64, [e](Canvas& c) { ElementProjectile(c, e); });
   book.Add("projectile/arrow", 64, [](Canvas& c) {
     c.Draw(Shape::Segment({14, 50}, {76, 50}, 2.5f), kWood, kInk, 2);
     c.Draw(Shape::Polygon({{72, 40}, {92, 50}, {72, 60}}), kSteel, kInk, 2);
     c.Draw(Shape::Polygon({{8, 40}, {24, 50}, {8, 60}, {16, 50}}), kWhite, kInk, 2);
   });
-  book.Add("projectile/magic", 64, [](Canvas& c) { ElementProjectile(c, 1); c.Fill(Shape::Star({70, 50}, 10, 4, 4), kWhite); });
+  book.Add("projectile/magic", 64, [](Canvas& c) {
+    ElementProjectile(c, 1);
+    c.Fill(Shape::Star({70, 50}, 10, 4, 4), kWhite);
+  });
   book.Add("projectile/slash", 96, [](Canvas& c) {
     const Shape crescent = Shape::Subtract(Shape::Circle({40, 50}, 44), Shape::Circle({28, 50}, 42));
     c.Fill(crescent.Grown(2), WithAlpha(kInk, 0.6f));
@@ -224,7 +234,8 @@ void AddAcid(PictureBook& book) {
     for (int i = 0; i < 6; ++i) c.Draw(Shape::Circle(Polar({50, 50}, 30, i * 60.0f), 9), kAcid, kInk, 3);
   });
   book.Add("effect/splat", 96, [](Canvas& c) {
-    for (int i = 0; i < 5; ++i) c.Fill(Shape::Circle(Polar({50, 50}, 26 + (i % 2) * 12, i * 72.0f + 10), 7), WithAlpha(kWhite, 0.7f));
+    for (int i = 0; i < 5; ++i)
+      c.Fill(Shape::Circle(Polar({50, 50}, 26 + (i % 2) * 12, i * 72.0f + 10), 7), WithAlpha(kWhite, 0.7f));
     c.Fill(Shape::Ring({50, 50}, 24, 5), WithAlpha(kWhite, 0.6f));
   });
 }
@@ -265,7 +276,8 @@ void AddEffects(PictureBook& book) {
     c.Draw(Shape::Polygon({{50, 14}, {76, 46}, {60, 46}, {60, 82}, {40, 82}, {40, 46}, {24, 46}}), kHighlight, kInk);
   });
   book.Add("effect/spawn", 128, [](Canvas& c) {
-    for (int i = 0; i < 4; ++i) c.Fill(Shape::Ring({50, 50}, 14.0f + i * 10, 5), WithAlpha(Color::Rgb(170, 120, 255), 0.9f - i * 0.2f));
+    for (int i = 0; i < 4; ++i)
+      c.Fill(Shape::Ring({50, 50}, 14.0f + i * 10, 5), WithAlpha(Color::Rgb(170, 120, 255), 0.9f - i * 0.2f));
   });
   for (int e = 0; e < 5; ++e) book.Add("effect/" + std::to_string(e), 192, [e](Canvas& c) { SpecialAttack(c, e); });
 }

@@ -76,7 +76,8 @@ void BuildCrowdDemoScene(Scene& scene) {
     GameObject* slime = scene.CreateObject("Slime");
     slime->tag = "Enemy";
     slime->layer = PhysicsLayer::Enemy;
-    slime->transform.localPosition = {Random::Range(-kHalfWidth + 2, kHalfWidth - 2), Random::Range(-kHalfHeight + 2, -2.0f)};
+    slime->transform.localPosition = {Random::Range(-kHalfWidth + 2, kHalfWidth - 2),
+                                      Random::Range(-kHalfHeight + 2, -2.0f)};
     slime->AddComponent<Rigidbody2D>();
     slime->AddComponent<CircleCollider2D>()->radius = 0.35f;
     auto* agent = slime->AddComponent<NavAgent>();

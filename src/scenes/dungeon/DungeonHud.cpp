@@ -62,8 +62,8 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   exit.EndPanelRewards = panel;
   exit.Inv_Eq = RewardCell(scene, "Inv_Eq", false);
   exit.Inv_Res = RewardCell(scene, "Inv_Res", true);
-  AddButton(scene, window, "GoToMenu", {(kRewardWindow.x - 300) / 2, kRewardWindow.y - kTap - 20, 300, kTap}, "To the menu",
-            "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
+  AddButton(scene, window, "GoToMenu", {(kRewardWindow.x - 300) / 2, kRewardWindow.y - kTap - 20, 300, kTap},
+            "To the menu", "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
 }
 
 }  // namespace

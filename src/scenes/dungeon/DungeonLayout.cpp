@@ -61,7 +61,8 @@ void BuildDungeonRooms(Scene& scene, const std::vector<DungeonRoom>& rooms) {
     const Vector2 half = room.size / 2;
     AddFloor(scene, "Floor", "floor/dungeon", room.centre - half, room.centre + half, 0);
     AddWall(scene, "WallTop", {room.centre.x, room.centre.y + half.y + t / 2}, {room.size.x + 2 * t, t}, "wall/stone");
-    AddWall(scene, "WallBottom", {room.centre.x, room.centre.y - half.y - t / 2}, {room.size.x + 2 * t, t}, "wall/stone");
+    AddWall(scene, "WallBottom", {room.centre.x, room.centre.y - half.y - t / 2}, {room.size.x + 2 * t, t},
+            "wall/stone");
     SideWall(scene, room, room.centre.x - half.x - t / 2, i > 0);
     SideWall(scene, room, room.centre.x + half.x + t / 2, i + 1 < rooms.size());
     lo = {std::min(lo.x, room.centre.x - half.x), std::min(lo.y, room.centre.y - half.y)};

@@ -53,8 +53,8 @@ GameObject* ShotTemplate(Scene& scene, int cls) {
   bullet->TargetDestroyTime = look.lifetime;
   bullet->ShotSound = tpl::Sound(scene, look.clip, 0.5f);
   bullet->SetPitch = look.pitch;
-  bullet->MagicDestroy = tpl::Effect(scene, "ClassShotEnd" + std::to_string(cls), "effect/hit", 0.5f, 0.15f, arena::kShotLayer,
-                                     Color::Rgb(255, 255, 255, 200));
+  bullet->MagicDestroy = tpl::Effect(scene, "ClassShotEnd" + std::to_string(cls), "effect/hit", 0.5f, 0.15f,
+                                     arena::kShotLayer, Color::Rgb(255, 255, 255, 200));
   return shot;
 }
 

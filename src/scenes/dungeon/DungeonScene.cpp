@@ -101,7 +101,8 @@ Vector3 At(Vector2 p) { return {p.x, p.y, 0.0f}; }
 
 // An altar in the middle of its room; its trigger covers the room but for a
 // strip by each door, so the door back closes behind the player.
-Altar* BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonRun& run, const std::vector<GameObject*>& bottles) {
+Altar* BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonRun& run,
+                  const std::vector<GameObject*>& bottles) {
   const DungeonRoom& room = spec.room;
   const std::string name = "Altar" + std::to_string(index + 1);
   GameObject* object = scene.CreateObject(name);

@@ -19,8 +19,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "scenes/game/ArenaLayout.h"
-#include "scenes/game/AttackTelegraph.h"
 #include "scenes/game/ArenaTemplates.h"
+#include "scenes/game/AttackTelegraph.h"
 
 namespace gelbound {
 
@@ -42,7 +42,7 @@ struct Kind {
   Attack attack;
   float minDistance;
   float targetDistance;
-  int debuf;                // of its acid
+  int debuf;  // of its acid
   const char* acidSprite;
   bool hideCollider;
   RangeInt exp;
@@ -52,15 +52,141 @@ struct Kind {
 
 // Kind 0 is the crowd; each later kind joins five waves after the one before.
 const Kind kKinds[] = {
-    {"Slime", "slime/green/small", "", 0.8f, 3.0f, 1, Attack::Melee, 0.85f, 10, 0, "", false, {1, 2}, 1.0f, Color::Rgb(107, 214, 107, 220)},
-    {"Spitter", "enemy/spitter", "", 1.0f, 2.2f, 1, Attack::Acid, 0.9f, 8, 0, "acid/0", false, {1, 3}, 1.0f, Color::Rgb(240, 150, 60, 220)},
-    {"Biter", "enemy/biter", "enemy/biter/attack", 1.0f, 3.3f, 1, Attack::Melee, 0.95f, 10, 0, "", false, {2, 3}, 1.2f, Color::Rgb(90, 160, 240, 220)},
-    {"Puddle", "enemy/puddle", "", 1.1f, 3.6f, 1, Attack::Melee, 0.95f, 10, 0, "", true, {1, 3}, 0.8f, Color::Rgb(150, 230, 200, 220)},
-    {"Frostling", "enemy/frost", "", 1.0f, 2.0f, 1, Attack::Acid, 0.9f, 9, 1, "acid/1", false, {2, 3}, 1.2f, Color::Rgb(110, 190, 255, 220)},
-    {"Brood", "enemy/brood", "", 1.1f, 1.6f, 1, Attack::Spawner, 0.9f, 9, 0, "acid/spawn", false, {2, 4}, 1.5f, Color::Rgb(170, 110, 200, 220)},
-    {"Octopus", "enemy/octopus", "", 1.0f, 2.6f, 1, Attack::Octopus, 1.8f, 10, 0, "acid/0", false, {2, 4}, 1.2f, Color::Rgb(230, 110, 140, 220)},
-    {"Toadstool", "enemy/toxic", "", 1.0f, 2.0f, 1, Attack::Acid, 0.9f, 9, 2, "acid/2", false, {2, 3}, 1.2f, Color::Rgb(200, 60, 160, 220)},
-    {"Brute", "slime/red/large", "", 1.5f, 1.6f, 3, Attack::Melee, 1.15f, 10, 0, "", false, {4, 6}, 4.0f, Color::Rgb(255, 96, 96, 220)},
+    {"Slime",
+     "slime/green/small",
+     "",
+     0.8f,
+     3.0f,
+     1,
+     Attack::Melee,
+     0.85f,
+     10,
+     0,
+     "",
+     false,
+     {1, 2},
+     1.0f,
+     Color::Rgb(107, 214, 107, 220)},
+    {"Spitter",
+     "enemy/spitter",
+     "",
+     1.0f,
+     2.2f,
+     1,
+     Attack::Acid,
+     0.9f,
+     8,
+     0,
+     "acid/0",
+     false,
+     {1, 3},
+     1.0f,
+     Color::Rgb(240, 150, 60, 220)},
+    {"Biter",
+     "enemy/biter",
+     "enemy/biter/attack",
+     1.0f,
+     3.3f,
+     1,
+     Attack::Melee,
+     0.95f,
+     10,
+     0,
+     "",
+     false,
+     {2, 3},
+     1.2f,
+     Color::Rgb(90, 160, 240, 220)},
+    {"Puddle",
+     "enemy/puddle",
+     "",
+     1.1f,
+     3.6f,
+     1,
+     Attack::Melee,
+     0.95f,
+     10,
+     0,
+     "",
+     true,
+     {1, 3},
+     0.8f,
+     Color::Rgb(150, 230, 200, 220)},
+    {"Frostling",
+     "enemy/frost",
+     "",
+     1.0f,
+     2.0f,
+     1,
+     Attack::Acid,
+     0.9f,
+     9,
+     1,
+     "acid/1",
+     false,
+     {2, 3},
+     1.2f,
+     Color::Rgb(110, 190, 255, 220)},
+    {"Brood",
+     "enemy/brood",
+     "",
+     1.1f,
+     1.6f,
+     1,
+     Attack::Spawner,
+     0.9f,
+     9,
+     0,
+     "acid/spawn",
+     false,
+     {2, 4},
+     1.5f,
+     Color::Rgb(170, 110, 200, 220)},
+    {"Octopus",
+     "enemy/octopus",
+     "",
+     1.0f,
+     2.6f,
+     1,
+     Attack::Octopus,
+     1.8f,
+     10,
+     0,
+     "acid/0",
+     false,
+     {2, 4},
+     1.2f,
+     Color::Rgb(230, 110, 140, 220)},
+    {"Toadstool",
+     "enemy/toxic",
+     "",
+     1.0f,
+     2.0f,
+     1,
+     Attack::Acid,
+     0.9f,
+     9,
+     2,
+     "acid/2",
+     false,
+     {2, 3},
+     1.2f,
+     Color::Rgb(200, 60, 160, 220)},
+    {"Brute",
+     "slime/red/large",
+     "",
+     1.5f,
+     1.6f,
+     3,
+     Attack::Melee,
+     1.15f,
+     10,
+     0,
+     "",
+     false,
+     {4, 6},
+     4.0f,
+     Color::Rgb(255, 96, 96, 220)},
 };
 
 struct Boss {
@@ -108,7 +234,8 @@ std::vector<Boss> Bosses() {
   };
 }
 
-GameObject* Child(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite, float size, int order) {
+GameObject* Child(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite, float size,
+                  int order) {
   GameObject* child = scene.CreateObject(name, parent);
   if (!sprite.empty()) AddPicture(child, sprite, size, arena::kBodyLayer, order);
   return child;
@@ -130,8 +257,8 @@ Slider* HealthBar(Scene& scene, GameObject* enemy, float width, float above, Col
 
 // The common body of every enemy: a pushable body with a capsule, a
 // navigation agent, the body and hurt pictures, the aim pivot, a health bar.
-MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, float size, float mass, const EnemyCommons& commons,
-              Color deathTint) {
+MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, float size, float mass,
+              const EnemyCommons& commons, Color deathTint) {
   GameObject* enemy = scene.CreateTemplate(name);
   enemy->tag = "Enemy";
   enemy->layer = PhysicsLayer::Enemy;
@@ -153,7 +280,8 @@ MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, 
   mob->SoundDamage = commons.hitSound;
   mob->AttackSound = commons.biteSound;
   mob->tempBullet = commons.tempBullet;
-  GameObject* death = tpl::Effect(scene, name + " remains", "effect/death", size * 1.2f, 0.6f, arena::kGroundLayer, deathTint);
+  GameObject* death =
+      tpl::Effect(scene, name + " remains", "effect/death", size * 1.2f, 0.6f, arena::kGroundLayer, deathTint);
   auto* squish = death->AddComponent<AudioSource>();
   squish->clip = NamedClip("squish");
   squish->volume = 0.6f;
@@ -212,7 +340,8 @@ MoveMob* MakeKind(Scene& scene, const Kind& kind, const EnemyCommons& commons, G
     case Attack::Octopus: {
       mob->isOctopus = true;
       const tpl::AcidLook look{kind.acidSprite, 0.36f, 4.0f, 0, 6};
-      mob->MultiAttack = tpl::Spread(scene, "Octopus ink", look, tpl::Ring(6, 30), {}, commons.acidSound, commons.acidSplash);
+      mob->MultiAttack =
+          tpl::Spread(scene, "Octopus ink", look, tpl::Ring(6, 30), {}, commons.acidSound, commons.acidSplash);
       break;
     }
   }
@@ -243,7 +372,8 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
   mob->Bullet = tpl::Acid(scene, name + " shot", shot, commons.acidSound, commons.acidSplash);
   mob->MainBullet = mob->Bullet;
   const tpl::AcidLook drop{sprite, 0.45f, 4.5f, 0, 8};
-  mob->MultiAttack = tpl::Spread(scene, name + " spread", drop, boss.angles, boss.speeds, commons.acidSound, commons.acidSplash);
+  mob->MultiAttack =
+      tpl::Spread(scene, name + " spread", drop, boss.angles, boss.speeds, commons.acidSound, commons.acidSplash);
   AimMarker(scene, *mob, boss.size * 0.6f);
   GameObject* label = scene.CreateObject("Name", mob->gameObject());
   auto* text = label->AddComponent<Text>();
@@ -279,7 +409,8 @@ EnemyRoster BuildEnemyRoster(Scene& scene, const EnemyCommons& commons) {
     roster.mobs.push_back(MakeKind(scene, kind, commons, hatchling)->gameObject());
   }
   const std::vector<Boss> bosses = Bosses();
-  for (int i = 0; i < static_cast<int>(bosses.size()); ++i) roster.bosses.push_back(MakeBoss(scene, i, bosses[i], commons)->gameObject());
+  for (int i = 0; i < static_cast<int>(bosses.size()); ++i)
+    roster.bosses.push_back(MakeBoss(scene, i, bosses[i], commons)->gameObject());
   return roster;
 }
 

@@ -10,12 +10,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "services/RewAd.h"
 #include "scenes/Advertising.h"
 #include "scenes/game/BarLabel.h"
 #include "scenes/game/SoundOnShow.h"
 #include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "services/RewAd.h"
 
 namespace gelbound {
 
@@ -32,7 +32,8 @@ constexpr Color kLevelFill = Color::Rgb(98, 206, 110);
 // The round buttons over the arena: see-through enough to keep the fight in view.
 constexpr Color kFloating = Color::Rgb(46, 52, 78, 217);
 
-Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box box, Color fill, const std::string& icon) {
+Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box box, Color fill,
+               const std::string& icon) {
   GameObject* object = AddImage(scene, parent, name, box, fill);
   auto* bar = object->AddComponent<Slider>();
   bar->maxValue = 100;
@@ -43,8 +44,8 @@ Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box bo
   auto* writer = object->AddComponent<BarLabel>();
   writer->bar = bar;
   writer->text = label;
-  AddIcon(scene, parent, name + "Icon", {box.x - box.height * 0.3f, box.y - box.height * 0.15f, box.height * 1.3f, box.height * 1.3f},
-          icon);
+  AddIcon(scene, parent, name + "Icon",
+          {box.x - box.height * 0.3f, box.y - box.height * 0.15f, box.height * 1.3f, box.height * 1.3f}, icon);
   return bar;
 }
 
@@ -54,7 +55,10 @@ GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, 
   Joystick* stick = nullptr;
   switch (kind) {
     case 0: stick = object->AddComponent<FixedJoystick>(); break;
-    case 1: stick = object->AddComponent<VariableJoystick>(); static_cast<VariableJoystick*>(stick)->mode = JoystickMode::Floating; break;
+    case 1:
+      stick = object->AddComponent<VariableJoystick>();
+      static_cast<VariableJoystick*>(stick)->mode = JoystickMode::Floating;
+      break;
     default: stick = object->AddComponent<DynamicJoystick>(); break;
   }
   stick->role = role;
@@ -73,7 +77,8 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
   hud.bufImg->gameObject()->SetActive(false);
   for (int id = 1; id <= 2; ++id) {
     GameObject* icon = AddIcon(scene, top, "DebufImg" + std::to_string(id), {440.0f + 66 * id, 14, 60, 60},
-                               "debuff/" + std::to_string(id))->gameObject();
+                               "debuff/" + std::to_string(id))
+                           ->gameObject();
     icon->SetActive(false);
     hud.debufImg.push_back(icon);
   }
@@ -87,8 +92,8 @@ void AddTopBar(Scene& scene, ArenaHud& hud) {
 void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
   constexpr float kColumn = 145.0f;
   constexpr float kWidth = kColumn * ArenaHud::kUpgrades + 40 + kTap;
-  GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250}, menu_colors::Overlay,
-                               "ui/panel");
+  GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250},
+                               menu_colors::Overlay, "ui/panel");
   panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole strip
   hud.upgradePanel = panel;
   for (int id = 0; id < ArenaHud::kUpgrades; ++id) {
@@ -100,9 +105,9 @@ void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
     hud.upgradePrices[id] = AddLabel(scene, column, "price", {0, 54, kColumn, 30}, "5 exp", 24);
     hud.upgradePrices[id]->color = kGold;
     // The caption names the number key that buys it too.
-    hud.upgradeButtons[id] = AddButton(scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap},
-                                       "+ [" + std::to_string(kUpgradeKeys[id]) + "]", "UpgradeControll.Upgrade(" + std::to_string(id) + ")",
-                                       player, menu_colors::Accent);
+    hud.upgradeButtons[id] = AddButton(
+        scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+ [" + std::to_string(kUpgradeKeys[id]) + "]",
+        "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
   }
   Button* close = AddButton(scene, panel, "Close", {kWidth - kTap - 14, (250 - kTap) / 2, kTap, kTap}, "", "", nullptr,
                             menu_colors::ButtonFace);
@@ -115,20 +120,22 @@ void AddUpgradePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
 // Above the aim thumb: the three potions and the special attack.
 void AddActionButtons(Scene& scene, ArenaHud& hud, GameObject* player) {
   for (int id = 0; id < ArenaHud::kPotions; ++id) {
-    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap}, "",
-                              "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
+    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap},
+                              "", "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
     AddIcon(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, "potion/" + std::to_string(id));
-    hud.potionCounts[id] = AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
+    hud.potionCounts[id] =
+        AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
     hud.potionCounts[id]->bold = true;
     hud.potionButtons[id] = drink->gameObject();
     drink->gameObject()->SetActive(false);
   }
-  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()", player,
-                              kFloating);
+  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()",
+                              player, kFloating);
   AddIcon(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, "ui/ultra");
 }
 
-GameObject* AddRunPanel(Scene& scene, ArenaHud& hud, const std::string& name, const std::string& heading, float height) {
+GameObject* AddRunPanel(Scene& scene, ArenaHud& hud, const std::string& name, const std::string& heading,
+                        float height) {
   GameObject* panel = AddDialog(scene, hud.canvas, name, heading, "");
   GameObject* window = DialogWindow(panel);
   auto* rect = window->GetComponent<RectTransform>();
@@ -138,18 +145,19 @@ GameObject* AddRunPanel(Scene& scene, ArenaHud& hud, const std::string& name, co
 }
 
 void AddPausePanel(Scene& scene, ArenaHud& hud, GameObject* player) {
-  hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "", "MovePlayer.PauseGame(0)",
-                              player, kFloating);
+  hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "",
+                              "MovePlayer.PauseGame(0)", player, kFloating);
   AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
-  Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "", nullptr,
-                               kFloating);
+  Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "",
+                               nullptr, kFloating);
   AddIcon(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, "effect/levelup");
   upgrades->onClick.push_back(Show(hud.upgradePanel, true));
 
   hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
   GameObject* window = DialogWindow(hud.pausePanel);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
-  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player, menu_colors::Accent);
+  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
+                             menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
   resume->cancel = true;
   AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
@@ -166,8 +174,8 @@ void AddDeathPanel(Scene& scene, ArenaHud& hud, GameObject* player, RewAd& rewAd
   text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
-  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap}, "Continue (watch an advert)", rewAd,
-                                           RewAd::kContinueReward);
+  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
+                                           "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
   hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
                                              "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
   AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
@@ -184,8 +192,10 @@ ArenaHud BuildArenaHud(Scene& scene, GameObject* player, RewAd& rewAd) {
   const Box moveZone{30, 720 - kStickSize - 30, kStickSize, kStickSize};
   const Box aimZone{1280 - kStickSize - 30, 720 - kStickSize - 30, kStickSize, kStickSize};
   for (int kind = 0; kind < ArenaHud::kJoystickKinds; ++kind) {
-    hud.moveJoysticks[kind] = AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind, JoystickRole::Move, moveZone);
-    hud.aimJoysticks[kind] = AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
+    hud.moveJoysticks[kind] =
+        AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind, JoystickRole::Move, moveZone);
+    hud.aimJoysticks[kind] =
+        AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
   }
   AddTopBar(scene, hud);
   AddUpgradePanel(scene, hud, player);

@@ -24,8 +24,8 @@ struct ArenaHud {
   Slider* health = nullptr;
   Slider* energy = nullptr;
   Text* expText = nullptr;
-  Image* bufImg = nullptr;                // hidden until a buff is chosen
-  std::vector<GameObject*> debufImg;      // debuff id k shows entry k - 1
+  Image* bufImg = nullptr;            // hidden until a buff is chosen
+  std::vector<GameObject*> debufImg;  // debuff id k shows entry k - 1
   Text* waveText = nullptr;
   Text* secondsText = nullptr;
   GameObject* upgradePanel = nullptr;
@@ -39,15 +39,15 @@ struct ArenaHud {
   GameObject* pausePanel = nullptr;
   GameObject* deathPanel = nullptr;
   Text* statistics = nullptr;
-  Button* continueButton = nullptr;    // a rewarded advert, then the run goes on
-  Button* crystalsAdButton = nullptr;  // a rewarded advert for 100 crystals, then the menu
+  Button* continueButton = nullptr;                         // a rewarded advert, then the run goes on
+  Button* crystalsAdButton = nullptr;                       // a rewarded advert for 100 crystals, then the menu
   std::array<GameObject*, kJoystickKinds> moveJoysticks{};  // by the lobby's kind: fixed, floating, dynamic
   std::array<GameObject*, kJoystickKinds> aimJoysticks{};
 };
 
 // The names of the upgrades by id, as their column shows them, with the
 // number key that buys each.
-inline constexpr std::array<const char*, ArenaHud::kUpgrades> kUpgradeNames{"Health", "Damage", "Fire rate",
+inline constexpr std::array<const char*, ArenaHud::kUpgrades> kUpgradeNames{"Health",     "Damage",     "Fire rate",
                                                                             "Shot speed", "Walk speed", "Regen"};
 inline constexpr std::array<int, ArenaHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
 

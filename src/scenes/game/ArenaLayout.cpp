@@ -39,7 +39,8 @@ SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float 
   return picture;
 }
 
-GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order) {
+GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max,
+                     int order) {
   GameObject* floor = scene.CreateObject(name);
   for (float y = min.y + kFloorTile / 2; y - kFloorTile / 2 < max.y; y += kFloorTile) {
     for (float x = min.x + kFloorTile / 2; x - kFloorTile / 2 < max.x; x += kFloorTile) {

@@ -33,7 +33,8 @@ struct ArenaLayout {
 // A world picture on `object`: `size` square, drawn on `layer` at `order`.
 SpriteRenderer* AddPicture(GameObject* object, const std::string& sprite, float size, int layer, int order);
 // A floor of square tiles covering [min, max].
-GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max, int order);
+GameObject* AddFloor(Scene& scene, const std::string& name, const std::string& sprite, Vector2 min, Vector2 max,
+                     int order);
 // A solid block tagged "Ground", drawn as a row or column of `sprite`.
 GameObject* AddWall(Scene& scene, const std::string& name, Vector2 centre, Vector2 size, const std::string& sprite);
 

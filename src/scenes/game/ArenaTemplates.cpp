@@ -61,8 +61,8 @@ GameObject* Sound(Scene& scene, const std::string& clip, float volume) {
   return sound;
 }
 
-GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds, int layer,
-                   Color tint) {
+GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
+                   int layer, Color tint) {
   GameObject* effect = scene.CreateTemplate(name);
   Picture(effect, sprite, size, layer, -1)->color = tint;
   Lifetime(effect, seconds);
@@ -136,13 +136,15 @@ std::vector<GameObject*> SpecialAttacks(Scene& scene) {
   };
   // Fire: a ring that rolls outwards; ice: a quick wide nova; poison: a
   // slow field of thorns that lingers.
-  const Attack attacks[3] = {{2.0f, 0.9f, 2.0f, 2.2f, 2.5f}, {2.0f, 0.9f, 0.5f, 3.5f, 1.4f}, {2.0f, 0.9f, 1.0f, 0.9f, 5.0f}};
+  const Attack attacks[3] = {
+      {2.0f, 0.9f, 2.0f, 2.2f, 2.5f}, {2.0f, 0.9f, 0.5f, 3.5f, 1.4f}, {2.0f, 0.9f, 1.0f, 0.9f, 5.0f}};
   std::vector<GameObject*> made;
   for (int e = 0; e < 3; ++e) {
     GameObject* attack = scene.CreateTemplate("MA_st" + std::to_string(e));
     attack->tag = "MA_death";
     attack->layer = PhysicsLayer::SpecialAttack;
-    Picture(attack, "effect/" + std::to_string(e), attacks[e].size, arena::kGroundLayer, 5)->color = Color::Rgb(255, 255, 255, 210);
+    Picture(attack, "effect/" + std::to_string(e), attacks[e].size, arena::kGroundLayer, 5)->color =
+        Color::Rgb(255, 255, 255, 210);
     Trigger(attack, attacks[e].radius);
     auto* motion = attack->AddComponent<MA_controll>();
     motion->Speed = attacks[e].speed;

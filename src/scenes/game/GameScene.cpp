@@ -9,14 +9,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
-#include "services/InterAd.h"
-#include "services/RewAd.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/Advertising.h"
 #include "scenes/game/ArenaEnemies.h"
@@ -24,6 +22,8 @@
 #include "scenes/game/ArenaLayout.h"
 #include "scenes/game/ArenaTemplates.h"
 #include "scenes/game/RunPlayer.h"
+#include "services/InterAd.h"
+#include "services/RewAd.h"
 
 namespace gelbound {
 

@@ -27,8 +27,8 @@ constexpr float kViewHalfHeight = 6.0f;
 
 // A lasting special attack: a ring carried round the player, shown by the
 // special attack and hidden again after its time.
-GameObject* LastingAttack(Scene& scene, GameObject* player, const std::string& name, const std::string& sprite, float radius,
-                          float spin) {
+GameObject* LastingAttack(Scene& scene, GameObject* player, const std::string& name, const std::string& sprite,
+                          float radius, float spin) {
   GameObject* attack = scene.CreateObject(name, player);
   attack->tag = "MA_death";
   attack->layer = PhysicsLayer::SpecialAttack;

@@ -30,9 +30,8 @@ void AddClassPicker(Scene& scene, GameObject* screen, UIdataControll& ui) {
       ->GetComponent<Image>()
       ->sprite = "ui/arrow/right";
   for (int c = 0; c < kClassCount; ++c) {
-    GameObject* marker =
-        AddImage(scene, screen, "classPicture" + std::to_string(c), {40, 130, 150, 150}, Color::White(),
-                 "class/" + std::to_string(c));
+    GameObject* marker = AddImage(scene, screen, "classPicture" + std::to_string(c), {40, 130, 150, 150},
+                                  Color::White(), "class/" + std::to_string(c));
     marker->SetActive(false);  // the start-up shows the selected class's
     ui.uiClassSelected.emplace_back(marker);
   }
@@ -40,10 +39,9 @@ void AddClassPicker(Scene& scene, GameObject* screen, UIdataControll& ui) {
 
 void AddStatButtons(Scene& scene, GameObject* screen, UIdataControll& ui) {
   for (int stat = 0; stat < kStatCount; ++stat) {
-    Button* button =
-        AddButton(scene, screen, "ButtonUpgradeStat" + std::to_string(stat),
-                  {840, kStatButtonTop + stat * kStatButtonStep, kStatButtonWidth, kStatButtonHeight}, "",
-                  "UIdataControll.UpgradeStat(" + std::to_string(stat) + ")", nullptr);
+    Button* button = AddButton(scene, screen, "ButtonUpgradeStat" + std::to_string(stat),
+                               {840, kStatButtonTop + stat * kStatButtonStep, kStatButtonWidth, kStatButtonHeight}, "",
+                               "UIdataControll.UpgradeStat(" + std::to_string(stat) + ")", nullptr);
     GameObject* object = button->gameObject();
     AddLabel(scene, object, "name", {12, 0, 232, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
              TextAnchor::MiddleLeft)
@@ -61,7 +59,8 @@ GameObject* BuildClassScreen(Scene& scene, GameObject* canvas, GameObject& contr
   AddClassPicker(scene, screen, ui);
   ui._tNickname = AddLabel(scene, screen, "nickname", {210, 140, 240, 40}, "", 24, TextAnchor::MiddleLeft);
   ui._tDungeon = AddLabel(scene, screen, "dungeon", {210, 184, 240, 40}, "", 22, TextAnchor::MiddleLeft);
-  ui._tProgressAll.emplace_back(AddLabel(scene, screen, "progress", {40, 300, 400, 190}, "", 22, TextAnchor::UpperLeft));
+  ui._tProgressAll.emplace_back(
+      AddLabel(scene, screen, "progress", {40, 300, 400, 190}, "", 22, TextAnchor::UpperLeft));
   Text* statsList = AddLabel(scene, screen, "stats", {470, 48, 350, 664}, "", 15, TextAnchor::UpperLeft);
   statsList->wrap = false;
   ui._tProgressAll.emplace_back(statsList);

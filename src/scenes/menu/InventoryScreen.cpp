@@ -71,7 +71,8 @@ GameObject* MakeResourceCell(Scene& scene, ItemsControll& items) {
 void AddWornSlots(Scene& scene, GameObject* screen, ItemsControll& items, const DetailButtons& buttons) {
   AddLabel(scene, screen, "wornTitle", {20, 44, 130, 36}, "Worn", 22);
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    GameObject* frame = AddBox(scene, screen, "Slot" + std::to_string(slot), {30, 86 + slot * 150.0f, kSlotSize, kSlotSize});
+    GameObject* frame =
+        AddBox(scene, screen, "Slot" + std::to_string(slot), {30, 86 + slot * 150.0f, kSlotSize, kSlotSize});
     Image* background = Paint(frame, ItemsControll::kGrey, "ui/frame");
     GameObject* empty = scene.CreateObject("Empty", frame);
     empty->AddComponent<RectTransform>()->Stretch(10.0f);

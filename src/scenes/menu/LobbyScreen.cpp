@@ -63,8 +63,8 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
                              binding, controllers);
   if (!picture.empty()) {
     AddIcon(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, picture);
-    AddLabel(scene, panel, name + "Name", {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26},
-             caption, 16);
+    AddLabel(scene, panel, name + "Name",
+             {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26}, caption, 16);
   }
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
@@ -88,7 +88,8 @@ void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
   AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
   AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
-  lobby.ComplexityText = AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
+  lobby.ComplexityText =
+      AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
   lobby.ComplexityText->bold = true;
   AddButton(scene, panel, "ComplexityUp", {296, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
 }
@@ -108,8 +109,8 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
   }
   for (int map = 0; map < 3; ++map) {
     for (int other = 0; other < 3; ++other) {
-      buttons[map]->onClick.push_back({other == map ? "GameObject.SetActive(true)" : "GameObject.SetActive(false)",
-                                       markers[other]});
+      buttons[map]->onClick.push_back(
+          {other == map ? "GameObject.SetActive(true)" : "GameObject.SetActive(false)", markers[other]});
     }
   }
   lobby.devMap = buttons[kDeveloperMap]->gameObject();
@@ -137,9 +138,9 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
   AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, "Element", 22, TextAnchor::MiddleLeft);
   for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
     GameObject* marker = nullptr;
-    Button* button = AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
-                               ElementPicture(element), kElementNames[element],
-                               Call("SelectElement", element), controllers, marker);
+    Button* button =
+        AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
+                  ElementPicture(element), kElementNames[element], Call("SelectElement", element), controllers, marker);
     lobby.Elements.push_back(marker);
     // LockUI[i] follows market item i.
     if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
@@ -147,15 +148,15 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
   AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, "Buff", 22, TextAnchor::MiddleLeft);
   lobby.Bufs.resize(3);
   GameObject* noBuffMarker = nullptr;
-  Button* none = AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+  Button* none =
+      AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
   none->gameObject()->GetComponentInChildren<Text>()->bold = false;  // a phone's letters need the room
   noBuffMarker->SetActive(true);
   lobby.Bufs[2] = noBuffMarker;
   for (int buff = 0; buff < static_cast<int>(kBuffNames.size()); ++buff) {
     GameObject* marker = nullptr;
     Button* button = AddChoice(scene, panel, "Buf" + std::to_string(buff), 20 + kChoiceStep * (buff + 1), 204,
-                               BuffPicture(buff), kBuffNames[buff], Call("SelectBuf", buff),
-                               controllers, marker);
+                               BuffPicture(buff), kBuffNames[buff], Call("SelectBuf", buff), controllers, marker);
     lobby.Bufs[buff] = marker;
     lobby.LockUI.push_back(button);
   }
@@ -173,8 +174,8 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
   lobby.AdsButton =
       AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
           ->gameObject();
-  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()",
-                            controllers);
+  Button* agree =
+      AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()", controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
   return play;
@@ -203,16 +204,17 @@ GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
 }  // namespace
 
 void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& screen) {
-  GameObject* quit = AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.",
-                                "ButtonQuitYes", "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo",
-                                "Stay");
+  GameObject* quit =
+      AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.", "ButtonQuitYes",
+                 "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", "Stay");
   screen.exit->onClick.push_back(Show(quit, true));
   const auto* lobby = controllers->GetComponent<LobbyManager>();
   for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
     const Link& link = kLinks[id];
-    GameObject* ask = AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), std::string("Open ") + link.caption + "?",
-                                 "This opens " + lobby->*link.address + " in your browser.", "ButtonOpenLink", "Open",
-                                 {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", "Cancel");
+    GameObject* ask =
+        AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), std::string("Open ") + link.caption + "?",
+                   "This opens " + lobby->*link.address + " in your browser.", "ButtonOpenLink", "Open",
+                   {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", "Cancel");
     screen.links[id]->onClick.push_back(Show(ask, true));
   }
 }
@@ -236,7 +238,8 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   BuildJoystickChoice(scene, choices, controllers, *lobby);
   BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {440, 290, 530, 340}, menu_colors::Panel),
                         controllers, *lobby);
-  screen.play = BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
+  screen.play =
+      BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;

@@ -15,7 +15,7 @@ struct LobbyScreen {
   Button* openSettings = nullptr;  // likewise for the settings screen
   Button* exit = nullptr;          // opens the quit confirmation
   Button* play = nullptr;
-  std::vector<Button*> links;      // each opens its link's confirmation
+  std::vector<Button*> links;  // each opens its link's confirmation
 };
 
 // The lobby, the menu's home screen: difficulty arrows and name, map,

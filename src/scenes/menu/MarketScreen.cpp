@@ -9,10 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
-#include "services/RewAd.h"
 #include "scenes/Advertising.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "services/RewAd.h"
 
 namespace gelbound {
 
@@ -64,8 +64,7 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
 
 }  // namespace
 
-GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener,
-                              RewAd& rewAd) {
+GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener, RewAd& rewAd) {
   auto* market = controllers->AddComponent<MarketControll>();
   market->SetEnabled(false);
   market->prices.assign(kMarketPrices.begin(), kMarketPrices.end());

@@ -23,7 +23,6 @@ inline constexpr std::array<int, 6> kMarketPrices{40, 80, 150, 250, 100, 200};
 // can be chosen at once.
 //
 // Pictures: "element/N", "buff/N", "pickup/crystal", "ui/frame".
-GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener,
-                              RewAd& rewAd);
+GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener, RewAd& rewAd);
 
 }  // namespace gelbound

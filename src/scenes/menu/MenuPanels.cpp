@@ -92,8 +92,9 @@ std::string Typed(const std::string& text) { return "InputField.Append(\"" + tex
 Button* AddKey(Scene& scene, GameObject* page, const std::string& name, int row, float column, float width,
                const std::string& caption, std::vector<Binding> onClick) {
   const float left = (RectTransform::kReferenceWidth - (10 * kKeyWidth + 9 * kKeyGap)) / 2;
-  Button* key = AddButton(scene, page, name, {left + column * (kKeyWidth + kKeyGap), row * (kKeyHeight + kKeyGap),
-                                              width * kKeyWidth + (width - 1) * kKeyGap, kKeyHeight},
+  Button* key = AddButton(scene, page, name,
+                          {left + column * (kKeyWidth + kKeyGap), row * (kKeyHeight + kKeyGap),
+                           width * kKeyWidth + (width - 1) * kKeyGap, kKeyHeight},
                           caption, "", nullptr);
   key->onClick = std::move(onClick);
   return key;
@@ -130,8 +131,8 @@ GameObject* AddOnScreenKeyboard(Scene& scene, GameObject* canvas, const std::str
   // taps meant for what lies beneath.
   GameObject* keyboard = AddFill(scene, canvas, name);
   Paint(keyboard, Color::Clear());
-  AddImage(scene, keyboard, "Tray", {0, kKeyboardTop, RectTransform::kReferenceWidth,
-                                     RectTransform::kReferenceHeight - kKeyboardTop},
+  AddImage(scene, keyboard, "Tray",
+           {0, kKeyboardTop, RectTransform::kReferenceWidth, RectTransform::kReferenceHeight - kKeyboardTop},
            menu_colors::Overlay);
   GameObject* lower = nullptr;
   GameObject* upper = nullptr;

@@ -56,7 +56,8 @@ void ProfileGate::Follow() {
 
 void ProfileGate::VisitRefs(RefVisitor& visit) { visit(keeper, withProfile, withoutProfile); }
 
-ProfileGate* GateOnProfile(Scene& scene, GameObject* canvas, DataControll& keeper, const std::vector<Button*>& openers) {
+ProfileGate* GateOnProfile(Scene& scene, GameObject* canvas, DataControll& keeper,
+                           const std::vector<Button*>& openers) {
   GameObject* dialog = AddConfirm(scene, canvas, "PanelNeedProfile", "No profile yet",
                                   "Sign in or register to start playing", "ButtonNeedProfileSignIn", "Sign in",
                                   {{"DataControll.ButtonLoginGoogle()", {}}}, "ButtonNeedProfileClose", "Close");

@@ -21,11 +21,12 @@ constexpr float kOpenerHeight = 56.0f;
 
 std::vector<Button*> BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
   // The openers come first, so that an open screen covers them.
-  Button* openClasses =
-      AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Classes", "", nullptr);
-  Button* openInventory =
-      AddButton(scene, canvas, "ButtonInventory", {590, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Inventory", "", nullptr);
-  Button* openShop = AddButton(scene, canvas, "ButtonShop", {760, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Shop", "", nullptr);
+  Button* openClasses = AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight},
+                                  "Classes", "", nullptr);
+  Button* openInventory = AddButton(scene, canvas, "ButtonInventory", {590, kOpenerTop, kOpenerWidth, kOpenerHeight},
+                                    "Inventory", "", nullptr);
+  Button* openShop =
+      AddButton(scene, canvas, "ButtonShop", {760, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Shop", "", nullptr);
 
   GameObject* classes = BuildClassScreen(scene, canvas, controllers);
   GameObject* inventory = BuildInventoryScreen(scene, canvas, controllers);
@@ -35,9 +36,9 @@ std::vector<Button*> BuildProgressionScreens(Scene& scene, GameObject* canvas, G
   // The start-up does not draw the class screen, and every inventory change
   // rebuilds the inventory screen: opening a screen brings it up to date.
   openClasses->onClick = {Show(classes, true), {"UIdataControll.UpdateUiStats()", nullptr}};
-  openInventory->onClick = {
-      Show(inventory, true), {"ItemsControll.UpdateUeSelectedEquipmnets()", nullptr},
-      {"ItemsControll.GetUiInventory()", nullptr}};
+  openInventory->onClick = {Show(inventory, true),
+                            {"ItemsControll.UpdateUeSelectedEquipmnets()", nullptr},
+                            {"ItemsControll.GetUiInventory()", nullptr}};
   openShop->onClick = {Show(shop, true)};
   return {openClasses, openInventory, openShop};
 }

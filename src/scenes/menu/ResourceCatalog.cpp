@@ -4,7 +4,7 @@ namespace gelbound {
 
 const std::vector<std::string>& ResourceCatalog::Names() {
   static const std::vector<std::string> names{
-      "Slime Goo", "Slime Core", "Bone",   "Fang",     "Feather", "Hide",  "Iron Ore",
+      "Slime Goo",   "Slime Core", "Bone",   "Fang",    "Feather",  "Hide",  "Iron Ore",
       "Living Wood", "Magic Dust", "Quartz", "Emerald", "Sapphire", "Amber",
   };
   return names;

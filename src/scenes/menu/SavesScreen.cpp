@@ -30,9 +30,8 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
 
 void BuildRows(Scene& scene, GameObject* window, SavesControll& saves) {
   for (int row = 0; row < SavesControll::kRowsPerPage; ++row) {
-    GameObject* object =
-        AddBox(scene, window, "Row" + std::to_string(row),
-               {20.0f, kRowTop + row * kRowHeight, kWindowWidth - 40.0f, kRowHeight - 6.0f});
+    GameObject* object = AddBox(scene, window, "Row" + std::to_string(row),
+                                {20.0f, kRowTop + row * kRowHeight, kWindowWidth - 40.0f, kRowHeight - 6.0f});
     AddLabel(scene, object, "text", {0.0f, 0.0f, kWindowWidth - 60.0f - kRestoreWidth, kRowHeight - 6.0f}, "", 16,
              TextAnchor::MiddleLeft);
     AddButton(scene, object, "ButtonRestore", {kWindowWidth - 40.0f - kRestoreWidth, 4.0f, kRestoreWidth, 48.0f},
@@ -50,16 +49,18 @@ void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   AddButton(scene, keeper.PanelMainMenu.get(), "ButtonSaves", {218.0f, 220.0f, 190.0f, 56.0f}, "Saves",
             "SavesControll.OpenSaves()", nullptr);
 
-  GameObject* window = AddWindow(scene, canvas, "PanelSaves",
-                                 {(1280.0f - kWindowWidth) / 2, (720.0f - kWindowHeight) / 2, kWindowWidth, kWindowHeight});
+  GameObject* window =
+      AddWindow(scene, canvas, "PanelSaves",
+                {(1280.0f - kWindowWidth) / 2, (720.0f - kWindowHeight) / 2, kWindowWidth, kWindowHeight});
   saves->PanelSaves = window->transform.parent()->gameObject();
   AddLabel(scene, window, "title", {20.0f, 10.0f, 400.0f, 50.0f}, "Saves", 32, TextAnchor::MiddleLeft);
   BuildRows(scene, window, *saves);
   const float footY = kWindowHeight - 70.0f;
-  AddButton(scene, window, "ButtonPreviousPage", {20.0f, footY, 160.0f, 56.0f}, "Previous", "SavesControll.PreviousPage()",
-            nullptr);
+  AddButton(scene, window, "ButtonPreviousPage", {20.0f, footY, 160.0f, 56.0f}, "Previous",
+            "SavesControll.PreviousPage()", nullptr);
   saves->pageText = AddLabel(scene, window, "pageText", {200.0f, footY, 400.0f, 56.0f}, "", 22);
-  AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, 56.0f}, "Next", "SavesControll.NextPage()", nullptr);
+  AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, 56.0f}, "Next", "SavesControll.NextPage()",
+            nullptr);
   AddButton(scene, window, "ButtonCloseSaves", {kWindowWidth - 180.0f, footY, 160.0f, 56.0f}, "Close",
             "SavesControll.CloseSaves()", nullptr)
       ->cancel = true;

@@ -48,8 +48,8 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
   AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, "Buy", 24, TextAnchor::MiddleLeft)->bold = true;
   for (int entry = 0; entry < TradeCatalogue::kEntries; ++entry) {
     const Offer offer = OfferOf(entry, items);
-    const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10),
-                  kEntryWidth, kEntryHeight};
+    const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10), kEntryWidth,
+                  kEntryHeight};
     GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), box, "",
                                    "ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr, menu_colors::Panel)
                              ->gameObject();
@@ -62,12 +62,13 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
 }
 
 void AddSellButtons(Scene& scene, GameObject* screen) {
-  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, "Sell a whole stack", 24, TextAnchor::MiddleLeft)->bold = true;
+  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, "Sell a whole stack", 24, TextAnchor::MiddleLeft)->bold =
+      true;
   for (int id = 0; id < TradeCatalogue::kSellable; ++id) {
-    GameObject* button = AddButton(scene, screen, "ButtonSell" + std::to_string(id),
-                                   {30 + id * kSellStep, 556, kSellWidth, kSellHeight}, "",
-                                   "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
-                             ->gameObject();
+    GameObject* button =
+        AddButton(scene, screen, "ButtonSell" + std::to_string(id), {30 + id * kSellStep, 556, kSellWidth, kSellHeight},
+                  "", "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
+            ->gameObject();
     AddImage(scene, button, "Image", {40, 4, 48, 48}, Color::White(), ResourceCatalog::Pictures()[id]);
     // Two lines for the longer names where a phone's letters are large.
     AddLabel(scene, button, "name", {0, 52, kSellWidth, 60}, ResourceCatalog::Names()[id], 16);

@@ -91,9 +91,10 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   std::vector<ObjectRef> buttons;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const std::size_t cell = i % 5;
-    const Box box{kLeft + (cell % 2) * (kServicesButtonWidth + kGap), kTop + (cell / 2) * (kServicesButtonHeight + kGap),
-                  kServicesButtonWidth, kServicesButtonHeight};
-    Button* button = AddButton(scene, menu, entries[i].name, box, entries[i].label, entries[i].call, nullptr, kButtonColor);
+    const Box box{kLeft + (cell % 2) * (kServicesButtonWidth + kGap),
+                  kTop + (cell / 2) * (kServicesButtonHeight + kGap), kServicesButtonWidth, kServicesButtonHeight};
+    Button* button =
+        AddButton(scene, menu, entries[i].name, box, entries[i].label, entries[i].call, nullptr, kButtonColor);
     button->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
     buttons.emplace_back(button->gameObject());
   }
@@ -113,7 +114,8 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
-  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
+  GameObject* input =
+      AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = "Nickname";
   field->characterLimit = kNicknameLimit;
@@ -176,8 +178,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
                                      "The saved game on this device could not be read. It is kept as it is.\n"
                                      "Sign in to load your cloud save instead.",
                                      &window);
-  AddFootButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save", {{"DataControll.ButtonLoginGoogle()", {}}}, 0,
-                kConfirmColor);
+  AddFootButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save", {{"DataControll.ButtonLoginGoogle()", {}}},
+                0, kConfirmColor);
   AddCloseButton(scene, unreadable, window, "ButtonCloseUnreadable", 1);
   keeper.PanelSaveUnreadable = unreadable;
 
@@ -192,7 +194,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
                              TextAnchor::UpperLeft);
     (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
   }
-  AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}}, 0);
+  AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}},
+                0);
   AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
 

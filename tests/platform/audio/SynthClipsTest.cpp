@@ -23,12 +23,12 @@ float Rms(const std::vector<float>& s) {
 TEST(SynthClips, EveryClipIsAudibleUnclippedAndAsLongAsItsSamples) {
   const SynthClips clips;
   const std::pair<const char*, std::pair<float, float>> expected[] = {
-      {"shot", {0.1f, 0.3f}},  {"hit", {0.1f, 0.3f}},    {"pickup", {0.1f, 0.4f}}, {"step", {0.03f, 0.15f}},
-      {"potion", {0.3f, 0.7f}}, {"levelUp", {0.5f, 1.2f}}, {"music", {7.9f, 8.1f}},
-      {"spit", {0.1f, 0.2f}},   {"hurt", {0.1f, 0.3f}},    {"squish", {0.1f, 0.3f}}, {"defeat", {1.0f, 1.4f}},
-      {"ultra", {0.5f, 0.7f}},  {"battleMusic", {6.3f, 6.5f}},
-      {"shot/fire", {0.1f, 0.2f}}, {"shot/ice", {0.1f, 0.2f}}, {"shot/poison", {0.1f, 0.2f}},
-      {"shot/water", {0.1f, 0.2f}}, {"shot/lightning", {0.1f, 0.2f}},
+      {"shot", {0.1f, 0.3f}},        {"hit", {0.1f, 0.3f}},        {"pickup", {0.1f, 0.4f}},
+      {"step", {0.03f, 0.15f}},      {"potion", {0.3f, 0.7f}},     {"levelUp", {0.5f, 1.2f}},
+      {"music", {7.9f, 8.1f}},       {"spit", {0.1f, 0.2f}},       {"hurt", {0.1f, 0.3f}},
+      {"squish", {0.1f, 0.3f}},      {"defeat", {1.0f, 1.4f}},     {"ultra", {0.5f, 0.7f}},
+      {"battleMusic", {6.3f, 6.5f}}, {"shot/fire", {0.1f, 0.2f}},  {"shot/ice", {0.1f, 0.2f}},
+      {"shot/poison", {0.1f, 0.2f}}, {"shot/water", {0.1f, 0.2f}}, {"shot/lightning", {0.1f, 0.2f}},
   };
   ASSERT_EQ(clips.All().size(), std::size(expected));
   for (const auto& [name, range] : expected) {

@@ -29,8 +29,8 @@ TEST(VoiceMixer, ASampleIsScaledByItsVolumeAndItsGroupsGain) {
     float groupGain;
     float expected;
   };
-  const Case cases[] = {{1.0f, 1.0f, 0.5f}, {0.5f, 1.0f, 0.25f}, {1.0f, 0.1f, 0.05f}, {0.5f, 0.5f, 0.125f},
-                        {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+  const Case cases[] = {{1.0f, 1.0f, 0.5f},   {0.5f, 1.0f, 0.25f}, {1.0f, 0.1f, 0.05f},
+                        {0.5f, 0.5f, 0.125f}, {1.0f, 0.0f, 0.0f},  {0.0f, 1.0f, 0.0f}};
   for (const Case& c : cases) {
     VoiceMixer mixer(1000);
     mixer.SetGroupGain("Music", c.groupGain);
@@ -73,7 +73,8 @@ TEST(VoiceMixer, AOneShotLastsItsLengthAtTheOutputRateDividedByItsPitch) {
     std::size_t audible = 0;
     for (float x : out) audible += x != 0.0f;
     // The last sample fades toward silence; allow it either way.
-    EXPECT_NEAR(static_cast<double>(audible), static_cast<double>(c.audibleFrames), 1.0) << c.clipRate << " " << c.pitch;
+    EXPECT_NEAR(static_cast<double>(audible), static_cast<double>(c.audibleFrames), 1.0)
+        << c.clipRate << " " << c.pitch;
     EXPECT_EQ(mixer.VoiceCount(), 0u) << "a finished one-shot is dropped";
   }
 }

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/core/AtomicFile.h"
 #include "platform/TempFolder.h"
+#include "platform/core/AtomicFile.h"
 
 namespace gelbound {
 namespace {

@@ -20,7 +20,7 @@ class AdoptsWhileDying : public ComponentOf<AdoptsWhileDying> {
  public:
   Adopt how = Adopt::CreateChild;
   bool inDisable = false;
-  GameObject* effect = nullptr;  // a template, or a live object to take in
+  GameObject* effect = nullptr;                 // a template, or a live object to take in
   std::optional<ObjectRef>* adopted = nullptr;  // outlives the component
 
   void OnDisable() override {

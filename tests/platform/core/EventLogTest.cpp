@@ -34,7 +34,8 @@ TEST(EventLogTest, OneObjectALineTimeAndNameFirstThenTheFieldsInTheirOrder) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], R"({"t":12.5,"event":"wave","wave":7,"spawned":[6,1],"potion":null,"speedShoot":1.0})");
   EXPECT_EQ(lines[1], R"({"t":0.333,"event":"ultra"})");
-  EXPECT_EQ(nlohmann::json::parse(lines[2])["text"], "a \"quoted\"\nline") << "text is escaped, one line stays one line";
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["text"], "a \"quoted\"\nline")
+      << "text is escaped, one line stays one line";
 }
 
 TEST(EventLogTest, OpeningReplacesAnOldFileAndAFolderThatIsNotThereIsAnError) {

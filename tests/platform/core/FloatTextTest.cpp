@@ -40,10 +40,33 @@ std::optional<T> StdRead(std::string_view text) {
 // Values of every magnitude, the edges of the types, the powers of two
 // (where the gap below a value is half the gap above it) and random bits.
 std::vector<double> SampleDoubles() {
-  std::vector<double> values = {0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3, 1.5, 100, 123456789012345.0, 1234567890123456.0,
-                                1e15, 1e16, 1e21, 1e22, 1e23, 9.999999999999999e22, 1e-4, 1e-5, 1.5e-5, 0.001,
-                                5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
-                                1.7976931348623151e308, 0.30000000000000004, 299792.458, 65.5, 2.5e-7};
+  std::vector<double> values = {0.1,
+                                0.2,
+                                0.3,
+                                1.0 / 3,
+                                2.0 / 3,
+                                1.5,
+                                100,
+                                123456789012345.0,
+                                1234567890123456.0,
+                                1e15,
+                                1e16,
+                                1e21,
+                                1e22,
+                                1e23,
+                                9.999999999999999e22,
+                                1e-4,
+                                1e-5,
+                                1.5e-5,
+                                0.001,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(),
+                                1.7976931348623151e308,
+                                0.30000000000000004,
+                                299792.458,
+                                65.5,
+                                2.5e-7};
   for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
   std::mt19937_64 random(20261224);
   for (int i = 0; i < 20000; ++i) {
@@ -104,10 +127,30 @@ TEST(FloatText, WritesTheFormsOfTheTable) {
 }
 
 TEST(FloatText, ReadsWhatTheStandardLibraryReadsButOnlyFiniteDecimals) {
-  const char* texts[] = {"0", "-0", "1", "1.", ".5", "-.5", "12.5e3", "1E-5", "1e+308", "1e309", "-1e309", "1e-310",
-                         "4.9e-324", "2e-324", "1e-400", "0e-9999", "0.1000000000000000055511151231257827",
-                         "2.2250738585072011e-308", "123456789012345678901234567890", "3.4028235e38", "3.5e38",
-                         "1e-46", "1e-45", "7.006492e-46"};
+  const char* texts[] = {"0",
+                         "-0",
+                         "1",
+                         "1.",
+                         ".5",
+                         "-.5",
+                         "12.5e3",
+                         "1E-5",
+                         "1e+308",
+                         "1e309",
+                         "-1e309",
+                         "1e-310",
+                         "4.9e-324",
+                         "2e-324",
+                         "1e-400",
+                         "0e-9999",
+                         "0.1000000000000000055511151231257827",
+                         "2.2250738585072011e-308",
+                         "123456789012345678901234567890",
+                         "3.4028235e38",
+                         "3.5e38",
+                         "1e-46",
+                         "1e-45",
+                         "7.006492e-46"};
   for (const char* text : texts) {
     EXPECT_EQ(FloatText::ReadDouble(text), StdRead<double>(text)) << text;
     EXPECT_EQ(FloatText::ReadFloat(text), StdRead<float>(text)) << text;

@@ -18,12 +18,9 @@ struct StepCase {
 
 TEST(FixedStepTimerTest, CountsStepsForFrameTimes) {
   const StepCase cases[] = {
-      {"60 Hz for one second", 1.0 / 60, 60, 50},
-      {"144 Hz for one second", 1.0 / 144, 144, 50},
-      {"exactly one step a frame", 0.02, 50, 50},
-      {"30 Hz for one second", 1.0 / 30, 30, 50},
-      {"a frame shorter than any step", 0.001, 1, 0},
-      {"a two-second stall is capped at eight steps", 2.0, 1, 8},
+      {"60 Hz for one second", 1.0 / 60, 60, 50},     {"144 Hz for one second", 1.0 / 144, 144, 50},
+      {"exactly one step a frame", 0.02, 50, 50},     {"30 Hz for one second", 1.0 / 30, 30, 50},
+      {"a frame shorter than any step", 0.001, 1, 0}, {"a two-second stall is capped at eight steps", 2.0, 1, 8},
   };
   for (const StepCase& c : cases) {
     FixedStepTimer timer(8);

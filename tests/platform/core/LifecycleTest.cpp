@@ -45,13 +45,12 @@ TEST_F(LifecycleTest, BuildCallsAwakeAndOnEnableThenStartBeforeTheFirstUpdate) {
     Add(scene.CreateObject("b"), "b");
     EXPECT_TRUE(journal.empty()) << "no hook runs while the scene is being built";
   });
-  EXPECT_EQ(journal, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake",
-                                               "b.OnEnable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake", "b.OnEnable"}));
   journal.clear();
   engine.Tick(0.02);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "a1.FixedUpdate",
-                                               "a2.FixedUpdate", "b.FixedUpdate", "a1.Update", "a2.Update",
-                                               "b.Update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "a1.FixedUpdate", "a2.FixedUpdate",
+                                               "b.FixedUpdate", "a1.Update", "a2.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, AComponentDisabledAtBuildStartsOnlyAfterItIsEnabled) {
@@ -120,10 +119,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithItsChildren) {
   EXPECT_TRUE(destroyer->sawTargetAfterDestroy);
   EXPECT_FALSE(parentRef) << "a destroyed object reads as null";
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(journal, (std::vector<std::string>{"parent.Start", "child.Start", "parent.FixedUpdate",
-                                               "child.FixedUpdate", "parent.Update", "child.Update",
-                                               "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                                               "child.OnDestroy"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"parent.Start", "child.Start", "parent.FixedUpdate", "child.FixedUpdate",
+                                               "parent.Update", "child.Update", "parent.OnDisable", "child.OnDisable",
+                                               "parent.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringAFrameStartOnTheNextOne) {

@@ -26,7 +26,8 @@ TEST(SettingsTest, ReadsTheFileAndFallsBackOnWhatItCannotRead) {
   // A bad line costs that line, not the game; a byte-order mark costs nothing.
   const std::string log = testing::FreshFolder("settings-log") + "/gelbound.log";
   Debug::SetLogFile(log);
-  std::ofstream(path) << "\xEF\xBB\xBF" "fullscreen = true\nno equals sign here\nok = 1\n";
+  std::ofstream(path) << "\xEF\xBB\xBF"
+                         "fullscreen = true\nno equals sign here\nok = 1\n";
   Settings rough;
   EXPECT_TRUE(rough.LoadFile(path, &error)) << error;
   EXPECT_TRUE(rough.GetBool("fullscreen", false)) << "the first key, after the mark";

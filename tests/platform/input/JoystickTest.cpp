@@ -13,11 +13,11 @@ TEST(JoystickTest, DeadZoneIsRadialAndTheReadingGrowsFromItsEdge) {
     Vector2 expected;
   };
   const Case cases[] = {
-      {{0.10f, 0.10f}, {0.0f, 0.0f}},                  // |t| = 0.141 < 0.15
-      {{0.15f, 0.0f}, {0.0f, 0.0f}},                   // on the edge
-      {{0.575f, 0.0f}, {0.5f, 0.0f}},                  // halfway between edge and rim
-      {{1.0f, 0.0f}, {1.0f, 0.0f}},                    // the rim
-      {{0.0f, -3.0f}, {0.0f, -1.0f}},                  // beyond the rim is the rim
+      {{0.10f, 0.10f}, {0.0f, 0.0f}},                                        // |t| = 0.141 < 0.15
+      {{0.15f, 0.0f}, {0.0f, 0.0f}},                                         // on the edge
+      {{0.575f, 0.0f}, {0.5f, 0.0f}},                                        // halfway between edge and rim
+      {{1.0f, 0.0f}, {1.0f, 0.0f}},                                          // the rim
+      {{0.0f, -3.0f}, {0.0f, -1.0f}},                                        // beyond the rim is the rim
       {{0.12f, 0.9f}, {0.12f / 0.908f * 0.8918f, 0.9f / 0.908f * 0.8918f}},  // a small x is kept, not cut
   };
   FixedJoystick stick;

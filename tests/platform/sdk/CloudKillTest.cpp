@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/TempFolder.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/CloudSavedGames.h"
-#include "platform/TempFolder.h"
 #include "support/ChildProcess.h"
 
 namespace gelbound {

@@ -19,9 +19,7 @@ class CloudPrintTest : public testing::CloudFixture {
   }
 };
 
-TEST_F(CloudPrintTest, AnEmptyCloudPrintsThatThereIsNoSave) {
-  EXPECT_EQ(Printed(), "savedgame\tPlayerData\tnone\n");
-}
+TEST_F(CloudPrintTest, AnEmptyCloudPrintsThatThereIsNoSave) { EXPECT_EQ(Printed(), "savedgame\tPlayerData\tnone\n"); }
 
 TEST_F(CloudPrintTest, PrintsTheAccountTheSaveTheAchievementsAndTheScores) {
   auto services = Make();

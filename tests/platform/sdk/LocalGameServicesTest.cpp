@@ -88,13 +88,10 @@ TEST_F(LocalGameServicesTest, TheNextNCallsOfAKindFailThenTheyWork) {
   const auto open = [](CloudFixture& f, LocalGameServices& s) {
     return f.Open(s, "PlayerData") == RequestStatus::Success;
   };
-  const auto read = [](CloudFixture& f, LocalGameServices& s) {
-    return f.OpenAndRead(s).front() != '<';
-  };
+  const auto read = [](CloudFixture& f, LocalGameServices& s) { return f.OpenAndRead(s).front() != '<'; };
   const auto commit = [](CloudFixture& f, LocalGameServices& s) {
     SavedGameMetadata m;
-    return f.Open(s, "PlayerData", &m) == RequestStatus::Success &&
-           f.Commit(s, m, 1s, "x") == RequestStatus::Success;
+    return f.Open(s, "PlayerData", &m) == RequestStatus::Success && f.Commit(s, m, 1s, "x") == RequestStatus::Success;
   };
   const Case cases[] = {
       {"open", &LocalGameServices::Options::failOpens, open},
@@ -169,8 +166,8 @@ TEST_F(LocalGameServicesTest, ARequestSentBeforeSignOutStillCompletes) {
 TEST_F(LocalGameServicesTest, SavedGameNamesThatCouldEscapeTheCloudAreBadInput) {
   auto services = MakeSignedIn();
   const std::string tooLong(101, 'a');
-  const char* bad[] = {"", ".", "..", "../PlayerData", "a/b", "/tmp/x", "Player Data", "Данные", "a\\b", "x.save",
-                       tooLong.c_str()};
+  const char* bad[] = {"",       ".",    "..",     "../PlayerData", "a/b", "/tmp/x", "Player Data",
+                       "Данные", "a\\b", "x.save", tooLong.c_str()};
   for (const char* name : bad) {
     EXPECT_EQ(Open(*services, name), RequestStatus::BadInput) << '"' << name << '"';
     EXPECT_EQ(Commit(*services, OpenedMetadata(name), 1s, "x"), RequestStatus::BadInput) << '"' << name << '"';
@@ -199,8 +196,7 @@ TEST_F(LocalGameServicesTest, ANeverWrittenSaveOpensEmptyAndACommitRoundTripsAnd
 
     SavedGameMetadata committed;
     const std::string profile = "0%0%120%Ник\nline\t2";
-    ASSERT_EQ(Commit(*services, m, 90061001ms, profile, "Saved game at 1/2/2026", &committed),
-              RequestStatus::Success);
+    ASSERT_EQ(Commit(*services, m, 90061001ms, profile, "Saved game at 1/2/2026", &committed), RequestStatus::Success);
     EXPECT_FALSE(committed.isOpen) << "writing again needs another open";
     EXPECT_EQ(committed.totalTimePlayed, 90061001ms);
     EXPECT_EQ(Commit(*services, committed, 1s, "again"), RequestStatus::BadInput);

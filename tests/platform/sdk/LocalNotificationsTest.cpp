@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/LocalTime.h"
 #include "platform/sdk/LocalNotifications.h"
-#include "platform/TempFolder.h"
 #include "support/LocalDateTimePrinter.h"
 
 namespace gelbound {

@@ -132,7 +132,8 @@ TEST_F(SavedGameConflictTest, WritesOneAfterAnotherLeaveOneVersionAndNothingKept
   EXPECT_EQ(FilesIn(Folder()).size(), 1u);
   EXPECT_EQ(KeptCount(), 0);
   std::vector<std::string> versions;
-  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData")) versions.emplace_back(v.data.begin(), v.data.end());
+  for (const auto& v : CloudSavedGames(cloudDir).Versions("PlayerData"))
+    versions.emplace_back(v.data.begin(), v.data.end());
   EXPECT_EQ(versions, (std::vector<std::string>{"v3", "v2", "v1"})) << "every version replaced is kept, newest first";
 }
 
@@ -183,14 +184,16 @@ TEST_F(SavedGameConflictTest, ADamagedVersionFileIsReportedAndLeftAlone) {
     void (*apply)(const fs::path& file);
   } cases[] = {
       {"one byte short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
-      {"a byte changed", [](const fs::path& f) {
+      {"a byte changed",
+       [](const fs::path& f) {
          std::string text = *ReadWholeFile(f.string(), nullptr);
          text[text.find("good")] = 'G';
          ASSERT_TRUE(WriteFileAtomically(f.string(), text, nullptr));
        }},
       {"garbage", [](const fs::path& f) { ASSERT_TRUE(WriteFileAtomically(f.string(), "not a saved game", nullptr)); }},
       {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
-      {"a folder instead", [](const fs::path& f) {
+      {"a folder instead",
+       [](const fs::path& f) {
          fs::remove(f);
          fs::create_directory(f);
        }},

@@ -105,7 +105,8 @@ TEST_F(SpriteListTest, ASpriteMadeByOnDestroyIsListedUnlessTheSceneIsGoing) {
   Scene& scene = Load([](Scene& s) {
     GameObject* puddle = s.CreateTemplate("Puddle");
     puddle->AddComponent<SpriteRenderer>()->sprite = "projectile/acid";
-    for (const char* name : {"Slime", "Boss"}) AddSprite(s, name)->gameObject()->AddComponent<LeavesEffect>()->effect = puddle;
+    for (const char* name : {"Slime", "Boss"})
+      AddSprite(s, name)->gameObject()->AddComponent<LeavesEffect>()->effect = puddle;
   });
   scene.Destroy(scene.Find("Slime"));
   Frames(1);
@@ -163,11 +164,13 @@ TEST_F(SpriteListTest, DrawOrderIsLayerThenOrderThenTheScenesOrder) {
       {"negative layers", {{0, 0}, {-1, 0}, {0, -5}}, {"s1", "s2", "s0"}},
   };
   for (const Case& c : cases) {
-    Load([&c](Scene& s) {
-      for (std::size_t i = 0; i < c.layerAndOrder.size(); ++i) {
-        AddSprite(s, "s" + std::to_string(i), c.layerAndOrder[i].first, c.layerAndOrder[i].second);
-      }
-    }, c.what);
+    Load(
+        [&c](Scene& s) {
+          for (std::size_t i = 0; i < c.layerAndOrder.size(); ++i) {
+            AddSprite(s, "s" + std::to_string(i), c.layerAndOrder[i].first, c.layerAndOrder[i].second);
+          }
+        },
+        c.what);
     EXPECT_EQ(Order(), c.backToFront) << c.what;
   }
 }
