@@ -28,15 +28,6 @@ constexpr float kSoundSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.8f;
 constexpr float kPopupRise = 0.9f;
 
-SpriteRenderer* Picture(GameObject* object, const std::string& sprite, float size, int layer, int order = 0) {
-  auto* picture = object->AddComponent<SpriteRenderer>();
-  picture->sprite = sprite;
-  picture->size = {size, size};
-  picture->sortingLayer = layer;
-  picture->sortingOrder = order;
-  return picture;
-}
-
 void Lifetime(GameObject* object, float seconds) { object->AddComponent<DestroyWithTimer>()->TargetTime = seconds; }
 
 void Trigger(GameObject* object, float radius) {
@@ -64,7 +55,7 @@ GameObject* Sound(Scene& scene, const std::string& clip, float volume) {
 GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
                    int layer, Color tint) {
   GameObject* effect = scene.CreateTemplate(name);
-  Picture(effect, sprite, size, layer, -1)->color = tint;
+  AddPicture(effect, sprite, size, layer, -1)->color = tint;
   Lifetime(effect, seconds);
   return effect;
 }
@@ -88,7 +79,7 @@ GameObject* Popup(Scene& scene, const std::string& name, Color colour, float hei
 GameObject* ExpPickup(Scene& scene, GameObject* pickupSound) {
   GameObject* exp = scene.CreateTemplate("ExpPoint");
   exp->layer = PhysicsLayer::Pickup;
-  Picture(exp, "pickup/exp", 0.32f, arena::kGroundLayer, 1);
+  AddPicture(exp, "pickup/exp", 0.32f, arena::kGroundLayer, 1);
   Trigger(exp, 0.2f);
   auto* pickup = exp->AddComponent<ExpScriipt>();
   pickup->ShotSound = pickupSound;
@@ -102,7 +93,7 @@ std::vector<GameObject*> Potions(Scene& scene) {
     GameObject* potion = scene.CreateTemplate("Potion" + std::to_string(id));
     potion->tag = "potion";
     potion->layer = PhysicsLayer::Pickup;
-    Picture(potion, "potion/" + std::to_string(id), 0.7f, arena::kGroundLayer, 2);
+    AddPicture(potion, "potion/" + std::to_string(id), 0.7f, arena::kGroundLayer, 2);
     // A body that does not move: a potion is no wall for the crowd to plan around.
     potion->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
     potion->AddComponent<CircleCollider2D>()->radius = 0.3f;
@@ -118,7 +109,7 @@ std::vector<GameObject*> PlayerShots(Scene& scene) {
     GameObject* shot = scene.CreateTemplate("FireBall" + std::to_string(e));
     shot->tag = "Magic";
     shot->layer = PhysicsLayer::PlayerProjectile;
-    Picture(shot, "shot/" + std::to_string(e), 0.5f, arena::kShotLayer);
+    AddPicture(shot, "shot/" + std::to_string(e), 0.5f, arena::kShotLayer, 0);
     Trigger(shot, 0.16f);
     auto* bullet = shot->AddComponent<BulletScript>();
     bullet->ShotSound = Sound(scene, kShotClip[e], 0.5f);
@@ -143,7 +134,7 @@ std::vector<GameObject*> SpecialAttacks(Scene& scene) {
     GameObject* attack = scene.CreateTemplate("MA_st" + std::to_string(e));
     attack->tag = "MA_death";
     attack->layer = PhysicsLayer::SpecialAttack;
-    Picture(attack, "effect/" + std::to_string(e), attacks[e].size, arena::kGroundLayer, 5)->color =
+    AddPicture(attack, "effect/" + std::to_string(e), attacks[e].size, arena::kGroundLayer, 5)->color =
         Color::Rgb(255, 255, 255, 210);
     Trigger(attack, attacks[e].radius);
     auto* motion = attack->AddComponent<MA_controll>();
@@ -160,7 +151,7 @@ namespace {
 void MakeAcid(GameObject* acid, const AcidLook& look, GameObject* sound, GameObject* splash) {
   acid->tag = "Kislota";
   acid->layer = PhysicsLayer::EnemyProjectile;
-  Picture(acid, look.sprite, look.size, arena::kDangerLayer);
+  AddPicture(acid, look.sprite, look.size, arena::kDangerLayer, 0);
   Trigger(acid, look.size * 0.42f);
   auto* kislota = acid->AddComponent<Kislota>();
   kislota->SpeedMove = look.speed;
