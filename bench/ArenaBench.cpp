@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "ArenaFrames.h"
-#include "arena/BulletScript.h"
-#include "arena/ExpScriipt.h"
 #include "arena/GameManager.h"
-#include "arena/Kislota.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "profile/PrefKeys.h"
 #include "render/SceneRenderer.h"
+#include "run/BulletScript.h"
+#include "run/ExpScriipt.h"
+#include "run/Kislota.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
 #include "scenes/GameScenes.h"
-#include "scenes/game/ArenaLayout.h"
+#include "scenes/arena/ArenaLayout.h"
 
 namespace gelbound {
 namespace {

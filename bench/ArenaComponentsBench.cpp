@@ -4,16 +4,10 @@
 #include <string>
 
 #include "ArenaFrames.h"
-#include "arena/ArenaLayers.h"
-#include "arena/BulletScript.h"
-#include "arena/DestroyWithTimer.h"
-#include "arena/Kislota.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -22,6 +16,12 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "run/BulletScript.h"
+#include "run/DestroyWithTimer.h"
+#include "run/Kislota.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "run/RunLayers.h"
 
 namespace gelbound {
 namespace {
@@ -72,7 +72,7 @@ class ComponentArena {
   }
 
   void Build(Scene& scene, int enemies) {
-    ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
+    ApplyRunLayers(scene.Service<PhysicsWorld2D>());
     Wall(scene, {0, 15}, {38, 1});
     Wall(scene, {0, -16}, {38, 1});
     Wall(scene, {19, 0}, {1, 32});

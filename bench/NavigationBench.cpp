@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider2D.h"

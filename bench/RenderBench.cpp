@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -22,7 +22,7 @@
 #include "render/SceneRenderer.h"
 #include "render/UiInput.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuScene.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace gelbound {
 namespace {

@@ -6,12 +6,7 @@
 #include <limits>
 
 #include "app/UiQuery.h"
-#include "arena/BulletScript.h"
 #include "arena/GameManager.h"
-#include "arena/Kislota.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
-#include "arena/PotionScript.h"
 #include "arena/UpgradeControll.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -20,6 +15,11 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "render/ArenaControls.h"
+#include "run/BulletScript.h"
+#include "run/Kislota.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "run/PotionScript.h"
 
 namespace gelbound {
 

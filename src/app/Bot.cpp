@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/UiQuery.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
-#include "platform/sdk/AdOverlay.h"
-#include "platform/sdk/Adverts.h"
+#include "platform/sdk/adverts/AdOverlay.h"
+#include "platform/sdk/adverts/Adverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 

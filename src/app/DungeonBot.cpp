@@ -6,15 +6,15 @@
 
 #include "app/ArenaBot.h"
 #include "app/UiQuery.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
-#include "arena/PotionScript.h"
 #include "dungeon/Altar.h"
 #include "dungeon/DebugSpawner.h"
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/ui/Button.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "run/PotionScript.h"
 
 namespace gelbound {
 

@@ -9,14 +9,14 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/sdk/CloudSavedGames.h"
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/gameservices/CloudSavedGames.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
 #include "profile/SaveList.h"

@@ -11,9 +11,9 @@
 
 #include "app/DesktopWindow.h"
 #include "app/UiQuery.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

@@ -5,15 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "arena/ArenaObjects.h"
-#include "arena/MoveMob.h"
 #include "arena/UpgradeControll.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
+#include "run/MoveMob.h"
+#include "run/RunObjects.h"
 
 namespace gelbound {
 
@@ -36,7 +36,7 @@ void GameManager::Start() {
   TimerWave = 0.0f;
   NextBoss = 0;
   Wave = 1;
-  if (pref::Map.Get(prefs) == 1) arena::SetShown(greenGround, true);
+  if (pref::Map.Get(prefs) == 1) runkit::SetShown(greenGround, true);
   // Every copy of a template knows its kind, for the event log.
   for (std::size_t i = 0; i < Mobs.size(); ++i) {
     if (MoveMob* mob = MobOf(Mobs[i])) mob->Kind = static_cast<int>(i);
@@ -85,7 +85,7 @@ void GameManager::SpawnBoss(int w) {
   for (GameObject* tmpl : Bosses) {
     if (MoveMob* boss = MobOf(tmpl)) boss->Health = w * Complexity * damageLevel * 10 + 300;
   }
-  arena::Spawn(GetScene(), arena::Entry(Bosses, NextBoss), {0.0f, 1.0f, 0.0f});
+  runkit::Spawn(GetScene(), runkit::Entry(Bosses, NextBoss), {0.0f, 1.0f, 0.0f});
   if (w == 10)
     NextBoss = 1;
   else if (w == 20)
@@ -104,7 +104,7 @@ void GameManager::SpawnNewWave() {
     const int index = Random::Range(0, static_cast<int>(PotionsPrefubs.size()));
     const float x = Random::Range(-kPotionHalfWidth, kPotionHalfWidth);
     const float y = Random::Range(-kPotionHalfHeight, kPotionHalfHeight);
-    arena::Spawn(scene, PotionsPrefubs[static_cast<std::size_t>(index)], {x, y, 0.0f});
+    runkit::Spawn(scene, PotionsPrefubs[static_cast<std::size_t>(index)], {x, y, 0.0f});
     potion = index;
   }
 
@@ -117,11 +117,11 @@ void GameManager::SpawnNewWave() {
   std::vector<int> counts;
   for (int i = 0; i < maxMob; ++i) counts.push_back(StepSpawnMobs - 5 * i - munisMobs);
   for (int i = 0; i < maxMob; ++i) {
-    GameObject* kind = arena::Entry(Mobs, i);
+    GameObject* kind = runkit::Entry(Mobs, i);
     for (int n = 0; n < counts[static_cast<std::size_t>(i)]; ++n) {
       const float x = Random::Range(-kMobHalfWidth, kMobHalfWidth);
       const float y = Random::Range(kMobBottom, kMobTop);
-      arena::Spawn(scene, kind, {x, y, 0.0f});
+      runkit::Spawn(scene, kind, {x, y, 0.0f});
     }
   }
   nlohmann::ordered_json spawned = nlohmann::ordered_json::array();
@@ -141,7 +141,7 @@ void GameManager::SpawnNewWave() {
 
   nlohmann::ordered_json fields = {
       {"wave", w}, {"spawned", spawned}, {"potion", potion}, {"boss", boss}, {"period", period}};
-  if (const MoveMob* first = MobOf(arena::Entry(Mobs, 0))) {
+  if (const MoveMob* first = MobOf(runkit::Entry(Mobs, 0))) {
     fields["health"] = first->Health;
     fields["damage"] = first->Damage;
     fields["speedShoot"] = first->SpeedShoot;

@@ -4,17 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "arena/ArenaObjects.h"
-#include "arena/BulletScript.h"
-#include "arena/MovePlayer.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "run/BulletScript.h"
+#include "run/MovePlayer.h"
+#include "run/RunObjects.h"
 
 namespace gelbound {
 
@@ -44,7 +44,7 @@ void UpgradeControll::VisitRefs(RefVisitor& visit) {
 void UpgradeControll::Start() {
   ID_Platform = 1;
   for (int id = 0; id < kUpgradeCount; ++id) {
-    if (Slider* bar = arena::Entry(SlidersAndroid, id)) bar->maxValue = static_cast<float>(kCaps[id]);
+    if (Slider* bar = runkit::Entry(SlidersAndroid, id)) bar->maxValue = static_cast<float>(kCaps[id]);
   }
   kFactor = -2;
   mePlayer = GetComponent<MovePlayer>();
@@ -84,9 +84,9 @@ void UpgradeControll::RefreshPanel(const std::vector<Ref<Slider>>& bars, const s
     const int level = Level(id);
     const bool capped = level == kCaps[id];
     allCapped = allCapped && capped;
-    if (Slider* bar = arena::Entry(bars, id)) bar->SetValueWithoutNotify(static_cast<float>(level));
-    Text* price = arena::Entry(texts, id);
-    GameObject* button = arena::Entry(buttons, id);
+    if (Slider* bar = runkit::Entry(bars, id)) bar->SetValueWithoutNotify(static_cast<float>(level));
+    Text* price = runkit::Entry(texts, id);
+    GameObject* button = runkit::Entry(buttons, id);
     if (capped) {
       if (price) price->text = "Max";
       if (button) button->SetActive(false);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "arena/ArenaObjects.h"
-#include "arena/MoveMob.h"
 #include "dungeon/DungeonLevel.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "run/MoveMob.h"
+#include "run/RunObjects.h"
 
 namespace gelbound {
 
@@ -40,7 +40,7 @@ void Altar::ScaleBosses(const std::vector<GameObject*>& bosses, int dungeon, int
 }
 
 void Altar::Start() {
-  arena::SetShown(effect, false);
+  runkit::SetShown(effect, false);
   Dungeon = HandedDungeonLevel(Prefs(), "Altar " + gameObject()->name);
 }
 
@@ -60,7 +60,7 @@ void Altar::StartEncounter() {
   ScaleBosses(Bosses, Dungeon, Dif);
   isActive = true;
   SetTriggerEnabled(false);
-  arena::SetShown(arena::Entry(doors, 0), true);
+  runkit::SetShown(runkit::Entry(doors, 0), true);
   const MoveMob* sample = Mobs.empty() ? nullptr : MobOf(Mobs.front());
   const MoveMob* boss = Bosses.empty() ? nullptr : MobOf(Bosses.front());
   GetEngine().Events().Emit("altarStart", {{"altar", gameObject()->name},
@@ -73,15 +73,15 @@ void Altar::StartEncounter() {
 }
 
 void Altar::AfterEncounter() {
-  arena::SetShown(arena::Entry(doors, 1), false);
-  arena::SetShown(effect, false);
+  runkit::SetShown(runkit::Entry(doors, 1), false);
+  runkit::SetShown(effect, false);
   if (isSpawnBottles) return;
   for (int i = 0; i < kBottles; ++i) {
     GameObject* bottle =
         bottls.empty() ? nullptr : bottls[static_cast<std::size_t>(Random::Range(0, static_cast<int>(bottls.size())))];
     const float dx = Random::Range(-kBottleSpread, kBottleSpread);
     const float dy = Random::Range(-kBottleSpread, kBottleSpread);
-    arena::Spawn(GetScene(), bottle, SpawnBottle + Vector3{dx, dy, 0.0f});
+    runkit::Spawn(GetScene(), bottle, SpawnBottle + Vector3{dx, dy, 0.0f});
   }
   isSpawnBottles = true;
   GetEngine().Events().Emit("bottles", {{"altar", gameObject()->name}, {"count", kBottles}});
@@ -91,7 +91,7 @@ void Altar::ResetToWaiting() {
   isActive = false;
   isEndAltar = false;
   Timer = 0.0f;
-  arena::SetShown(effect, false);
+  runkit::SetShown(effect, false);
   SetTriggerEnabled(true);
   count = 0;
   spawnedEnemys.clear();
@@ -104,7 +104,7 @@ void Altar::ReleaseMob() {
   const int point = Random::Range(0, static_cast<int>(SpawnPointsMobs.size()));
   const Vector3 at =
       SpawnPointsMobs.empty() ? transform().position() : SpawnPointsMobs[static_cast<std::size_t>(point)];
-  GameObject* enemy = arena::Spawn(GetScene(), arena::Entry(Mobs, k), at);
+  GameObject* enemy = runkit::Spawn(GetScene(), runkit::Entry(Mobs, k), at);
   if (MoveMob* mob = MobOf(enemy)) mob->Kind = k;
   spawnedEnemys.emplace_back(enemy);
   count += 1;
@@ -114,7 +114,7 @@ void Altar::ReleaseMob() {
 
 void Altar::ReleaseBoss() {
   const int k = Random::Range(0, static_cast<int>(Bosses.size()));
-  GameObject* boss = arena::Spawn(GetScene(), arena::Entry(Bosses, k), SpawnPointBoss);
+  GameObject* boss = runkit::Spawn(GetScene(), runkit::Entry(Bosses, k), SpawnPointBoss);
   if (MoveMob* mob = MobOf(boss)) mob->Kind = k;
   isSpawnBoss = true;
   GetEngine().Events().Emit("boss", {{"altar", gameObject()->name}, {"kind", k}});
@@ -149,7 +149,7 @@ void Altar::Update() {
     return;
   }
   ReleaseTick();
-  arena::SetShown(effect, false);
+  runkit::SetShown(effect, false);
   SetTriggerEnabled(false);
   if (Timer > kBossAfter && isHasBoss && !isSpawnBoss && !Bosses.empty()) ReleaseBoss();
 }

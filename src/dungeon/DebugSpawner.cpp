@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena/ArenaObjects.h"
-#include "arena/MoveMob.h"
 #include "dungeon/Altar.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "run/MoveMob.h"
+#include "run/RunObjects.h"
 
 namespace gelbound {
 
@@ -19,7 +19,7 @@ void DebugSpawner::Start() {
 void DebugSpawner::Update() {
   if (Timer < kReleaseEvery) Timer += Time::deltaTime;
   if (Timer < kReleaseEvery || num >= static_cast<int>(Mobs.size())) return;
-  GameObject* enemy = arena::Spawn(GetScene(), Mobs[static_cast<std::size_t>(num)], SpawnPointsMobs);
+  GameObject* enemy = runkit::Spawn(GetScene(), Mobs[static_cast<std::size_t>(num)], SpawnPointsMobs);
   if (MoveMob* mob = enemy ? enemy->GetComponent<MoveMob>() : nullptr) mob->Kind = num;
   GetEngine().Events().Emit("release", {{"altar", gameObject()->name}, {"kind", num}, {"point", 0}});
   Timer = 0.0f;

@@ -3,21 +3,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "arena/ArenaObjects.h"
-#include "arena/BulletScript.h"
-#include "arena/MovePlayer.h"
 #include "dungeon/EndDungeonControll.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
 #include "profile/StatTable.h"
+#include "run/BulletScript.h"
+#include "run/MovePlayer.h"
+#include "run/RunObjects.h"
 
 namespace gelbound {
 
@@ -80,7 +80,7 @@ void DungeonPlayerStats::SetPlayerParams() {
   ShowWeapon();
   if (!mePlayer) return;
   MovePlayer& player = *mePlayer;
-  if (Text* exp = arena::Entry(player.expText, player.ID_Platform)) exp->gameObject()->SetActive(false);
+  if (Text* exp = runkit::Entry(player.expText, player.ID_Platform)) exp->gameObject()->SetActive(false);
   player.Health = MaxHealth;
   player.MaxHealth = MaxHealth;
   player.SpeedRegen = HealthRegen;
@@ -88,11 +88,11 @@ void DungeonPlayerStats::SetPlayerParams() {
   player.SpeedFiring = static_cast<float>(SpeedFiring);
   player.SpeedMove = static_cast<float>(MovementSpeed);
   player.Defense = Defense;
-  if (Slider* energy = arena::Entry(player.Energy, player.ID_Platform)) {
+  if (Slider* energy = runkit::Entry(player.Energy, player.ID_Platform)) {
     energy->maxValue = static_cast<float>(MaxEnergy);
     energy->SetValue(static_cast<float>(MaxEnergy));
   }
-  if (Slider* health = arena::Entry(player.HealthUI, player.ID_Platform)) {
+  if (Slider* health = runkit::Entry(player.HealthUI, player.ID_Platform)) {
     health->maxValue = static_cast<float>(MaxHealth);
     health->SetValue(static_cast<float>(MaxHealth));
   }

@@ -5,13 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "arena/MovePlayer.h"
 #include "dungeon/DungeonLevel.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,6 +19,7 @@
 #include "profile/PrefKeys.h"
 #include "progression/ChildWidget.h"
 #include "progression/EquipmentRolls.h"
+#include "run/MovePlayer.h"
 
 namespace gelbound {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "arena/DungeonDrop.h"
 #include "platform/core/Component.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
+#include "run/DungeonDrop.h"
 
 namespace gelbound {
 

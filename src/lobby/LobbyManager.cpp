@@ -4,11 +4,11 @@
 #include <string>
 
 #include "lobby/MarketControll.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"

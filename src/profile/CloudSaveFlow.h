@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdk/GameServices.h"
+#include "platform/sdk/gameservices/GameServices.h"
 
 namespace gelbound {
 

@@ -1,11 +1,11 @@
 #include "profile/DataControll.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "profile/LocalBackups.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
-#include "platform/sdk/GameServices.h"
+#include "platform/sdk/gameservices/GameServices.h"
 #include "profile/CloudSaveFlow.h"
 #include "profile/ProfileKeeper.h"
 #include "profile/ProfileLoadError.h"

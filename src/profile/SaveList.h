@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/GameServices.h"
+#include "platform/sdk/gameservices/GameServices.h"
 
 namespace gelbound {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"

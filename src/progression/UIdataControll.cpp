@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/sdk/GameServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/gameservices/GameServices.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/NumberText.h"
@@ -17,7 +17,7 @@
 #include "progression/ChildWidget.h"
 #include "progression/ClassStatUpgrades.h"
 #include "progression/ItemsControll.h"
-#include "services/GPGSIds.h"
+#include "services/gameservices/GPGSIds.h"
 
 namespace gelbound {
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "platform/audio/SynthClips.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace gelbound {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/DestroyWithTimer.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "render/RenderPrimitives.h"
 #include "render/TextCache.h"
 #include "render/art/Palette.h"
+#include "run/DestroyWithTimer.h"
 
 namespace gelbound {
 

@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/ArenaLayers.h"
-#include "arena/BulletScript.h"
 #include "arena/GameManager.h"
-#include "arena/Kislota.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
 #include "arena/UpgradeControll.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -23,11 +18,16 @@
 #include "platform/physics/PhysicsLayer.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/sdk/LocalAdverts.h"
+#include "platform/sdk/adverts/LocalAdverts.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "run/BulletScript.h"
+#include "run/Kislota.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "run/RunLayers.h"
 #include "scenes/GameScenes.h"
-#include "services/InterAd.h"
+#include "services/adverts/InterAd.h"
 #include "support/EngineFixture.h"
 #include "support/MockGameServices.h"
 
@@ -104,7 +104,7 @@ class ArenaFixture : public EngineFixture {
   }
 
   void Build(Scene& scene) {
-    ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
+    ApplyRunLayers(scene.Service<PhysicsWorld2D>());
     popupTemplate = PopupTemplate(scene, "Popup");
 
     playerObject = scene.CreateObject("Player");

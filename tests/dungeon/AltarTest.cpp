@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "arena/MoveMob.h"
 #include "dungeon/DebugSpawner.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "profile/PrefKeys.h"
+#include "run/MoveMob.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuScene.h"
+#include "scenes/menu/MenuScene.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound::testing {

@@ -7,8 +7,8 @@
 
 #include "TempFolder.h"
 #include "app/GameApp.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"

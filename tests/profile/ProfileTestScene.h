@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "profile/DataControll.h"
 #include "progression/ItemsControll.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"

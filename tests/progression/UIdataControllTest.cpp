@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "MenuTestScene.h"
-#include "platform/sdk/GameServices.h"
+#include "platform/sdk/gameservices/GameServices.h"
 #include "profile/NumberText.h"
 #include "progression/ClassStatUpgrades.h"
 #include "support/MockGameServices.h"

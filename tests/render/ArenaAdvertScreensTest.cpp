@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "arena/MovePlayer.h"
-#include "platform/sdk/LocalAdverts.h"
+#include "platform/sdk/adverts/LocalAdverts.h"
 #include "profile/PrefKeys.h"
 #include "render/RunScreensFixture.h"
-#include "scenes/game/GameScene.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
 #include "scenes/menu/MenuWidgets.h"
-#include "services/RewAdButton.h"
+#include "services/adverts/RewAdButton.h"
 
 namespace gelbound {
 namespace {

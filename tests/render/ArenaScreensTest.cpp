@@ -3,14 +3,14 @@
 #include <string>
 
 #include "arena/GameManager.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/WorldWidget.h"
 #include "profile/PrefKeys.h"
 #include "render/RunScreensFixture.h"
 #include "render/WorldRenderer.h"
-#include "scenes/game/GameScene.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
 
 namespace gelbound {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "arena/MovePlayer.h"
 #include "dungeon/Altar.h"
 #include "dungeon/EndDungeonControll.h"
 #include "platform/ui/Image.h"
 #include "render/RunScreensFixture.h"
+#include "run/MovePlayer.h"
 
 namespace gelbound {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "lobby/MenuFixture.h"
-#include "platform/sdk/LocalAdverts.h"
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/adverts/LocalAdverts.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,7 +16,7 @@
 #include "render/Letterbox.h"
 #include "render/SceneRenderer.h"
 #include "render/ScreenCheck.h"
-#include "services/GPGSIds.h"
+#include "services/gameservices/GPGSIds.h"
 #include "support/RunGame.h"
 
 namespace gelbound {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "arena/MoveMob.h"
 #include "lobby/MenuFixture.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Camera.h"
 #include "render/ScreenCheck.h"
 #include "render/WorldRenderer.h"
+#include "run/MoveMob.h"
 
 namespace gelbound::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "arena/DestroyWithTimer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "render/WorldWidgetRenderer.h"
+#include "run/DestroyWithTimer.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {

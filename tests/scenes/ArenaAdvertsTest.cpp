@@ -5,15 +5,15 @@
 #include <ostream>
 #include <string>
 
-#include "arena/MovePlayer.h"
 #include "lobby/MenuFixture.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsLayer.h"
-#include "platform/sdk/LocalAdverts.h"
+#include "platform/sdk/adverts/LocalAdverts.h"
 #include "profile/PrefKeys.h"
-#include "scenes/game/GameScene.h"
-#include "services/RewAdButton.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
+#include "services/adverts/RewAdButton.h"
 
 namespace gelbound {
 namespace {

@@ -5,15 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "arena/MovePlayer.h"
 #include "lobby/MarketControll.h"
 #include "lobby/MenuFixture.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/sdk/LocalAdverts.h"
+#include "platform/sdk/adverts/LocalAdverts.h"
 #include "profile/PrefKeys.h"
 #include "profile/ProfileText.h"
-#include "scenes/game/GameScene.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
 #include "support/RunGame.h"
 
 namespace gelbound {

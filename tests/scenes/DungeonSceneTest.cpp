@@ -3,9 +3,6 @@
 #include <set>
 #include <string>
 
-#include "arena/BulletScript.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
 #include "dungeon/Altar.h"
 #include "dungeon/DebugSpawner.h"
 #include "dungeon/DungeonPlayerStats.h"
@@ -23,6 +20,9 @@
 #include "profile/StatTable.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "run/BulletScript.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
 #include "scenes/dungeon/DungeonScene.h"
 
 namespace gelbound {

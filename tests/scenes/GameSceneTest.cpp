@@ -3,13 +3,7 @@
 #include <set>
 #include <string>
 
-#include "arena/BulletScript.h"
-#include "arena/BulletSpawner.h"
 #include "arena/GameManager.h"
-#include "arena/Kislota.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
-#include "arena/PotionScript.h"
 #include "arena/UpgradeControll.h"
 #include "lobby/MenuFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -26,10 +20,16 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
-#include "scenes/game/ArenaLayout.h"
-#include "scenes/game/AttackTelegraph.h"
-#include "scenes/game/GameScene.h"
-#include "scenes/game/PauseOnFocusLoss.h"
+#include "run/BulletScript.h"
+#include "run/BulletSpawner.h"
+#include "run/Kislota.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "run/PotionScript.h"
+#include "scenes/arena/ArenaLayout.h"
+#include "scenes/arena/GameScene.h"
+#include "scenes/run/AttackTelegraph.h"
+#include "scenes/run/PauseOnFocusLoss.h"
 
 namespace gelbound {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameServicesOverlay.h"
-#include "services/GPGSIds.h"
+#include "scenes/overlays/GameServicesPanel.h"
+#include "services/gameservices/GPGSIds.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/LocalTime.h"
-#include "platform/sdk/LocalNotifications.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "scenes/NotificationNotice.h"
+#include "scenes/overlays/NotificationNotice.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {

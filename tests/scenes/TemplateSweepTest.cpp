@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
 #include "profile/PrefKeys.h"
 #include "profile/StatTable.h"
 #include "scenes/GameScenes.h"
-#include "services/GPGSIds.h"
+#include "services/gameservices/GPGSIds.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/gameservices/LocalGameServices.h"
 #include "support/RunGame.h"
 
 namespace gelbound {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/sdk/GameServices.h"
+#include "platform/sdk/gameservices/GameServices.h"
 
 namespace gelbound::testing {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
 namespace gelbound {
@@ -17,11 +17,11 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
   playing_ = true;
   startedAt_ = Time::unscaledTime;
-  GetEngine().Audio().Play(clip, {clip.name, outputGroup, volume, pitch, loop, 0.0});
+  GetScene().Audio().Play(clip, {clip.name, outputGroup, volume, pitch, loop, 0.0});
 }
 
 void AudioSource::Stop() {
-  if (loop) GetEngine().Audio().StopLoops(clip);
+  if (loop) GetScene().Audio().StopLoops(clip);
   playing_ = false;
 }
 
@@ -31,7 +31,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  GetEngine().Audio().Play(oneShot, {oneShot.name, outputGroup, volume * volumeScale, pitch, false, 0.0});
+  GetScene().Audio().Play(oneShot, {oneShot.name, outputGroup, volume * volumeScale, pitch, false, 0.0});
 }
 
 }  // namespace gelbound

@@ -1,6 +1,5 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -9,7 +8,7 @@ namespace gelbound {
 Transform& Component::transform() const { return owner_->transform; }
 Scene& Component::GetScene() const { return owner_->GetScene(); }
 Engine& Component::GetEngine() const { return owner_->GetScene().GetEngine(); }
-PreferenceStore& Component::Prefs() const { return GetEngine().Prefs(); }
+PreferenceStore& Component::Prefs() const { return owner_->GetScene().Prefs(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

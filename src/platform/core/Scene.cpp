@@ -35,7 +35,7 @@ class CopyRemap : public RefVisitor {
   }
 };
 
-Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
+Scene::Scene(std::string name, SceneHost host) : name_(std::move(name)), host_(host) {}
 
 void Scene::Unload() {
   if (unloading_) return;

@@ -13,8 +13,21 @@
 
 namespace gelbound {
 
+class AudioSystem;
 class CopyRemap;
 class Engine;
+class OperationRegistry;
+class PreferenceStore;
+
+// What a scene's objects reach of the engine that runs it. The engine's own
+// worlds (sound, the widgets) go through these, so they need not know the
+// engine, which sits above them.
+struct SceneHost {
+  Engine& engine;
+  PreferenceStore& prefs;
+  AudioSystem& audio;
+  OperationRegistry& operations;
+};
 
 // Per-scene machinery that lives beside the objects (the physics world,
 // navigation fields). Made on first use through Scene::Service<T>(), at any
@@ -30,7 +43,7 @@ class SceneService {
 // lifecycle of their components.
 class Scene {
  public:
-  Scene(std::string name, Engine& engine);
+  Scene(std::string name, SceneHost host);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   // Unloading: every live component gets OnDisable and OnDestroy, once.
@@ -39,7 +52,10 @@ class Scene {
   ~Scene();
 
   const std::string& name() const { return name_; }
-  Engine& GetEngine() const { return engine_; }
+  Engine& GetEngine() const { return host_.engine; }
+  PreferenceStore& Prefs() const { return host_.prefs; }
+  AudioSystem& Audio() const { return host_.audio; }
+  OperationRegistry& Operations() const { return host_.operations; }
 
   // A new active object (a child of `parent` when given). A child of a
   // template is part of that template.
@@ -155,7 +171,7 @@ class Scene {
   void DisableComponent(Component& component);
 
   std::string name_;
-  Engine& engine_;
+  SceneHost host_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> live_;           // components of non-template objects, creation order
   std::vector<Component*> fixedUpdaters_;  // the part of live_ with a FixedUpdate, in its order

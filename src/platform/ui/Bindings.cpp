@@ -1,8 +1,9 @@
 #include "platform/ui/Bindings.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/OperationRegistry.h"
+#include "platform/core/Scene.h"
 
 namespace gelbound {
 
@@ -18,8 +19,8 @@ void InvokeBindings(const Component& control, const std::vector<Binding>& bindin
       continue;
     }
     if (call->args.empty() && value) call->args.push_back(*value);
-    Engine& engine = control.GetEngine();
-    if (!engine.Operations().Invoke(*call, *engine.ActiveScene(), binding.target.get(), &error)) {
+    Scene& scene = control.GetScene();
+    if (!scene.Operations().Invoke(*call, scene, binding.target.get(), &error)) {
       Debug::LogError(control.gameObject()->Path() + ": " + binding.label + ": " + error);
     }
   }

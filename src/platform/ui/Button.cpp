@@ -1,8 +1,8 @@
 #include "platform/ui/Button.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Bindings.h"
 #include "platform/ui/MessagePanel.h"
 
@@ -11,7 +11,7 @@ namespace gelbound {
 bool Button::Press() {
   if (!interactable || !IsActiveAndEnabled()) return false;
   if (!clickSound.empty())
-    GetEngine().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
+    GetScene().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
   InvokeBindings(*this, onClick);
   return true;
 }

@@ -68,8 +68,8 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
 
 }  // namespace
 
-ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom) {
-  ArenaHud hud = BuildArenaHud(scene, player, rewAd);
+RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom) {
+  RunHud hud = BuildRunHud(scene, player, rewAd);
   // No in-run upgrades in the dungeon: the class brings its stats.
   scene.Destroy(hud.upgradePanel);
   hud.upgradePanel = nullptr;

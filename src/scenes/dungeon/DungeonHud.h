@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/game/ArenaHud.h"
+#include "scenes/run/RunHud.h"
 
 namespace gelbound {
 
@@ -15,6 +15,6 @@ class Scene;
 // (EndDungeonControll.DieInDungeon). And the exit's reward panel: its text,
 // a grid of reward cells and the button back to the menu. In the test room
 // (`testRoom`) both buttons only go back to the menu and there is no reward panel.
-ArenaHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom);
+RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom);
 
 }  // namespace gelbound

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "arena/ArenaLayers.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld2D.h"
-#include "scenes/game/ArenaLayout.h"
+#include "run/RunLayers.h"
+#include "scenes/run/RunLayout.h"
 
 namespace gelbound {
 
@@ -52,7 +52,7 @@ GameObject* AddDoor(Scene& scene, const std::string& name, const DungeonRoom& ro
 }
 
 void BuildDungeonRooms(Scene& scene, const std::vector<DungeonRoom>& rooms) {
-  ApplyArenaLayers(scene.Service<PhysicsWorld2D>());
+  ApplyRunLayers(scene.Service<PhysicsWorld2D>());
   const float t = kWallThickness;
   Vector2 lo{1e9f, 1e9f};
   Vector2 hi{-1e9f, -1e9f};

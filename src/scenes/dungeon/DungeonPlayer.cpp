@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "arena/BulletScript.h"
-#include "arena/MovePlayer.h"
 #include "dungeon/DungeonPlayerStats.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "scenes/game/ArenaLayout.h"
-#include "scenes/game/ArenaTemplates.h"
+#include "run/BulletScript.h"
+#include "run/MovePlayer.h"
+#include "scenes/run/RunLayout.h"
+#include "scenes/run/RunTemplates.h"
 
 namespace gelbound {
 
 namespace {
 
-namespace tpl = arena_templates;
+namespace tpl = run_templates;
 
 constexpr int kClasses = 3;
 
@@ -44,7 +44,7 @@ GameObject* ShotTemplate(Scene& scene, int cls) {
   GameObject* shot = scene.CreateTemplate("ClassShot" + std::to_string(cls));
   shot->tag = "Magic";
   shot->layer = PhysicsLayer::PlayerProjectile;
-  AddPicture(shot, look.sprite, look.size, arena::kShotLayer, 0);
+  AddPicture(shot, look.sprite, look.size, runkit::kShotLayer, 0);
   auto* trigger = shot->AddComponent<CircleCollider2D>();
   trigger->radius = look.radius;
   trigger->isTrigger = true;
@@ -54,7 +54,7 @@ GameObject* ShotTemplate(Scene& scene, int cls) {
   bullet->ShotSound = tpl::Sound(scene, look.clip, 0.5f);
   bullet->SetPitch = look.pitch;
   bullet->MagicDestroy = tpl::Effect(scene, "ClassShotEnd" + std::to_string(cls), "effect/hit", 0.5f, 0.15f,
-                                     arena::kShotLayer, Color::Rgb(255, 255, 255, 200));
+                                     runkit::kShotLayer, Color::Rgb(255, 255, 255, 200));
   return shot;
 }
 
@@ -63,7 +63,7 @@ GameObject* ShotTemplate(Scene& scene, int cls) {
 Animator* SwordSwing(Scene& scene, GameObject* pivot) {
   GameObject* swing = scene.CreateObject("Swing", pivot);
   swing->transform.localPosition = {0.8f, 0.0f, 0.0f};
-  SpriteRenderer* arc = AddPicture(swing, "dungeon/rest", 1.3f, arena::kShotLayer, 1);
+  SpriteRenderer* arc = AddPicture(swing, "dungeon/rest", 1.3f, runkit::kShotLayer, 1);
   auto* animator = swing->AddComponent<Animator>();
   animator->target = arc;
   animator->idle.frames = {"dungeon/rest"};
@@ -82,11 +82,11 @@ DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass)
   move.isDungeonPlayer = true;
   for (int cls = 0; cls < kClasses; ++cls) {
     GameObject* look = scene.CreateObject("Look" + std::to_string(cls), parts.run.body);
-    AddPicture(look, "class/" + std::to_string(cls), kRunPlayerSize, arena::kBodyLayer, 10);
+    AddPicture(look, "class/" + std::to_string(cls), kRunPlayerSize, runkit::kBodyLayer, 10);
     look->SetActive(false);
     move.allTexturs.push_back(look);
     GameObject* hurt = scene.CreateObject("HurtLook" + std::to_string(cls), parts.run.hurt);
-    AddPicture(hurt, "hurt/class/" + std::to_string(cls), kRunPlayerSize, arena::kBodyLayer, 10);
+    AddPicture(hurt, "hurt/class/" + std::to_string(cls), kRunPlayerSize, runkit::kBodyLayer, 10);
     hurt->SetActive(false);
     move.allTextursDamage.push_back(hurt);
     move.Bullets.push_back(ShotTemplate(scene, cls));
@@ -99,7 +99,7 @@ DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass)
   GameObject* weapon = scene.CreateObject("WeaponSelected", parts.run.pivot);
   weapon->transform.localPosition = {0.55f, 0.0f, 0.0f};
   auto* stats = parts.run.player->AddComponent<DungeonPlayerStats>();
-  stats->WeaponSelected = AddPicture(weapon, "equipment/20", 0.6f, arena::kBodyLayer, 11);
+  stats->WeaponSelected = AddPicture(weapon, "equipment/20", 0.6f, runkit::kBodyLayer, 11);
   stats->FireBalls = move.Bullets;
   parts.stats = stats;
   return parts;

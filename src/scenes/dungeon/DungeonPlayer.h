@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Vector.h"
-#include "scenes/game/RunPlayer.h"
+#include "scenes/run/RunPlayer.h"
 
 namespace gelbound {
 

@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "arena/BulletScript.h"
-#include "arena/MoveMob.h"
-#include "arena/MovePlayer.h"
 #include "dungeon/Altar.h"
 #include "dungeon/DebugSpawner.h"
 #include "dungeon/EndDungeonControll.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayer.h"
@@ -17,27 +14,30 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
-#include "scenes/AdOverlay.h"
-#include "scenes/Advertising.h"
+#include "run/BulletScript.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
 #include "scenes/dungeon/AltarGuide.h"
 #include "scenes/dungeon/DungeonHud.h"
 #include "scenes/dungeon/DungeonLayout.h"
 #include "scenes/dungeon/DungeonPlayer.h"
-#include "scenes/game/ArenaEnemies.h"
-#include "scenes/game/ArenaLayout.h"
-#include "scenes/game/ArenaTemplates.h"
-#include "scenes/game/RunPlayer.h"
 #include "scenes/menu/EquipmentCatalog.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResourceCatalog.h"
-#include "services/InterAd.h"
-#include "services/RewAd.h"
+#include "scenes/overlays/AdOverlayPanel.h"
+#include "scenes/run/RunEnemies.h"
+#include "scenes/run/RunLayout.h"
+#include "scenes/run/RunPlayer.h"
+#include "scenes/run/RunTemplates.h"
+#include "scenes/services/Advertising.h"
+#include "services/adverts/InterAd.h"
+#include "services/adverts/RewAd.h"
 
 namespace gelbound {
 
 namespace {
 
-namespace tpl = arena_templates;
+namespace tpl = run_templates;
 
 // The common part of both scenes: the class's player, its camera, adverts,
 // HUD and pop-ups, the exit's reward holder (the object tagged "end"), and
@@ -45,7 +45,7 @@ namespace tpl = arena_templates;
 struct DungeonRun {
   DungeonPlayer player;
   EndDungeonControll* exit = nullptr;
-  ArenaHud hud;
+  RunHud hud;
   EnemyRoster roster;
 };
 
@@ -60,7 +60,7 @@ GameObject* BuildExit(Scene& scene, Vector2 at, bool testRoom) {
     auto* area = exit->AddComponent<CircleCollider2D>();
     area->radius = 1.2f;
     area->isTrigger = true;
-    AddPicture(exit, "dungeon/exit", 2.6f, arena::kGroundLayer, 2);
+    AddPicture(exit, "dungeon/exit", 2.6f, runkit::kGroundLayer, 2);
   }
   auto* rewards = exit->AddComponent<EndDungeonControll>();
   rewards->UIitems = EquipmentCatalog::Pictures();
@@ -112,9 +112,9 @@ Altar* BuildAltar(Scene& scene, int index, const AltarRoom& spec, const DungeonR
   area->isTrigger = true;
   area->size = {room.size.x - 5.0f, room.size.y - 1.0f};
   GameObject* stone = scene.CreateObject("Stone", object);
-  AddPicture(stone, "dungeon/altar", 1.8f, arena::kGroundLayer, 1);
+  AddPicture(stone, "dungeon/altar", 1.8f, runkit::kGroundLayer, 1);
   GameObject* rune = scene.CreateObject("effect", object);
-  AddPicture(rune, "dungeon/rune", 3.0f, arena::kGroundLayer, 0);
+  AddPicture(rune, "dungeon/rune", 3.0f, runkit::kGroundLayer, 0);
 
   auto* altar = object->AddComponent<Altar>();
   altar->Dif = spec.dif;

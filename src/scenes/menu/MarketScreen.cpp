@@ -9,10 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
-#include "scenes/Advertising.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MenuWidgets.h"
-#include "services/RewAd.h"
+#include "scenes/services/Advertising.h"
+#include "services/adverts/RewAd.h"
 
 namespace gelbound {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/FixedStepTimer.h"
 #include "platform/core/Time.h"
+#include "platform/engine/FixedStepTimer.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {

@@ -1,0 +1,207 @@
+#include "scenes/run/RunHud.h"
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "scenes/run/BarLabel.h"
+#include "scenes/run/SoundOnShow.h"
+#include "scenes/services/Advertising.h"
+#include "services/adverts/RewAd.h"
+
+namespace gelbound {
+
+namespace {
+
+// A finger's width at the smallest phone screen (48 px at 800 x 360).
+constexpr float kTap = 96.0f;
+constexpr float kStickSize = 300.0f;
+constexpr Color kHealthFill = Color::Rgb(226, 64, 72);
+constexpr Color kEnergyFill = Color::Rgb(70, 150, 255);
+constexpr Color kWaveText = Color::Rgb(250, 248, 240);
+constexpr Color kGold = Color::Rgb(255, 214, 90);
+constexpr Color kLevelFill = Color::Rgb(98, 206, 110);
+// The round buttons over the arena: see-through enough to keep the fight in view.
+constexpr Color kFloating = Color::Rgb(46, 52, 78, 217);
+
+Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box box, Color fill,
+               const std::string& icon) {
+  GameObject* object = AddImage(scene, parent, name, box, fill);
+  auto* bar = object->AddComponent<Slider>();
+  bar->maxValue = 100;
+  bar->SetValueWithoutNotify(100);
+  auto* label = AddFill(scene, object, "value")->AddComponent<Text>();
+  label->fontSize = static_cast<int>(box.height * 0.62f);
+  label->bold = true;
+  auto* writer = object->AddComponent<BarLabel>();
+  writer->bar = bar;
+  writer->text = label;
+  AddIcon(scene, parent, name + "Icon",
+          {box.x - box.height * 0.3f, box.y - box.height * 0.15f, box.height * 1.3f, box.height * 1.3f}, icon);
+  return bar;
+}
+
+// One stick object per joystick kind of the lobby; the player shows the chosen one.
+GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, int kind, JoystickRole role, Box box) {
+  GameObject* object = AddBox(scene, canvas, name, box);
+  Joystick* stick = nullptr;
+  switch (kind) {
+    case 0: stick = object->AddComponent<FixedJoystick>(); break;
+    case 1:
+      stick = object->AddComponent<VariableJoystick>();
+      static_cast<VariableJoystick*>(stick)->mode = JoystickMode::Floating;
+      break;
+    default: stick = object->AddComponent<DynamicJoystick>(); break;
+  }
+  stick->role = role;
+  object->SetActive(false);
+  return object;
+}
+
+void AddTopBar(Scene& scene, RunHud& hud) {
+  GameObject* top = AddBox(scene, hud.canvas, "TopBar", {0, 0, 1280, 140});
+  hud.health = AddBar(scene, top, "HealthBar", {44, 16, 380, 44}, kHealthFill, "ui/heart");
+  hud.energy = AddBar(scene, top, "EnergyBar", {44, 70, 300, 30}, kEnergyFill, "ui/energy");
+  hud.expText = AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, "EXP: 0", 26, TextAnchor::MiddleLeft);
+  hud.expText->bold = true;
+  hud.expText->color = Color::Rgb(130, 245, 200);
+  hud.bufImg = AddIcon(scene, top, "BufImg", {440, 14, 64, 64}, "buff/0");
+  hud.bufImg->gameObject()->SetActive(false);
+  for (int id = 1; id <= 2; ++id) {
+    GameObject* icon = AddIcon(scene, top, "DebufImg" + std::to_string(id), {440.0f + 66 * id, 14, 60, 60},
+                               "debuff/" + std::to_string(id))
+                           ->gameObject();
+    icon->SetActive(false);
+    hud.debufImg.push_back(icon);
+  }
+  hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, "Wave 0", 40);
+  hud.waveText->bold = true;
+  hud.waveText->color = kWaveText;
+  hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
+  hud.secondsText->color = kGold;
+}
+
+void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {
+  constexpr float kColumn = 145.0f;
+  constexpr float kWidth = kColumn * RunHud::kUpgrades + 40 + kTap;
+  GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250},
+                               menu_colors::Overlay, "ui/panel");
+  panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole strip
+  hud.upgradePanel = panel;
+  for (int id = 0; id < RunHud::kUpgrades; ++id) {
+    const float x = 20 + kColumn * id;
+    GameObject* column = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, 14, kColumn, 226});
+    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, kUpgradeNames[id], 20)->bold = true;
+    GameObject* barObject = AddImage(scene, column, "bar", {12, 34, kColumn - 24, 16}, kLevelFill);
+    hud.upgradeBars[id] = barObject->AddComponent<Slider>();
+    hud.upgradePrices[id] = AddLabel(scene, column, "price", {0, 54, kColumn, 30}, "5 exp", 24);
+    hud.upgradePrices[id]->color = kGold;
+    // The caption names the number key that buys it too.
+    hud.upgradeButtons[id] = AddButton(
+        scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+ [" + std::to_string(kUpgradeKeys[id]) + "]",
+        "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+  }
+  Button* close = AddButton(scene, panel, "Close", {kWidth - kTap - 14, (250 - kTap) / 2, kTap, kTap}, "", "", nullptr,
+                            menu_colors::ButtonFace);
+  close->onClick.push_back(Show(panel, false));
+  close->cancel = true;
+  AddIcon(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, "ui/close");
+  panel->SetActive(false);
+}
+
+// Above the aim thumb: the three potions and the special attack.
+void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player) {
+  for (int id = 0; id < RunHud::kPotions; ++id) {
+    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap},
+                              "", "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
+    AddIcon(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, "potion/" + std::to_string(id));
+    hud.potionCounts[id] =
+        AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
+    hud.potionCounts[id]->bold = true;
+    hud.potionButtons[id] = drink->gameObject();
+    drink->gameObject()->SetActive(false);
+  }
+  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()",
+                              player, kFloating);
+  AddIcon(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, "ui/ultra");
+}
+
+GameObject* AddRunPanel(Scene& scene, RunHud& hud, const std::string& name, const std::string& heading, float height) {
+  GameObject* panel = AddDialog(scene, hud.canvas, name, heading, "");
+  GameObject* window = DialogWindow(panel);
+  auto* rect = window->GetComponent<RectTransform>();
+  rect->sizeDelta = {640, height};
+  Paint(panel, menu_colors::Overlay);
+  return panel;
+}
+
+void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player) {
+  hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "",
+                              "MovePlayer.PauseGame(0)", player, kFloating);
+  AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
+  Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "",
+                               nullptr, kFloating);
+  AddIcon(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, "effect/levelup");
+  upgrades->onClick.push_back(Show(hud.upgradePanel, true));
+
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
+  GameObject* window = DialogWindow(hud.pausePanel);
+  hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
+  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
+                             menu_colors::Accent);
+  resume->onClick.push_back(Show(hud.pausePanel, false));
+  resume->cancel = true;
+  AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  AddButton(scene, window, "Leave", {170, 330, 300, kTap}, "Leave", "MovePlayer.Leave()", player);
+}
+
+void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd) {
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
+  // The fall is heard each time the panel comes up, after a continue too.
+  hud.deathPanel->AddComponent<AudioSource>();
+  hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
+  GameObject* window = DialogWindow(hud.deathPanel);
+  auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
+  text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
+  hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
+  hud.statistics->alignment = TextAnchor::UpperLeft;
+  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
+                                           "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
+  hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+                                             "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+  AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  AddButton(scene, window, "Leave", {330, 500, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
+}
+
+}  // namespace
+
+RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd) {
+  RunHud hud;
+  hud.canvas = scene.CreateObject("Canvas");
+  hud.canvas->AddComponent<RectTransform>()->Stretch();
+  // The sticks first: every button drawn after them wins a tap over them.
+  const Box moveZone{30, 720 - kStickSize - 30, kStickSize, kStickSize};
+  const Box aimZone{1280 - kStickSize - 30, 720 - kStickSize - 30, kStickSize, kStickSize};
+  for (int kind = 0; kind < RunHud::kJoystickKinds; ++kind) {
+    hud.moveJoysticks[kind] =
+        AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind, JoystickRole::Move, moveZone);
+    hud.aimJoysticks[kind] =
+        AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
+  }
+  AddTopBar(scene, hud);
+  AddUpgradePanel(scene, hud, player);
+  AddActionButtons(scene, hud, player);
+  AddPausePanel(scene, hud, player);
+  AddDeathPanel(scene, hud, player, rewAd);
+  return hud;
+}
+
+}  // namespace gelbound

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace gelbound {
+
+class Button;
+class GameObject;
+class Image;
+class RewAd;
+class Scene;
+class Slider;
+class Text;
+
+// The arena's head-up display in the phone layout: every widget the run's
+// components write to or bind their operations to.
+struct RunHud {
+  static constexpr int kUpgrades = 6;
+  static constexpr int kPotions = 3;
+  static constexpr int kJoystickKinds = 3;
+
+  GameObject* canvas = nullptr;
+  Slider* health = nullptr;
+  Slider* energy = nullptr;
+  Text* expText = nullptr;
+  Image* bufImg = nullptr;            // hidden until a buff is chosen
+  std::vector<GameObject*> debufImg;  // debuff id k shows entry k - 1
+  Text* waveText = nullptr;
+  Text* secondsText = nullptr;
+  GameObject* upgradePanel = nullptr;
+  std::array<Slider*, kUpgrades> upgradeBars{};
+  std::array<Text*, kUpgrades> upgradePrices{};
+  std::array<Button*, kUpgrades> upgradeButtons{};
+  std::array<GameObject*, kPotions> potionButtons{};
+  std::array<Text*, kPotions> potionCounts{};
+  Button* ultraButton = nullptr;
+  Button* pauseButton = nullptr;
+  GameObject* pausePanel = nullptr;
+  GameObject* deathPanel = nullptr;
+  Text* statistics = nullptr;
+  Button* continueButton = nullptr;                         // a rewarded advert, then the run goes on
+  Button* crystalsAdButton = nullptr;                       // a rewarded advert for 100 crystals, then the menu
+  std::array<GameObject*, kJoystickKinds> moveJoysticks{};  // by the lobby's kind: fixed, floating, dynamic
+  std::array<GameObject*, kJoystickKinds> aimJoysticks{};
+};
+
+// The names of the upgrades by id, as their column shows them, with the
+// number key that buys each.
+inline constexpr std::array<const char*, RunHud::kUpgrades> kUpgradeNames{"Health",     "Damage",     "Fire rate",
+                                                                          "Shot speed", "Walk speed", "Regen"};
+inline constexpr std::array<int, RunHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
+
+// Builds the HUD on a new canvas. Buttons bind to the operations of the
+// player object's components (`player`); the death panel's continue and
+// crystals buttons show the rewarded advert of `rewAd`.
+RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd);
+
+}  // namespace gelbound
