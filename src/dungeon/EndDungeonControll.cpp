@@ -69,21 +69,15 @@ void EndDungeonControll::Start() {
   if (startTextDungeon) startTextDungeon->text = "Dungeon: " + std::to_string(Dungeon);
 }
 
-void EndDungeonControll::Update() { ReportRun(); }
-
 const MovePlayer* EndDungeonControll::Player() const {
   GameObject* playerObject = GetScene().FindWithTag("Player");
   return playerObject ? playerObject->GetComponent<MovePlayer>() : nullptr;
 }
 
-void EndDungeonControll::ReportRun() {
-  const MovePlayer* player = Player();
-  if (!player || (player->Exp == reportedExp && player->countKillsMobs == reportedKills)) return;
-  reportedExp = player->Exp;
-  reportedKills = player->countKillsMobs;
+void EndDungeonControll::Report(const MovePlayer& player) {
   RunSummary& summary = GetEngine().Summary();
-  summary.Set("exp", reportedExp);
-  summary.Set("kills", reportedKills);
+  summary.Set("exp", player.Exp);
+  summary.Set("kills", player.countKillsMobs);
 }
 
 void EndDungeonControll::MarkDrop(int numberMob) {
@@ -92,7 +86,7 @@ void EndDungeonControll::MarkDrop(int numberMob) {
 }
 
 void EndDungeonControll::OnTriggerEnter2D(Collider2D& other) {
-  if (other.gameObject()->CompareTag("Player") && !rewarded) ExitReward();
+  if (other.gameObject()->CompareTag("Player")) ExitReward();
 }
 
 int EndDungeonControll::Coins(int exp, double luck) {
@@ -103,7 +97,8 @@ int EndDungeonControll::Coins(int exp, double luck) {
 }
 
 void EndDungeonControll::ExitReward() {
-  rewarded = true;
+  if (Ended()) return;
+  ended = Ending::Exit;
   PreferenceStore& prefs = Prefs();
   Luck = NumberText::ReadFractional(pref::Luck.Get(prefs)).value_or(0.0);
   GenerateResours();
@@ -236,7 +231,20 @@ void EndDungeonControll::RewardsUI(int coins, int xpc, int xpu) {
   }
 }
 
+void EndDungeonControll::Fell(MovePlayer& /*player*/) { ended = Ending::Death; }
+
+void EndDungeonControll::Leave(MovePlayer& /*player*/) {
+  if (testRoom) {
+    GoToMenu();
+  } else {
+    DieInDungeon();
+  }
+}
+
 void EndDungeonControll::DieInDungeon() {
+  // The exit has paid for this run: no death pays after it.
+  if (ended == Ending::Exit) return GoToMenu();
+  ended = Ending::Death;
   PreferenceStore& prefs = Prefs();
   pref::dieInDungeon.Set(prefs, 0);
   pref::newEXPC.Set(prefs, Dungeon * 50);

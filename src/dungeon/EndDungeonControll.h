@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
-#include "run/DungeonDrop.h"
+#include "run/RunEnding.h"
 
 namespace gelbound {
 
@@ -20,12 +19,17 @@ class Text;
 // from the player's Exp and the class's Luck, hands them to the menu
 // through the result keys, fills the reward panel and pauses the game until
 // GoToMenu. DieInDungeon pays the smaller reward of a death.
+// It is the dungeon's RunEnding: a run ends once, by the exit or by a death,
+// whichever is decided first; the other then shows nothing and pays nothing.
+// Every way out of the dungeon after a death goes through DieInDungeon, and
+// every death brings up the interstitial. In the test room (`testRoom`)
+// leaving only goes back to the menu.
 // The scene sets: UIitems (a picture per equipment id), UIresours (a picture
 // per resource id; its length is how many resource indexes are drawn),
 // EndPanelRewards, rewText, Content, Inv_Eq and Inv_Res (cell templates with
 // a child "Image", and "count" on Inv_Res), startTextDungeon, and Drop's
 // length when not 8.
-class EndDungeonControll : public ComponentOf<EndDungeonControll>, public DungeonDrop {
+class EndDungeonControll : public ComponentOf<EndDungeonControll, RunEnding> {
  public:
   static constexpr int kDropKinds = 8;
   static constexpr int kHighestResource = 12;
@@ -40,14 +44,23 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   GameObject* Inv_Eq = nullptr;
   GameObject* Inv_Res = nullptr;
   Ref<Text> startTextDungeon;
+  bool testRoom = false;
 
   void VisitRefs(RefVisitor& visit) override;
   void Awake() override;
   void Start() override;
-  // Keeps the run's summary figures: the experience picked up, the kills.
-  void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
+
+  bool Ended() const override { return ended != Ending::None; }
+  void Fell(MovePlayer& player) override;
+  bool AdvertAtEveryDeath() const override { return true; }
+  int WavesPassed() const override { return 0; }
+  // The dungeon has no restart: it is left as from the pause panel.
+  void Restart(MovePlayer& player) override { Leave(player); }
+  void Leave(MovePlayer& player) override;
   void MarkDrop(int numberMob) override;
+  // The run's summary figures: the experience held, the kills.
+  void Report(const MovePlayer& player) override;
 
   // Bound to the death panel's and the reward panel's buttons.
   void DieInDungeon();
@@ -71,7 +84,7 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   const std::vector<std::string>& NewEquipments() const { return newEquipments; }
   double RunLuck() const { return Luck; }
   int RunDungeon() const { return Dungeon; }
-  bool Rewarded() const { return rewarded; }
+  bool Rewarded() const { return ended == Ending::Exit; }
   // Test set-up: the level and luck a test plays at.
   void SetRun(int dungeon, double luck) {
     Dungeon = dungeon;
@@ -81,8 +94,9 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
+  enum class Ending { None, Exit, Death };
+
   const MovePlayer* Player() const;
-  void ReportRun();
   int EquipmentLuckDigit() const;
   int EquipmentId(int t, int l) const;
   GameObject* AddCell(const GameObject* cellTemplate, int id, const std::vector<std::string>& pictures);
@@ -93,9 +107,7 @@ class EndDungeonControll : public ComponentOf<EndDungeonControll>, public Dungeo
   std::vector<std::string> newEquipments;
   std::vector<GameObject*> InventoryObjects;
   std::vector<GameObject*> ResoursesObjects;
-  bool rewarded = false;
-  int reportedExp = 0;
-  int reportedKills = 0;
+  Ending ended = Ending::None;
 };
 
 }  // namespace gelbound

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
+#include "run/Projectile.h"
 
 namespace gelbound {
 
-class Collider2D;
-class Collision2D;
 class GameObject;
 
 // Enemy acid (tag "Kislota"): flies forward for up to five seconds, ends at
@@ -17,29 +15,21 @@ class GameObject;
 // Scene sets: isFake, SpeedMove, ShotSound, SetPitch, KislotaDestroy, Debuf;
 // Damage is written by the enemy that owns the template. A trigger collider
 // on EnemyProjectile.
-class Kislota : public ComponentOf<Kislota> {
+class Kislota : public ComponentOf<Kislota, Projectile> {
  public:
   static constexpr float kLifetime = 5.0f;
 
   bool isFake = false;
-  float SpeedMove = 10.0f;
   int Damage = 10;
-  GameObject* ShotSound = nullptr;
   GameObject* KislotaDestroy = nullptr;  // effect template
-  float SetPitch = 1.0f;
-  std::uint8_t Debuf = 0;  // 0 none, else the debuff id given to the player
+  std::uint8_t Debuf = 0;                // 0 none, else the debuff id given to the player
 
-  void Start() override;
-  void Update() override;
-  void FixedUpdate() override;
-  void OnCollisionEnter2D(const Collision2D& collision) override;
-  void OnTriggerEnter2D(Collider2D& other) override;
-  void OnDestroy() override;
-
- private:
-  void Touch(const GameObject& other);
-
-  float timer = 0.0f;
+ protected:
+  bool Flies() const override { return !isFake; }
+  float Lifetime() const override { return kLifetime; }
+  bool StoppedBy(const GameObject& other) const override;
+  const GameObject* EndEffect() const override { return KislotaDestroy; }
+  Rotation SoundRotation() const override;
 };
 
 }  // namespace gelbound

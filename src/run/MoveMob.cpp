@@ -14,9 +14,9 @@
 #include "platform/ui/Slider.h"
 #include "profile/EarnAchievement.h"
 #include "run/BulletScript.h"
-#include "run/DungeonDrop.h"
 #include "run/Kislota.h"
 #include "run/MovePlayer.h"
+#include "run/RunEnding.h"
 #include "run/RunObjects.h"
 
 namespace gelbound {
@@ -94,11 +94,7 @@ void MoveMob::Chase() {
 void MoveMob::DieIfSlain() {
   if (Health > 0 || gameObject()->IsDestroyed()) return;
   if (isDungeon) {
-    if (GameObject* exit = GetScene().FindWithTag("end")) {
-      for (const auto& component : exit->Components()) {
-        if (auto* drop = dynamic_cast<DungeonDrop*>(component.get())) drop->MarkDrop(NumberMob);
-      }
-    }
+    if (RunEnding* ending = GetScene().FindObjectOfType<RunEnding>(true)) ending->MarkDrop(NumberMob);
   }
   const int pickups = Random::Range(RangePointsExp.x, RangePointsExp.y + 1);
   const Vector3 here = transform().position();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "arena/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -24,6 +23,7 @@
 #include "profile/PrefKeys.h"
 #include "profile/StoredHead.h"
 #include "run/Kislota.h"
+#include "run/RunEnding.h"
 #include "run/PlayerDamage.h"
 #include "run/PotionScript.h"
 #include "run/RunObjects.h"
@@ -39,6 +39,16 @@ constexpr float kEnergyPotionLimit = 20.0f;
 constexpr float kEnergyPotionGain = 4.0f;
 constexpr float kContinueEnergy = 21.0f;
 constexpr float kUltraCost = 15.0f;
+// The dungeon's SpeedFiring is shots per this many seconds.
+constexpr float kDungeonFiringSeconds = 5.0f;
+// An experience potion gives a whole number from the first to below the second.
+constexpr int kExpPotionLeast = 15;
+constexpr int kExpPotionBeyond = 31;
+// The volumes the player's sounds play at.
+constexpr float kStepVolume = 0.5f;
+constexpr float kHurtVolume = 1.0f;
+constexpr float kPickupVolume = 1.0f;
+constexpr float kDrinkVolume = 2.0f;
 
 // The joystick on `stick`, tried as the three kinds in the order dynamic,
 // fixed, variable; the aim stick is read as the kind the move stick is.
@@ -62,13 +72,16 @@ void Face(const ObjectRef& object, bool mirrored) {
   if (object) object->transform.SetLocalEulerAngles({0.0f, mirrored ? 180.0f : 0.0f, 0.0f});
 }
 
+// Whether `weapon` is the one the run gives that special attack to.
+bool Gives(int attackWeapon, int weapon) { return attackWeapon != PlayerArms::kNone && attackWeapon == weapon; }
+
 }  // namespace
 
 void MovePlayer::VisitRefs(RefVisitor& visit) {
   visit(MeCamera, AC, MoveJoystick, RotationJoystick, RotationObject, isDamage, RotationMagic, PointOfShot);
   visit(allTexturs, allTextursDamage, BufImg, DebufImg, expText, HealthUI, Energy, MA_water, MA_lightning);
   visit(swordAnim, audioSource, ButtonsPotionsUI, textsCountPotions, audioSourceBottle, DeahtPanel, StatisticText);
-  visit(interAd, director_);
+  visit(interAd, ending_);
 }
 
 void MovePlayer::Start() { SetUp(); }
@@ -86,24 +99,17 @@ void MovePlayer::SetUp() {
   if (GameObject* stick = runkit::Entry(MoveJoystick, idJoysticks)) stick->SetActive(true);
   if (GameObject* stick = runkit::Entry(RotationJoystick, idJoysticks)) stick->SetActive(true);
 
-  if (isDungeonPlayer) {
-    SelectedClass = pref::SelectedClass.Get(prefs);
-    bufID = -1;
-  } else {
-    element = pref::Element.Get(prefs);
-    if (pref::Buf.Exists(prefs) && bufID != -1) bufID = pref::Buf.Get(prefs);
-    Health = kArenaStartHealth;
-  }
+  arms_ = PlayerArms::ForRun(isDungeonPlayer, bufID, prefs);
+  element = arms_.element;
+  SelectedClass = arms_.selectedClass;
+  bufID = arms_.buff;
+  if (arms_.startHealth > 0) Health = arms_.startHealth;
 
   if (Slider* bar = runkit::Entry(Energy, ID_Platform)) bar->maxValue = static_cast<float>(MaxEnergy);
   TimerMultiAttack = static_cast<float>(MaxEnergy);
 
-  if (isDungeonPlayer) {
-    if (GameObject* look = runkit::Entry(allTexturs, SelectedClass)) look->SetActive(true);
-    if (GameObject* look = runkit::Entry(allTextursDamage, SelectedClass)) look->SetActive(true);
-  } else if (GameObject* look = runkit::Entry(allTexturs, element)) {
-    look->SetActive(true);
-  }
+  if (GameObject* look = runkit::Entry(allTexturs, arms_.weapon)) look->SetActive(true);
+  if (GameObject* look = runkit::Entry(allTextursDamage, arms_.weapon)) look->SetActive(true);
 
   if (bufID != -1) {
     Image* icon = runkit::Entry(BufImg, ID_Platform);
@@ -121,7 +127,7 @@ void MovePlayer::FixedUpdate() {
   timerStep += h;
   if (timerStep > kStepSeconds && (Input::GetAxis("Horizontal") != 0.0f || Input::GetAxis("Vertical") != 0.0f)) {
     timerStep = 0.0f;
-    if (audioSource) audioSource->PlayOneShot(step, 0.5f);
+    if (audioSource) audioSource->PlayOneShot(step, kStepVolume);
   }
   ReadJoysticks();
   const float slow = debuf && debufId == 1 ? 2.0f : 1.0f;
@@ -184,43 +190,44 @@ void MovePlayer::Update() {
   if (TimerMultiAttack < static_cast<float>(MaxEnergy)) {
     TimerMultiAttack += dt * static_cast<float>(EnergyRegen);
   } else {
-    TimerMultiAttack = static_cast<float>(MaxEnergy) + 0.5f;
+    TimerMultiAttack = static_cast<float>(MaxEnergy) + kFullBarExtra;
   }
 
   Fire();
   KeepLastingAttack(MA_water, Timer_MA_water);
-  if (!isDungeonPlayer) KeepLastingAttack(MA_lightning, Timer_MA_lightning);
+  KeepLastingAttack(MA_lightning, Timer_MA_lightning);
   HurtFlashEnds();
   Regenerate();
   if (Health <= 0) Die();
 }
 
-void MovePlayer::Fire() {
+bool MovePlayer::ShotDue() {
   const float dt = Time::deltaTime;
-  bool due;
-  if (isDungeonPlayer) {
-    const float period = 5.0f / SpeedFiring;
+  if (arms_.firing == FiringRule::ShotsPerFiveSeconds) {
+    const float period = kDungeonFiringSeconds / SpeedFiring;
     if (TimerFiring < period) {
       TimerFiring += dt;
       if (swordAnim) swordAnim->SetBool("Attack", false);
     }
-    due = TimerFiring >= period;
-  } else {
-    // Counting on up to the period itself (not only below it) lets the timer
-    // pass a period it lands on exactly, so the gun cannot stall.
-    if (TimerFiring <= SpeedFiring) TimerFiring += dt;
-    due = TimerFiring > SpeedFiring;
+    return TimerFiring >= period;
   }
-  if (!due || !Input::GetButton("Fire1")) return;
+  // Counting on up to the period itself (not only below it) lets the timer
+  // pass a period it lands on exactly, so the gun cannot stall.
+  if (TimerFiring <= SpeedFiring) TimerFiring += dt;
+  return TimerFiring > SpeedFiring;
+}
+
+void MovePlayer::Fire() {
+  if (!ShotDue() || !Input::GetButton("Fire1")) return;
   // Holding fire without aiming fires nothing, and the rest of the frame
   // (regeneration, the lasting attacks, the hurt flash, the death check) runs on.
   if ((MousePos.x == 0.0f && MousePos.y == 0.0f) || isMove) return;
   TimerFiring = 0.0f;
-  GameObject* bullet = runkit::Entry(Bullets, isDungeonPlayer ? SelectedClass : element);
+  GameObject* bullet = runkit::Entry(Bullets, arms_.weapon);
   const Vector3 muzzle = PointOfShot ? PointOfShot->transform.position() : transform().position();
   const Rotation aim = RotationMagic ? RotationMagic->transform.rotation() : Rotation::Identity();
   runkit::Spawn(GetScene(), bullet, muzzle, aim);
-  if (isDungeonPlayer && SelectedClass == 2 && swordAnim) swordAnim->SetBool("Attack", true);
+  if (swordAnim && Gives(arms_.swingingWeapon, arms_.weapon)) swordAnim->SetBool("Attack", true);
 }
 
 void MovePlayer::KeepLastingAttack(const ObjectRef& attack, float& timer) {
@@ -237,7 +244,7 @@ void MovePlayer::HurtFlashEnds() {
   if (TimerTakeDamage > kHurtFlashSeconds) {
     isTakeDamage = false;
     TimerTakeDamage = 0.0f;
-    if (audioSource) audioSource->PlayOneShot(damage, 1.0f);
+    if (audioSource) audioSource->PlayOneShot(damage, kHurtVolume);
     runkit::SetShown(RotationObject, true);
     runkit::SetShown(isDamage, false);
   }
@@ -296,7 +303,7 @@ void MovePlayer::HitByAcid(GameObject& acid) {
 }
 
 void MovePlayer::PickUpPotion(GameObject& potion) {
-  if (audioSourceBottle) audioSourceBottle->PlayOneShot(SoundBottlePickup, 1.0f);
+  if (audioSourceBottle) audioSourceBottle->PlayOneShot(SoundBottlePickup, kPickupVolume);
   const PotionScript* script = potion.GetComponent<PotionScript>();
   const int id = script ? script->ID : -1;
   if (id >= 0 && static_cast<std::size_t>(id) < CountPotions.size()) {
@@ -320,20 +327,20 @@ void MovePlayer::PotionUse(int id) {
   if (count <= 0) return;
   bool used = false;
   switch (id) {
-    case 0:
+    case kHealthPotion:
       if (Health < MaxHealth) {
-        Health += MaxHealth / 4;
+        Health += MaxHealth / kHealthPotionShare;
         used = true;
       }
       break;
-    case 1:
+    case kEnergyPotion:
       if (TimerMultiAttack < kEnergyPotionLimit) {
         TimerMultiAttack += kEnergyPotionGain;
         used = true;
       }
       break;
-    case 2:
-      Exp += Random::Range(15, 31);
+    case kExpPotion:
+      Exp += Random::Range(kExpPotionLeast, kExpPotionBeyond);
       used = true;
       break;
     default: break;
@@ -346,33 +353,30 @@ void MovePlayer::PotionUse(int id) {
   } else if (GameObject* button = runkit::Entry(ButtonsPotionsUI, id)) {
     button->SetActive(false);
   }
-  if (audioSourceBottle) audioSourceBottle->PlayOneShot(SoundBottleDrink, 2.0f);
+  if (audioSourceBottle) audioSourceBottle->PlayOneShot(SoundBottleDrink, kDrinkVolume);
 }
 
 void MovePlayer::UltraAttack() {
   if (TimerMultiAttack < static_cast<float>(MaxEnergy)) return;
-  const int pick = isDungeonPlayer ? SelectedClass : element;
-  if (isDungeonPlayer ? pick == 2 : pick == 3) {
+  const int pick = arms_.weapon;
+  if (Gives(arms_.waterAttack, pick)) {
     runkit::SetShown(MA_water, true);
-  } else if (!isDungeonPlayer && pick == 4) {
+  } else if (Gives(arms_.lightningAttack, pick)) {
     runkit::SetShown(MA_lightning, true);
   } else {
     runkit::Spawn(GetScene(), runkit::Entry(MA_st, pick), transform().position());
   }
   TimerMultiAttack -= kUltraCost;
-  GetEngine().Events().Emit("ultra", {{isDungeonPlayer ? "class" : "element", pick}, {"energy", TimerMultiAttack}});
+  GetEngine().Events().Emit("ultra", {{arms_.weaponKey, pick}, {"energy", TimerMultiAttack}});
 }
 
 void MovePlayer::ShowTextDamage(int damage) {
   runkit::SpawnPopup(GetScene(), hitDamageText, transform().position(), "-" + std::to_string(damage));
 }
 
-GameManager* MovePlayer::Director() {
-  if (!director_) {
-    GameObject* controller = GetScene().Find("GameController");
-    director_ = controller ? controller->GetComponent<GameManager>() : nullptr;
-  }
-  return director_.get();
+RunEnding* MovePlayer::Ending() {
+  if (!ending_) ending_ = GetScene().FindObjectOfType<RunEnding>(true);
+  return ending_.get();
 }
 
 int MovePlayer::AwardCrystals() {
@@ -393,40 +397,21 @@ void MovePlayer::AddTotalExpToLeaderBoard() {
 }
 
 void MovePlayer::Die() {
+  RunEnding* ending = Ending();
+  // The run has ended another way this frame or before: this is no death.
+  if (ending && ending->Ended()) return;
   Health = 0;
-  const GameManager* director = Director();
-  const int wavesPassed = director ? director->Wave - 1 : 0;
-  if (!isDungeonPlayer) {
-    if (Text* text = runkit::Entry(StatisticText, ID_Platform)) {
-      text->text = "Statistics\n\nWaves passed: " + std::to_string(wavesPassed) +
-                   "\nTotal Experience: " + std::to_string(countExp) + "\nMob kill: " + std::to_string(countKillsMobs) +
-                   "\nKill bosses: " + std::to_string(countKillsBosses);
-    }
-  }
+  const int wavesPassed = ending ? ending->WavesPassed() : 0;
+  if (ending) ending->Fell(*this);
   if (GameObject* panel = runkit::Entry(DeahtPanel, ID_Platform)) panel->SetActive(true);
   const int convertedExp = countExp;
   const int crystals = AwardCrystals();
   AddTotalExpToLeaderBoard();
   const bool posted = GetEngine().FindService<GameServices>() != nullptr;
   countExp = 0;
-
   if (!setDeath) {
     setDeath = true;
-    if (pref::NoAds.Get(Prefs()) != 0) {
-      countDeathForAds = -1;
-    } else if (isDungeonPlayer) {
-      Time::timeScale = 0.0f;
-      ShowInterstitial();
-      countDeathForAds = 0;
-    } else {
-      countDeathForAds += 1;
-      if (countDeathForAds >= 1) {
-        Time::timeScale = 0.0f;
-        ShowInterstitial();
-        countDeathForAds = 0;
-      }
-    }
-    pref::CountDeathForAds.Set(Prefs(), countDeathForAds);
+    DecideAdvert();
   }
   Time::timeScale = 0.0f;
   GetEngine().Events().Emit(
@@ -434,6 +419,23 @@ void MovePlayer::Die() {
       {{"wavesPassed", wavesPassed}, {"countExp", convertedExp}, {"crystals", crystals}, {"leaderboard", posted}});
   ReportRun();
   gameObject()->SetActive(false);
+}
+
+void MovePlayer::DecideAdvert() {
+  const RunEnding* ending = Ending();
+  if (pref::NoAds.Get(Prefs()) != 0) {
+    countDeathForAds = -1;
+  } else {
+    // The arena counts deaths towards its next interstitial; a run that
+    // shows one at every death counts each as the one.
+    countDeathForAds = ending && ending->AdvertAtEveryDeath() ? 1 : countDeathForAds + 1;
+    if (countDeathForAds >= 1) {
+      Time::timeScale = 0.0f;
+      ShowInterstitial();
+      countDeathForAds = 0;
+    }
+  }
+  pref::CountDeathForAds.Set(Prefs(), countDeathForAds);
 }
 
 void MovePlayer::ShowInterstitial() {
@@ -454,22 +456,11 @@ void MovePlayer::ContinuePlayOnAds() {
 }
 
 void MovePlayer::Respawn() {
-  const int convertedExp = countExp;
-  const int crystals = AwardCrystals();
-  Time::timeScale = 1.0f;
-  GetEngine().Events().Emit("respawn", {{"countExp", convertedExp}, {"crystals", crystals}});
-  ReportRun();
-  SceneManager::LoadScene("Game");
+  if (RunEnding* ending = Ending()) ending->Restart(*this);
 }
 
 void MovePlayer::Leave() {
-  const int convertedExp = countExp;
-  const int crystals = AwardCrystals();
-  AddTotalExpToLeaderBoard();
-  Time::timeScale = 1.0f;
-  GetEngine().Events().Emit("leave", {{"countExp", convertedExp}, {"crystals", crystals}});
-  ReportRun();
-  SceneManager::LoadScene("menu");
+  if (RunEnding* ending = Ending()) ending->Leave(*this);
 }
 
 void MovePlayer::CollectExp(int amount) {
@@ -485,14 +476,7 @@ void MovePlayer::CountKill(bool boss) {
 }
 
 void MovePlayer::ReportRun() {
-  if (isDungeonPlayer) return;
-  RunSummary& summary = GetEngine().Summary();
-  const GameManager* director = Director();
-  summary.Set("wave", director ? director->Wave - 1 : 0);
-  summary.Set("exp", runExp_);
-  summary.Set("kills", countKillsMobs);
-  summary.Set("bosses", countKillsBosses);
-  summary.Set("crystals", runCrystals_);
+  if (RunEnding* ending = Ending()) ending->Report(*this);
 }
 
 void MovePlayer::RegisterOperations(OperationRegistry& registry) {

@@ -9,6 +9,7 @@
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
+#include "run/PlayerArms.h"
 
 namespace gelbound {
 
@@ -16,18 +17,21 @@ class Animator;
 class AudioSource;
 class Collider2D;
 class Collision2D;
-class GameManager;
 class InterAd;
 class Image;
 class Joystick;
+class RunEnding;
 class Slider;
 class Text;
 
-// The player character of both runs (isDungeonPlayer tells them apart):
-// set-up from the lobby's choices, joystick movement and aim, firing, the
-// per-frame upkeep (HUD, energy, regeneration, the invulnerable phase, the
-// debuff, the hurt flash, the lasting special attacks), acid hits, potions,
-// the special attack, death with its crystals, and continue, restart, leave.
+// The player character of both runs: set-up from the lobby's choices,
+// joystick movement and aim, firing, the per-frame upkeep (HUD, energy,
+// regeneration, the invulnerable phase, the debuff, the hurt flash, the
+// lasting special attacks), acid hits, potions, the special attack, death
+// with its crystals, and continue, restart, leave. What differs between the
+// runs is what it is armed with (PlayerArms, chosen by isDungeonPlayer) and
+// how the run ends (the scene's RunEnding, which restart, leave and the
+// death's own part go through).
 //
 // The scene sets (layout lists are indexed by ID_Platform, which is 1, so
 // they need two entries; entry 0 may stay empty):
@@ -48,13 +52,20 @@ class Text;
 // Rigidbody2D; it meets acid ("Kislota") and potions ("potion").
 class MovePlayer : public ComponentOf<MovePlayer> {
  public:
-  static constexpr int kArenaStartHealth = 250;
+  static constexpr int kArenaStartHealth = PlayerArms::kArenaStartHealth;
   static constexpr float kInvulnerableSeconds = 3.0f;
   static constexpr float kDebuffSeconds = 5.0f;
   static constexpr float kHurtFlashSeconds = 0.2f;
   static constexpr float kRegenSeconds = 5.0f;
   static constexpr float kLastingAttackSeconds = 8.0f;
   static constexpr float kStepSeconds = 0.3f;
+  // A full energy bar holds this much over MaxEnergy.
+  static constexpr float kFullBarExtra = 0.5f;
+  // The potions by id, and the share of MaxHealth a health potion gives back.
+  static constexpr int kHealthPotion = 0;
+  static constexpr int kEnergyPotion = 1;
+  static constexpr int kExpPotion = 2;
+  static constexpr int kHealthPotionShare = 4;
 
   // Stats and run counters.
   bool isDungeonPlayer = false;
@@ -66,6 +77,10 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   int EnergyRegen = 1;
   double Defense = 0.0;
   float SpeedFiring = 1.0f;
+  // Three counts of experience: `Exp` is what the player holds to spend on
+  // in-run upgrades (and the dungeon's exit pays from); `countExp` what has
+  // been picked up since the last death, converted into crystals and posted
+  // at the next one; the run's total over every life is runExp_ below.
   int Exp = 0;
   int countExp = 0;
   int countKillsMobs = 0;
@@ -139,6 +154,9 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   void CollectExp(int amount);
   // An enemy of this run died.
   void CountKill(bool boss);
+  // Turns countExp into crystals (300 experience each, times the difficulty
+  // plus one) and returns how many it added.
+  int AwardCrystals();
 
   // Read-outs of the private state for the HUD and tests.
   bool IsDebuffed() const { return debuf; }
@@ -147,6 +165,8 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   bool AimsWithMoveStick() const { return isMove; }
   int SelectedClassIndex() const { return SelectedClass; }
   float FiringTimer() const { return TimerFiring; }
+  int RunExp() const { return runExp_; }
+  int RunCrystals() const { return runCrystals_; }
 
   static void RegisterOperations(OperationRegistry& registry);
 
@@ -162,11 +182,12 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   void PickUpPotion(GameObject& potion);
   void ShowPotionCount(int id);
   void Die();
-  int AwardCrystals();
+  void DecideAdvert();
   void ShowInterstitial();
   void EarnExpAchievements();
-  GameManager* Director();
+  RunEnding* Ending();
   void ReportRun();
+  bool ShotDue();
 
   int SelectedClass = 0;
   int correctCrystalsCount = 300;
@@ -189,7 +210,8 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   float Timer_MA_water = 0.0f;
   float Timer_MA_lightning = 0.0f;
 
-  Ref<GameManager> director_;  // the arena's wave director, when there is one
+  PlayerArms arms_;
+  Ref<RunEnding> ending_;  // found in the scene at the run's start
   // The run as the headless summary reports it: experience over every life, crystals earned.
   int runExp_ = 0;
   int runCrystals_ = 0;

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "arena/ArenaEnding.h"
 #include "arena/GameManager.h"
 #include "arena/UpgradeControll.h"
+#include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -170,8 +172,15 @@ class ArenaFixture : public EngineFixture {
       }
     }
 
+    // The run's ending: the dungeon's on its exit, the arena's on its controller.
+    if (dungeon) {
+      GameObject* exitObject = scene.CreateObject("Exit");
+      exitObject->tag = "end";
+      exit = exitObject->AddComponent<EndDungeonControll>();
+    }
+    GameObject* controller = scene.CreateObject("GameController");
+    if (!dungeon) controller->AddComponent<ArenaEnding>();
     if (withDirector) {
-      GameObject* controller = scene.CreateObject("GameController");
       director = controller->AddComponent<GameManager>();
       director->TergetWaveTimer = firstDelay;
       for (int i = 0; i < mobKinds; ++i) director->Mobs.push_back(MakeMobTemplate(scene, "Mob" + std::to_string(i)));
@@ -223,6 +232,7 @@ class ArenaFixture : public EngineFixture {
   MovePlayer* player = nullptr;
   UpgradeControll* upgrades = nullptr;
   GameManager* director = nullptr;
+  EndDungeonControll* exit = nullptr;  // the dungeon's ending, in the dungeon
   FixedJoystick* moveStick = nullptr;
   FixedJoystick* aimStick = nullptr;
   Text* expText = nullptr;

@@ -39,9 +39,7 @@ class DungeonPlayerStatsTest : public testing::ArenaFixture {
       weapon = scene.CreateObject("Weapon", playerObject)->AddComponent<SpriteRenderer>();
       weapon->sprite = "scene/weapon";
       stats->WeaponSelected = weapon;
-      GameObject* exit = scene.CreateObject("Exit");
-      exit->tag = "end";
-      exit->AddComponent<EndDungeonControll>()->UIitems = {"item/0", "item/1", "item/2", "item/3", "item/4"};
+      exit->UIitems = {"item/0", "item/1", "item/2", "item/3", "item/4"};
     });
     Frames(1);  // the scene's start
   }

@@ -9,16 +9,9 @@
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/ui/Animator.h"
 #include "profile/PrefKeys.h"
-#include "run/DungeonDrop.h"
 
 namespace gelbound {
 namespace {
-
-class RecordingExit : public ComponentOf<RecordingExit>, public DungeonDrop {
- public:
-  std::vector<int> marked;
-  void MarkDrop(int numberMob) override { marked.push_back(numberMob); }
-};
 
 class MoveMobTest : public testing::ArenaFixture {
  protected:
@@ -319,17 +312,21 @@ TEST_F(MoveMobTest, AKillingBlowShowsItsNumberAndTheEnemyStillFinishesItsFrame) 
   EXPECT_EQ(player->Health, 250 - 6) << "the strike of its last frame landed";
 }
 
-TEST_F(MoveMobTest, ADungeonEnemyMarksItsDropAtTheExit) {
-  auto* exit = engine.ActiveScene()->CreateObject("Exit");
-  exit->tag = "end";
-  auto* recorder = exit->AddComponent<RecordingExit>();
+class DungeonMoveMobTest : public MoveMobTest {
+ protected:
+  DungeonMoveMobTest() { dungeon = true; }
+};
+
+TEST_F(DungeonMoveMobTest, ADungeonEnemyMarksItsDropAtTheExit) {
   Template().isDungeon = true;
   Template().NumberMob = 6;
   MoveMob* mob = Spawn({3, 0});
   Frames(1);
   mob->Health = -1;
   Frames(1);
-  EXPECT_EQ(recorder->marked, std::vector<int>{6});
+  std::vector<bool> marked(EndDungeonControll::kDropKinds, false);
+  marked[6] = true;
+  EXPECT_EQ(exit->Drop, marked);
 }
 
 TEST_F(MoveMobTest, FacingFollowsThePlayerAndInvertRotateSwapsTheBodyOnly) {

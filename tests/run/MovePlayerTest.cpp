@@ -576,7 +576,7 @@ TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
   LoadArena();
   Frames(1);
   player->CollectExp(7);
-  EXPECT_EQ(engine.Summary().Line(), "scene=Game");
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game dungeon=1 exp=7 kills=0") << "the dungeon's own figures only";
 }
 
 }  // namespace

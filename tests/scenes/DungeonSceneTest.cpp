@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "profile/PrefKeys.h"
 #include "profile/StatTable.h"
@@ -260,6 +261,63 @@ TEST_F(DungeonSceneTest, DeathsPayTheConsolationAndTheThirdLowersTheLevel) {
   EXPECT_EQ(classes.PunelWithCompens->transform.Find("Panel/text")->gameObject()->GetComponent<Text>()->text,
             "class xp: 50\nupgrade xp: 75\nCoins: 25");
   EXPECT_TRUE(Inventory().items.empty()) << "a death pays no equipment";
+}
+
+// The crystals advert is the arena's: the dungeon's death panel has only the
+// way out, and that way counts the death.
+TEST_F(DungeonSceneTest, EveryWayOffTheDeathPanelEndsTheRunAsADeath) {
+  Enter("ButtonDungeon", "Dungeon");
+  player->TakeHit(100000, "melee");
+  Frames(2);
+  ASSERT_TRUE(player->DeahtPanel[1]->activeInHierarchy());
+  std::vector<std::string> shown;
+  for (Button* button : engine.ActiveScene()->FindObjectsOfType<Button>()) {
+    if (button->gameObject()->Path().starts_with(player->DeahtPanel[1]->Path() + "/")) {
+      shown.push_back(button->gameObject()->name);
+    }
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"Leave"});
+  ASSERT_TRUE(Tap("Leave"));
+  Frames(2);
+  ASSERT_EQ(engine.ActiveScene()->name(), "menu");
+  EXPECT_EQ(pref::cd.Get(prefs), 1) << "counted as a death";
+}
+
+// A run ends once: the exit reached in the frame the player falls pays the
+// exit alone, and a death before the exit leaves the exit nothing to pay.
+TEST_F(DungeonSceneTest, TheExitInTheFrameOfADeathEndsTheRunAsAnExit) {
+  Enter("ButtonDungeon", "Dungeon");
+  player->Exp = 2600;
+  Teleport(exit->transform().position().xy());
+  player->TakeHit(100000, "melee");
+  Frames(3);
+  ASSERT_TRUE(exit->Rewarded());
+  EXPECT_TRUE(exit->EndPanelRewards->activeInHierarchy());
+  EXPECT_FALSE(player->DeahtPanel[1]->activeInHierarchy());
+  ASSERT_TRUE(Tap("GoToMenu"));
+  Frames(1);
+  EXPECT_EQ(pref::newDungeon.Get(prefs), 2);
+  EXPECT_EQ(pref::newCOINS.Get(prefs), 600) << "the exit's pay, not the death's";
+  EXPECT_FALSE(pref::dieInDungeon.Exists(prefs));
+  EXPECT_EQ(pref::cd.Get(prefs), 0);
+}
+
+TEST_F(DungeonSceneTest, ADeathBeforeTheExitLeavesTheExitNothingToPay) {
+  Enter("ButtonDungeon", "Dungeon");
+  player->Exp = 2600;
+  Teleport(exit->transform().position().xy() - Vector2{3, 0});
+  player->TakeHit(100000, "melee");
+  Frames(2);
+  ASSERT_TRUE(player->DeahtPanel[1]->activeInHierarchy());
+  // The exit's trigger reaching the fallen player, as a late contact would.
+  exit->OnTriggerEnter2D(*player->GetComponent<Collider2D>());
+  EXPECT_FALSE(exit->Rewarded());
+  EXPECT_FALSE(exit->EndPanelRewards->activeInHierarchy());
+  EXPECT_FALSE(pref::newDungeon.Exists(prefs));
+  ASSERT_TRUE(Tap("Leave"));
+  Frames(1);
+  EXPECT_EQ(pref::newCOINS.Get(prefs), 25) << "the death's pay at level 1";
+  EXPECT_EQ(pref::cd.Get(prefs), 1);
 }
 
 TEST_F(DungeonSceneTest, AtLevelThreeTheThirdDeathHandsOverLevelTwo) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/ArenaEnding.h"
 #include "arena/GameManager.h"
 #include "arena/UpgradeControll.h"
 #include "platform/core/Scene.h"
@@ -80,7 +81,12 @@ void BuildGameScene(Scene& scene) {
 
   GameObject* adverts = BuildAdverts(scene, true, parts.player);
   move.interAd = adverts->GetComponent<InterAd>();
-  const RunHud hud = BuildRunHud(scene, parts.player, *adverts->GetComponent<RewAd>());
+  RunHudOptions options;
+  options.upgrades = true;
+  options.continueAdvert = true;
+  options.crystalsAdvert = true;
+  options.restart = true;
+  const RunHud hud = BuildRunHud(scene, parts.player, *adverts->GetComponent<RewAd>(), options);
   WireRunHud(move, hud, camera);
   WireUpgrades(*parts.upgrades, hud);
 
@@ -98,6 +104,7 @@ void BuildGameScene(Scene& scene) {
 
   GameObject* controller = scene.CreateObject("GameController");
   auto* director = controller->AddComponent<GameManager>();
+  controller->AddComponent<ArenaEnding>();
   director->TergetWaveTimer = kFirstWaveDelay;
   director->Mobs = roster.mobs;
   director->Bosses = roster.bosses;

@@ -4,7 +4,6 @@
 
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,20 +18,6 @@ namespace {
 constexpr float kTap = 96.0f;
 constexpr float kCell = 96.0f;
 constexpr Vector2 kRewardWindow{760, 600};
-
-void Remove(GameObject* parent, const std::string& path) {
-  if (Transform* child = parent->transform.Find(path)) parent->GetScene().Destroy(child->gameObject());
-}
-
-// A run-ending button of the arena's panels, rebound to the way the dungeon is left.
-void Rebind(GameObject* window, const std::string& name, const std::string& caption, const std::string& binding,
-            EndDungeonControll& exit) {
-  Transform* found = window->transform.Find(name);
-  if (!found) return;
-  auto* button = found->gameObject()->GetComponent<Button>();
-  button->onClick = {{binding, exit.gameObject()}};
-  if (Transform* text = found->Find("text")) text->gameObject()->GetComponent<Text>()->text = caption;
-}
 
 GameObject* RewardCell(Scene& scene, const std::string& name, bool counted) {
   GameObject* cell = scene.CreateTemplate(name);
@@ -69,42 +54,21 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
 }  // namespace
 
 RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeonControll& exit, bool testRoom) {
-  RunHud hud = BuildRunHud(scene, player, rewAd);
-  // No in-run upgrades in the dungeon: the class brings its stats.
-  scene.Destroy(hud.upgradePanel);
-  hud.upgradePanel = nullptr;
-  Remove(hud.canvas, "UpgradesButton");
-  for (Slider*& bar : hud.upgradeBars) bar = nullptr;
-  for (Text*& price : hud.upgradePrices) price = nullptr;
-  for (Button*& button : hud.upgradeButtons) button = nullptr;
-
-  // Leaving the dungeon is a death; leaving the test room only goes back.
-  const std::string leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
-  GameObject* pauseWindow = DialogWindow(hud.pausePanel);
-  Remove(pauseWindow, "Restart");
-  Rebind(pauseWindow, "Leave", testRoom ? "Leave" : "Leave (counts as a death)", leaveBinding, exit);
-
-  GameObject* deathWindow = DialogWindow(hud.deathPanel);
-  Remove(deathWindow, "Continue");
-  Remove(deathWindow, "Restart");
-  hud.continueButton = nullptr;
-  Transform* leave = deathWindow->transform.Find("Leave");
-  leave->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = 170;
-  leave->gameObject()->GetComponent<RectTransform>()->sizeDelta.x = 300;
-  Rebind(deathWindow, "Leave", "Back to the menu", leaveBinding, exit);
-  hud.statistics->text = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
-                                  : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
-                                    "experience and some coins; every third one lowers the dungeon level.";
-
+  // No in-run upgrades, continue or restart in the dungeon: the class brings
+  // its stats, and a death ends the run. Leaving the dungeon is a death;
+  // leaving the test room only goes back.
+  RunHudOptions options;
+  options.levelLine = true;
+  options.pauseLeaveCaption = testRoom ? "Leave" : "Leave (counts as a death)";
+  options.deathLeaveCaption = "Back to the menu";
+  options.leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
+  options.leaveTarget = exit.gameObject();
+  options.deathText = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
+                               : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
+                                 "experience and some coins; every third one lowers the dungeon level.";
+  RunHud hud = BuildRunHud(scene, player, rewAd, options);
   exit.startTextDungeon = hud.waveText;
-  // "Dungeon: N" is wider than the arena's "Wave N".
-  auto* level = hud.waveText->gameObject()->GetComponent<RectTransform>();
-  level->anchoredPosition.x -= 80;
-  level->sizeDelta.x += 160;
   hud.secondsText->text = "";  // the dungeon's guide line
-  auto* guide = hud.secondsText->gameObject()->GetComponent<RectTransform>();
-  guide->anchoredPosition.x -= 180;
-  guide->sizeDelta.x += 360;
   if (!testRoom) AddRewardPanel(scene, hud.canvas, exit);
   return hud;
 }

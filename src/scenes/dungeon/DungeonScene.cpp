@@ -63,6 +63,7 @@ GameObject* BuildExit(Scene& scene, Vector2 at, bool testRoom) {
     AddPicture(exit, "dungeon/exit", 2.6f, runkit::kGroundLayer, 2);
   }
   auto* rewards = exit->AddComponent<EndDungeonControll>();
+  rewards->testRoom = testRoom;
   rewards->UIitems = EquipmentCatalog::Pictures();
   rewards->UIresours = ResourceCatalog::Pictures();
   return exit;

@@ -66,7 +66,7 @@ GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, 
   return object;
 }
 
-void AddTopBar(Scene& scene, RunHud& hud) {
+void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
   GameObject* top = AddBox(scene, hud.canvas, "TopBar", {0, 0, 1280, 140});
   hud.health = AddBar(scene, top, "HealthBar", {44, 16, 380, 44}, kHealthFill, "ui/heart");
   hud.energy = AddBar(scene, top, "EnergyBar", {44, 70, 300, 30}, kEnergyFill, "ui/energy");
@@ -87,6 +87,15 @@ void AddTopBar(Scene& scene, RunHud& hud) {
   hud.waveText->color = kWaveText;
   hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
   hud.secondsText->color = kGold;
+  if (levelLine) {
+    // "Dungeon: N" is wider than "Wave N", and the altar line wider still.
+    auto* level = hud.waveText->gameObject()->GetComponent<RectTransform>();
+    level->anchoredPosition.x -= 80;
+    level->sizeDelta.x += 160;
+    auto* guide = hud.secondsText->gameObject()->GetComponent<RectTransform>();
+    guide->anchoredPosition.x -= 180;
+    guide->sizeDelta.x += 360;
+  }
 }
 
 void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {
@@ -143,14 +152,24 @@ GameObject* AddRunPanel(Scene& scene, RunHud& hud, const std::string& name, cons
   return panel;
 }
 
-void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player) {
-  hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "",
-                              "MovePlayer.PauseGame(0)", player, kFloating);
-  AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
+void AddUpgradesButton(Scene& scene, RunHud& hud) {
   Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "",
                                nullptr, kFloating);
   AddIcon(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, "effect/levelup");
   upgrades->onClick.push_back(Show(hud.upgradePanel, true));
+}
+
+GameObject* LeaveTarget(GameObject* player, const RunHudOptions& options) {
+  return options.leaveTarget ? options.leaveTarget : player;
+}
+
+void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
+  hud.pauseButton = AddButton(scene, hud.canvas, "PauseButton", {1280 - kTap - 16, 16, kTap, kTap}, "",
+                              "MovePlayer.PauseGame(0)", player, kFloating);
+  AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
+}
+
+void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
 
   hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
   GameObject* window = DialogWindow(hud.pausePanel);
@@ -159,11 +178,14 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player) {
                              menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
   resume->cancel = true;
-  AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
-  AddButton(scene, window, "Leave", {170, 330, 300, kTap}, "Leave", "MovePlayer.Leave()", player);
+  if (options.restart) {
+    AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  }
+  AddButton(scene, window, "Leave", {170, 330, 300, kTap}, options.pauseLeaveCaption, options.leaveBinding,
+            LeaveTarget(player, options));
 }
 
-void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd) {
+void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
   hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
@@ -173,17 +195,25 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd) 
   text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
-  hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
-                                           "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
-  hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
-                                             "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
-  AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
-  AddButton(scene, window, "Leave", {330, 500, 220, kTap}, "Leave", "MovePlayer.Leave()", player);
+  hud.statistics->text = options.deathText;
+  if (options.continueAdvert) {
+    hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
+                                             "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
+  }
+  if (options.crystalsAdvert) {
+    hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+                                               "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+  }
+  // The last row: Restart beside Leave, or Leave alone in the middle.
+  const Box leave = options.restart ? Box{330, 500, 220, kTap} : Box{170, 500, 300, kTap};
+  if (options.restart) AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
+            LeaveTarget(player, options));
 }
 
 }  // namespace
 
-RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd) {
+RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
   RunHud hud;
   hud.canvas = scene.CreateObject("Canvas");
   hud.canvas->AddComponent<RectTransform>()->Stretch();
@@ -196,11 +226,13 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd) {
     hud.aimJoysticks[kind] =
         AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
   }
-  AddTopBar(scene, hud);
-  AddUpgradePanel(scene, hud, player);
+  AddTopBar(scene, hud, options.levelLine);
+  if (options.upgrades) AddUpgradePanel(scene, hud, player);
   AddActionButtons(scene, hud, player);
-  AddPausePanel(scene, hud, player);
-  AddDeathPanel(scene, hud, player, rewAd);
+  AddPauseButton(scene, hud, player);
+  if (options.upgrades) AddUpgradesButton(scene, hud);
+  AddPausePanel(scene, hud, player, options);
+  AddDeathPanel(scene, hud, player, rewAd, options);
   return hud;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace gelbound {
@@ -13,8 +14,24 @@ class Scene;
 class Slider;
 class Text;
 
-// The arena's head-up display in the phone layout: every widget the run's
-// components write to or bind their operations to.
+// What a run's head-up display is built with: the parts only some runs
+// have, and how its panels leave the run. A part left out is never built.
+struct RunHudOptions {
+  bool upgrades = false;        // the in-run upgrade panel and the button that opens it
+  bool continueAdvert = false;  // the death panel's "Continue (watch an advert)"
+  bool crystalsAdvert = false;  // the death panel's "Watch an advert: +100 crystals"
+  bool restart = false;         // the pause and death panels' Restart
+  bool levelLine = false;       // a title and a guide line wide enough for "Dungeon: N" and its altar line
+  std::string pauseLeaveCaption = "Leave";
+  std::string deathLeaveCaption = "Leave";
+  std::string leaveBinding = "MovePlayer.Leave()";
+  GameObject* leaveTarget = nullptr;  // what the leave buttons bind to; the player when null
+  std::string deathText;              // the death panel's text until the run writes its statistics
+};
+
+// A run's head-up display in the phone layout: every widget the run's
+// components write to or bind their operations to. The parts a run did not
+// ask for are null.
 struct RunHud {
   static constexpr int kUpgrades = 6;
   static constexpr int kPotions = 3;
@@ -51,9 +68,10 @@ inline constexpr std::array<const char*, RunHud::kUpgrades> kUpgradeNames{"Healt
                                                                           "Shot speed", "Walk speed", "Regen"};
 inline constexpr std::array<int, RunHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
 
-// Builds the HUD on a new canvas. Buttons bind to the operations of the
-// player object's components (`player`); the death panel's continue and
-// crystals buttons show the rewarded advert of `rewAd`.
-RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd);
+// Builds the HUD on a new canvas, with the parts `options` asks for.
+// Buttons bind to the operations of the player object's components
+// (`player`); the death panel's advert buttons show the rewarded advert of
+// `rewAd`.
+RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudOptions& options);
 
 }  // namespace gelbound
