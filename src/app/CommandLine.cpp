@@ -1,22 +1,16 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/core/FloatText.h"
 
 namespace gelbound {
 
 namespace {
-
-// A row may be added anywhere in the table: the help and the manual page
-// show the sections in their order, and rows within one in the table's.
-std::vector<HelpEntry> SortedBySection(std::vector<HelpEntry> entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const HelpEntry& a, const HelpEntry& b) { return a.section < b.section; });
-  return entries;
-}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -34,13 +28,17 @@ bool Assign(std::optional<T> value, T& out) {
 bool ParseNumber(const std::string& text, float& out) { return Assign(FloatText::ReadFloat(text), out); }
 bool ParseNumber(const std::string& text, double& out) { return Assign(FloatText::ReadDouble(text), out); }
 
+std::string Expects(const std::string& what, const std::string& value) {
+  return "expects " + what + ", not \"" + value + "\"";
+}
+
 }  // namespace
 
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::string* error) {
   const auto eq = text.find('=');
   const auto colon = eq == std::string::npos ? std::string::npos : text.find(':', eq);
   if (eq == 0 || eq == std::string::npos || colon == std::string::npos) {
-    *error = "--set-pref expects KEY=int:V, KEY=float:V or KEY=string:V, not \"" + text + "\"";
+    *error = Expects("KEY=int:V, KEY=float:V or KEY=string:V", text);
     return std::nullopt;
   }
   PrefAssignment a;
@@ -50,155 +48,216 @@ std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::
   if (type == "int") {
     a.type = PrefType::Int;
     if (!ParseNumber(value, a.intValue)) {
-      *error = "--set-pref " + a.key + ": \"" + value + "\" is not a whole number";
+      *error = a.key + ": \"" + value + "\" is not a whole number";
       return std::nullopt;
     }
   } else if (type == "float") {
     a.type = PrefType::Float;
     if (!ParseNumber(value, a.floatValue)) {
-      *error = "--set-pref " + a.key + ": \"" + value + "\" is not a number";
+      *error = a.key + ": \"" + value + "\" is not a number";
       return std::nullopt;
     }
   } else if (type == "string") {
     a.type = PrefType::String;
     a.stringValue = value;
   } else {
-    *error = "--set-pref " + a.key + ": unknown type \"" + type + "\" (int, float or string)";
+    *error = a.key + ": unknown type \"" + type + "\" (int, float or string)";
     return std::nullopt;
   }
   return a;
 }
 
+namespace {
+
+using Action = CommandLineOption::Action;
+
+Action TurnOn(bool Options::*field) {
+  return [field](const std::string&, Options& o) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+Action Keep(std::string Options::*field) {
+  return [field](const std::string& value, Options& o) {
+    o.*field = value;
+    return std::string();
+  };
+}
+
+std::optional<double> ReadSeconds(const std::string& text) {
+  double seconds = 0.0;
+  if (!ParseNumber(text, seconds) || seconds < 0.0) return std::nullopt;
+  return seconds;
+}
+
+std::string SetSeconds(const std::string& value, Options& o) {
+  const std::optional<double> seconds = ReadSeconds(value);
+  if (!seconds) return Expects("a number of seconds", value);
+  o.seconds = seconds;
+  return "";
+}
+
+std::string SetSeed(const std::string& value, Options& o) {
+  std::uint64_t seed = 0;
+  if (!ParseNumber(value, seed)) return Expects("a whole number", value);
+  o.seed = seed;
+  return "";
+}
+
+std::string SetWindowSize(const std::string& value, Options& o) {
+  const auto x = value.find('x');
+  const auto fits = [](int side) { return side >= 64 && side <= 16384; };
+  int w = 0;
+  int h = 0;
+  if (x == std::string::npos || !ParseNumber(value.substr(0, x), w) || !ParseNumber(value.substr(x + 1), h) ||
+      !fits(w) || !fits(h)) {
+    return Expects("WIDTHxHEIGHT (64 to 16384 each)", value);
+  }
+  o.windowSize = std::make_pair(w, h);
+  return "";
+}
+
+std::string AddPref(const std::string& value, Options& o) {
+  std::string error;
+  if (auto a = ParsePrefAssignment(value, &error)) o.setPrefs.push_back(std::move(*a));
+  return error;
+}
+
+std::string AddSetting(const std::string& value, Options& o) {
+  const auto eq = value.find('=');
+  if (eq == std::string::npos || eq == 0) return Expects("KEY=VALUE", value);
+  o.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+  return "";
+}
+
+std::string SetCloudDir(const std::string& value, Options& o) {
+  // An empty folder would put the cloud in whatever directory the game ran from.
+  if (value.empty()) return "needs a folder";
+  // Relative to where the command was given; settings.cfg's is relative to the data folder.
+  o.settings.emplace_back("cloudDir", std::filesystem::absolute(value).string());
+  return "";
+}
+
+std::string GoOffline(const std::string&, Options& o) {
+  o.settings.emplace_back("offline", "true");
+  return "";
+}
+
+std::string AddFailures(const std::string& value, Options& o) {
+  static constexpr std::array<std::string_view, 5> kOperations{"signin", "open", "read", "commit", "adload"};
+  const auto eq = value.find('=');
+  const std::string op = value.substr(0, eq);
+  int count = 0;
+  if (eq == std::string::npos || std::ranges::find(kOperations, op) == kOperations.end() ||
+      !ParseNumber(value.substr(eq + 1), count) || count < 0) {
+    return Expects("signin=N, open=N, read=N, commit=N or adload=N", value);
+  }
+  o.settings.emplace_back("fail." + op, value.substr(eq + 1));
+  return "";
+}
+
+std::string SetLatency(const std::string& value, Options& o) {
+  if (!ReadSeconds(value)) return Expects("a number of seconds", value);
+  o.settings.emplace_back("latency", value);
+  return "";
+}
+
+std::string SetAdFill(const std::string& value, Options& o) {
+  if (value != "fill" && value != "nofill" && value != "offline") return Expects("fill, nofill or offline", value);
+  o.settings.emplace_back("ads.fill", value);
+  return "";
+}
+
+const CommandLineOption* FindOption(const std::string& arg) {
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    if (arg == option.name || (option.alias && arg == option.alias)) return &option;
+  }
+  return nullptr;
+}
+
+std::string TermOf(const CommandLineOption& option) {
+  return option.argument ? std::string(option.name) + " " + option.argument : option.name;
+}
+
+// A row may be added anywhere in the table: the help and the manual page
+// show the sections in their order, and rows within one in the table's.
+// The options come after the table's own rows of their section.
+std::vector<HelpEntry> WithOptionsBySection(std::vector<HelpEntry> entries) {
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    entries.push_back({HelpEntry::Section::Option, TermOf(option), option.help});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const HelpEntry& a, const HelpEntry& b) { return a.section < b.section; });
+  return entries;
+}
+
+}  // namespace
+
+// In the order the help shows them.
+const std::vector<CommandLineOption>& CommandLineOptions() {
+  static const std::vector<CommandLineOption> options{
+      {"--headless", nullptr, "run with no window, as fast as possible (1/60 s frames)", TurnOn(&Options::headless)},
+      {"--data-dir", "DIR",
+       "where preferences, logs and the cloud folder live (default: $XDG_DATA_HOME/gelbound, or "
+       "~/.local/share/gelbound when XDG_DATA_HOME is unset or empty)",
+       Keep(&Options::dataDir)},
+      {"--scene", "NAME", "start in scene NAME (default: menu)", Keep(&Options::scene)},
+      {"--seconds", "S",
+       "simulated seconds to run headless (default: 5, or the script's length when a script is given)", SetSeconds},
+      {"--seed", "N", "seed the game's random source (default: the clock)", SetSeed},
+      {"--bot", nullptr, "an autopilot plays whatever scene is on", TurnOn(&Options::bot)},
+      {"--script", "FILE", "run timed actions from FILE, one a line (the script lines below)",
+       Keep(&Options::scriptPath)},
+      {"--set-pref", "KEY=int:V|float:V|string:V", "write a preference before the scene starts (repeatable)", AddPref},
+      {"--setting", "KEY=VALUE", "override a setting of settings.cfg (repeatable)", AddSetting},
+      {"--print-prefs", nullptr, "at exit, print every preference, sorted by key, as key<TAB>type<TAB>value",
+       TurnOn(&Options::printPrefs)},
+      {"--cloud-dir", "DIR",
+       "the game services' cloud folder (default: DATA_DIR/cloud); two data folders sharing one cloud are two devices",
+       SetCloudDir},
+      {"--offline", nullptr, "no network", GoOffline},
+      {"--fail", "OP=N",
+       "the next N sign-ins, saved-game opens, reads, commits or advert loads fail (OP: signin, open, read, commit, "
+       "adload)",
+       AddFailures},
+      {"--latency", "S", "game-services and advert answers arrive S seconds later", SetLatency},
+      {"--ads", "fill|nofill|offline", "adverts load (default), never load, or fail as offline", SetAdFill},
+      {"--print-ads", nullptr, "at exit, print the adverts loaded, shown, closed and rewarded, one line each",
+       TurnOn(&Options::printAds)},
+      {"--print-cloud", nullptr, "at exit, print the cloud save, the achievements and the leaderboards",
+       TurnOn(&Options::printCloud)},
+      {"--print-notifications", nullptr, "at exit, print every scheduled and displayed notification",
+       TurnOn(&Options::printNotifications)},
+      {"--list-ui", nullptr, "once the scene has started, print its buttons and inputs", TurnOn(&Options::listUi)},
+      {"--screenshot", "FILE.png", "at exit, save the last frame (also headless)", Keep(&Options::screenshotPath)},
+      {"--events", "FILE",
+       "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line",
+       Keep(&Options::eventsPath)},
+      {"--window", "WxH", "the window's (or headless screenshot's) size (default: 1280x720)", SetWindowSize},
+      {"--fullscreen", nullptr, "start full screen (F11 toggles it in the window)", TurnOn(&Options::fullscreen)},
+      {"--physics-overlay", nullptr, "draw colliders, layers and the flow field (F3 in the window)",
+       TurnOn(&Options::physicsOverlay)},
+      {"--write-icons", "DIR",
+       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 256 px, and SVG) and exit",
+       Keep(&Options::writeIconsDir)},
+      {"--help", nullptr, "print this help and exit", TurnOn(&Options::help), "-h"},
+      {"--version", nullptr, "print the game's version and exit", TurnOn(&Options::version)},
+  };
+  return options;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
-  Options& o = parsed.options;
   for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string* {
-      if (i + 1 >= args.size()) {
-        parsed.error = arg + " needs a value";
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--bot") {
-      o.bot = true;
-    } else if (arg == "--print-prefs") {
-      o.printPrefs = true;
-    } else if (arg == "--print-cloud") {
-      o.printCloud = true;
-    } else if (arg == "--print-notifications") {
-      o.printNotifications = true;
-    } else if (arg == "--print-ads") {
-      o.printAds = true;
-    } else if (arg == "--ads") {
-      if (const std::string* v = value()) {
-        if (*v == "fill" || *v == "nofill" || *v == "offline") {
-          o.settings.emplace_back("ads.fill", *v);
-        } else {
-          parsed.error = "--ads expects fill, nofill or offline, not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--offline") {
-      o.settings.emplace_back("offline", "true");
-    } else if (arg == "--cloud-dir") {
-      if (const std::string* v = value()) {
-        // Relative to where the command was given; settings.cfg's is relative to the data folder.
-        if (v->empty())
-          parsed.error = "--cloud-dir needs a folder";
-        else
-          o.settings.emplace_back("cloudDir", std::filesystem::absolute(*v).string());
-      }
-    } else if (arg == "--latency") {
-      if (const std::string* v = value()) {
-        double s = 0.0;
-        if (ParseNumber(*v, s) && s >= 0.0) {
-          o.settings.emplace_back("latency", *v);
-        } else {
-          parsed.error = "--latency expects a number of seconds, not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--fail") {
-      if (const std::string* v = value()) {
-        const auto eq = v->find('=');
-        int count = 0;
-        const std::string op = eq == std::string::npos ? "" : v->substr(0, eq);
-        if ((op == "signin" || op == "open" || op == "read" || op == "commit" || op == "adload") &&
-            ParseNumber(v->substr(eq + 1), count) && count >= 0) {
-          o.settings.emplace_back("fail." + op, v->substr(eq + 1));
-        } else {
-          parsed.error = "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--write-icons") {
-      if (const std::string* v = value()) o.writeIconsDir = *v;
-    } else if (arg == "--list-ui") {
-      o.listUi = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--data-dir") {
-      if (const std::string* v = value()) o.dataDir = *v;
-    } else if (arg == "--scene") {
-      if (const std::string* v = value()) o.scene = *v;
-    } else if (arg == "--script") {
-      if (const std::string* v = value()) o.scriptPath = *v;
-    } else if (arg == "--screenshot") {
-      if (const std::string* v = value()) o.screenshotPath = *v;
-    } else if (arg == "--events") {
-      if (const std::string* v = value()) o.eventsPath = *v;
-    } else if (arg == "--physics-overlay") {
-      o.physicsOverlay = true;
-    } else if (arg == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (arg == "--window") {
-      if (const std::string* v = value()) {
-        const auto x = v->find('x');
-        int w = 0;
-        int h = 0;
-        if (x != std::string::npos && ParseNumber(v->substr(0, x), w) && ParseNumber(v->substr(x + 1), h) && w >= 64 &&
-            h >= 64 && w <= 16384 && h <= 16384) {
-          o.windowSize = std::make_pair(w, h);
-        } else {
-          parsed.error = "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--seconds") {
-      if (const std::string* v = value()) {
-        double s = 0.0;
-        if (ParseNumber(*v, s) && s >= 0.0) {
-          o.seconds = s;
-        } else {
-          parsed.error = "--seconds expects a number of seconds, not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--seed") {
-      if (const std::string* v = value()) {
-        std::uint64_t seed = 0;
-        if (ParseNumber(*v, seed)) {
-          o.seed = seed;
-        } else {
-          parsed.error = "--seed expects a whole number, not \"" + *v + "\"";
-        }
-      }
-    } else if (arg == "--set-pref") {
-      if (const std::string* v = value()) {
-        if (auto a = ParsePrefAssignment(*v, &parsed.error)) o.setPrefs.push_back(std::move(*a));
-      }
-    } else if (arg == "--setting") {
-      if (const std::string* v = value()) {
-        const auto eq = v->find('=');
-        if (eq == std::string::npos || eq == 0) {
-          parsed.error = "--setting expects KEY=VALUE, not \"" + *v + "\"";
-        } else {
-          o.settings.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-        }
-      }
+    const CommandLineOption* option = FindOption(args[i]);
+    if (!option) {
+      parsed.error = "unknown option \"" + args[i] + "\" (see --help)";
+    } else if (option->argument && i + 1 >= args.size()) {
+      parsed.error = std::string(option->name) + " needs a value";
     } else {
-      parsed.error = "unknown option \"" + arg + "\" (see --help)";
+      const std::string problem = option->action(option->argument ? args[++i] : "", parsed.options);
+      if (!problem.empty()) parsed.error = std::string(option->name) + " " + problem;
     }
   }
   return parsed;
@@ -206,55 +265,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 const std::vector<HelpEntry>& HelpEntries() {
   using S = HelpEntry::Section;
-  static const std::vector<HelpEntry> entries = SortedBySection({
+  static const std::vector<HelpEntry> entries = WithOptionsBySection({
       {S::Usage, "gelbound [options]", ""},
       {S::Usage, "gelbound profile new NICK [--data-dir DIR] [--decimal-comma|--decimal-point]", ""},
       {S::Usage, "gelbound profile roundtrip [FILE|-] [--decimal-comma|--decimal-point]", ""},
-      {S::Description, nullptr,
+      {S::Description, "",
        "Gelbound is a top-down action game about slimes: a Mage, an Archer or a Swordsman fights endless arena "
        "waves and dungeon runs, and levels up and gears up in the menu between runs. With no options it opens "
        "the game window on the menu."},
-      {S::Description, nullptr,
+      {S::Description, "",
        "\"gelbound profile new\" prints the profile text a new profile for NICK composes; \"gelbound profile "
        "roundtrip\" loads a stored profile text (a file, or standard input) as the game does at start-up and "
        "prints what it composes again. Both write no saved data."},
-      {S::Option, "--headless", "run with no window, as fast as possible (1/60 s frames)"},
-      {S::Option, "--data-dir DIR",
-       "where preferences, logs and the cloud folder live (default: $XDG_DATA_HOME/gelbound, or "
-       "~/.local/share/gelbound when XDG_DATA_HOME is unset or empty)"},
-      {S::Option, "--scene NAME", "start in scene NAME (default: menu)"},
-      {S::Option, "--seconds S",
-       "simulated seconds to run headless (default: 5, or the script's length when a script is given)"},
-      {S::Option, "--seed N", "seed the game's random source (default: the clock)"},
-      {S::Option, "--bot", "an autopilot plays whatever scene is on"},
-      {S::Option, "--script FILE", "run timed actions from FILE, one a line (the script lines below)"},
-      {S::Option, "--set-pref KEY=int:V|float:V|string:V", "write a preference before the scene starts (repeatable)"},
-      {S::Option, "--setting KEY=VALUE", "override a setting of settings.cfg (repeatable)"},
-      {S::Option, "--print-prefs", "at exit, print every preference, sorted by key, as key<TAB>type<TAB>value"},
-      {S::Option, "--cloud-dir DIR",
-       "the game services' cloud folder (default: DATA_DIR/cloud); two data folders sharing one cloud are "
-       "two devices"},
-      {S::Option, "--offline", "no network"},
-      {S::Option, "--fail OP=N",
-       "the next N sign-ins, saved-game opens, reads, commits or advert loads fail (OP: signin, open, read, "
-       "commit, adload)"},
-      {S::Option, "--latency S", "game-services and advert answers arrive S seconds later"},
-      {S::Option, "--ads fill|nofill|offline", "adverts load (default), never load, or fail as offline"},
-      {S::Option, "--print-ads", "at exit, print the adverts loaded, shown, closed and rewarded, one line each"},
-      {S::Option, "--print-cloud", "at exit, print the cloud save, the achievements and the leaderboards"},
-      {S::Option, "--print-notifications", "at exit, print every scheduled and displayed notification"},
-      {S::Option, "--list-ui", "once the scene has started, print its buttons and inputs"},
-      {S::Option, "--screenshot FILE.png", "at exit, save the last frame (also headless)"},
-      {S::Option, "--events FILE",
-       "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line"},
-      {S::Option, "--window WxH", "the window's (or headless screenshot's) size (default: 1280x720)"},
-      {S::Option, "--fullscreen", "start full screen (F11 toggles it in the window)"},
-      {S::Option, "--physics-overlay", "draw colliders, layers and the flow field (F3 in the window)"},
-      {S::Option, "--write-icons DIR",
-       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 256 px, and SVG) and exit"},
-      {S::Option, "--help", "print this help and exit"},
-      {S::Option, "--version", "print the game's version and exit"},
-      {S::ScriptLine, nullptr,
+      {S::ScriptLine, "",
        "A script is a text file of timed actions, one a line; blank lines and lines starting with # are "
        "skipped. Every line is checked before the run starts."},
       {S::ScriptLine, "wait S", "let S simulated seconds pass before the next action"},
@@ -353,12 +376,12 @@ std::string UsageText() {
       section = entry.section;
       if (*HelpHeading(entry.section)) out += std::string(HelpHeading(entry.section)) + "\n";
     }
-    if (!entry.term) {
+    if (entry.term.empty()) {
       if (!newSection) out += "\n";
       AppendIndented(out, entry.text, entry.section == HelpEntry::Section::Description ? 0 : 2);
       continue;
     }
-    std::string line = "  " + std::string(entry.term);
+    std::string line = "  " + entry.term;
     const std::vector<std::string> text = Wrap(entry.text, kHelpWidth - kTermWidth);
     if (text.empty()) {
       out += line + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,16 +51,34 @@ struct ParsedCommandLine {
   std::string error;  // non-empty: a usage error (exit status 2)
 };
 
+// One option of the command line: the parser, --help and the manual page
+// are all made from CommandLineOptions(), so no option is in one and not
+// the others.
+struct CommandLineOption {
+  // Sets `options` from the option's value ("" for an option that takes
+  // none). Returns what is wrong with the value, which the usage error puts
+  // after the option's name, or "" when nothing is.
+  using Action = std::function<std::string(const std::string& value, Options& options)>;
+  const char* name;      // "--data-dir"
+  const char* argument;  // "DIR"; nullptr for an option that takes no value
+  const char* help;      // one paragraph
+  Action action;
+  const char* alias = nullptr;  // a second spelling the parser takes and the help does not show
+};
+const std::vector<CommandLineOption>& CommandLineOptions();
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// `error`: what is wrong with `text`, to follow "--set-pref" in a usage error.
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text, std::string* error);
 
 // One row of the game's help: --help prints them and the manual page is
-// made from them, so the two always agree. Sections come in this order. A term's first word is the name
-// (bold in the manual) and the rest its arguments (italic).
+// made from them, so the two always agree; the options' rows are made from
+// CommandLineOptions(). Sections come in this order. A term's first word is
+// the name (bold in the manual) and the rest its arguments (italic).
 struct HelpEntry {
   enum class Section { Usage, Description, Option, ScriptLine, File, ExitStatus, Environment };
   Section section;
-  const char* term;  // "--data-dir DIR", "wait S", "prefs.sqlite", "2"; none for a description
+  std::string term;  // "--data-dir DIR", "wait S", "prefs.sqlite", "2"; empty for a description
   const char* text;  // one paragraph
 };
 const std::vector<HelpEntry>& HelpEntries();

@@ -63,7 +63,7 @@ std::string ManPage(const std::string& version, const std::string& date) {
     }
     if (entry.section == HelpEntry::Section::Usage) {
       out += Term(entry.term, false) + "\n";
-    } else if (!entry.term) {
+    } else if (entry.term.empty()) {
       out += ".PP\n" + Escaped(entry.text) + "\n";
     } else {
       out += ".TP\n" + Term(entry.term) + "\n" + Escaped(entry.text) + "\n";

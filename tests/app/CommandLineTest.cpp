@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
@@ -37,6 +38,83 @@ TEST(CommandLineTest, AnEmptyCloudFolderIsAUsageError) {
   ASSERT_EQ(relative.options.settings.size(), 1u);
   EXPECT_TRUE(std::filesystem::path(relative.options.settings[0].second).is_absolute())
       << "relative to where the command was given, not to the data folder";
+}
+
+// A second row with a name already taken could never be reached.
+TEST(CommandLineTest, EveryOptionIsSpeltOneWayOfItsOwn) {
+  std::set<std::string> spellings;
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    EXPECT_TRUE(spellings.insert(option.name).second) << option.name;
+    if (option.alias) {
+      EXPECT_TRUE(spellings.insert(option.alias).second) << option.alias;
+    }
+  }
+  EXPECT_TRUE(ParseCommandLine({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, AnOptionTakesTheNextWordOnlyWhenItHasAnArgument) {
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    if (option.argument) {
+      EXPECT_EQ(ParseCommandLine({option.name}).error, std::string(option.name) + " needs a value");
+    } else {
+      EXPECT_EQ(ParseCommandLine({option.name}).error, "") << option.name;
+      EXPECT_EQ(ParseCommandLine({option.name, "--bogus"}).error, "unknown option \"--bogus\" (see --help)")
+          << option.name << " took the word after it";
+    }
+  }
+  const ParsedCommandLine dashed = ParseCommandLine({"--data-dir", "--headless"});
+  EXPECT_EQ(dashed.options.dataDir, "--headless") << "a value is the next word, whatever it looks like";
+  EXPECT_FALSE(dashed.options.headless);
+}
+
+// Settings apply in the order given, so the last of two for one key wins.
+TEST(CommandLineTest, RepeatedOptionsAccumulateInTheirOrder) {
+  const ParsedCommandLine parsed =
+      ParseCommandLine({"--setting", "a=1", "--offline", "--fail", "read=2", "--setting", "a=2", "--set-pref",
+                        "x=int:1", "--set-pref", "x=string:2", "--scene", "arena", "--scene", "dungeon"});
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<std::pair<std::string, std::string>> settings{
+      {"a", "1"}, {"offline", "true"}, {"fail.read", "2"}, {"a", "2"}};
+  EXPECT_EQ(parsed.options.settings, settings);
+  ASSERT_EQ(parsed.options.setPrefs.size(), 2u);
+  EXPECT_EQ(parsed.options.setPrefs[0].intValue, 1);
+  EXPECT_EQ(parsed.options.setPrefs[1].stringValue, "2");
+  EXPECT_EQ(parsed.options.scene, "dungeon") << "an option that is not repeatable keeps its last value";
+}
+
+// The first problem is the one reported, named by the option it is about;
+// "" marks a line the game takes.
+TEST(CommandLineTest, UsageErrorsNameTheOptionAndTheWordsAtFault) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\" (see --help)"},
+      {{"--headless=1"}, "unknown option \"--headless=1\" (see --help)"},
+      {{"--HEADLESS"}, "unknown option \"--HEADLESS\" (see --help)"},
+      {{"headless"}, "unknown option \"headless\" (see --help)"},
+      {{""}, "unknown option \"\" (see --help)"},
+      {{"--seconds", "soon", "--bogus"}, "--seconds expects a number of seconds, not \"soon\""},
+      {{"--seconds", "0"}, ""},
+      {{"--seconds", "-1"}, "--seconds expects a number of seconds, not \"-1\""},
+      {{"--latency", "-0.5"}, "--latency expects a number of seconds, not \"-0.5\""},
+      {{"--seed", "18446744073709551615"}, ""},
+      {{"--seed", "18446744073709551616"}, "--seed expects a whole number, not \"18446744073709551616\""},
+      {{"--seed", "-1"}, "--seed expects a whole number, not \"-1\""},
+      {{"--window", "64x16384"}, ""},
+      {{"--window", "63x64"}, "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"63x64\""},
+      {{"--window", "64x16385"}, "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"64x16385\""},
+      {{"--window", "800"}, "--window expects WIDTHxHEIGHT (64 to 16384 each), not \"800\""},
+      {{"--fail", "open"}, "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"open\""},
+      {{"--fail", "draw=1"}, "--fail expects signin=N, open=N, read=N, commit=N or adload=N, not \"draw=1\""},
+      {{"--ads", ""}, "--ads expects fill, nofill or offline, not \"\""},
+      {{"--setting", "=b"}, "--setting expects KEY=VALUE, not \"=b\""},
+      {{"--set-pref", "x"}, "--set-pref expects KEY=int:V, KEY=float:V or KEY=string:V, not \"x\""},
+      {{"--set-pref", "x=int:y"}, "--set-pref x: \"y\" is not a whole number"},
+      {{"--set-pref", "x=bool:1"}, "--set-pref x: unknown type \"bool\" (int, float or string)"},
+      {{"--cloud-dir", ""}, "--cloud-dir needs a folder"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }
 
 TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {

@@ -9,10 +9,7 @@
 namespace gelbound {
 namespace {
 
-std::string NameOf(const HelpEntry& entry) {
-  const std::string term = entry.term;
-  return term.substr(0, term.find(' '));
-}
+std::string NameOf(const HelpEntry& entry) { return entry.term.substr(0, entry.term.find(' ')); }
 
 std::string RoffEscaped(const std::string& text) {
   std::string out;
@@ -24,7 +21,7 @@ TEST(HelpTest, EveryOptionInTheHelpIsOneTheGameTakes) {
   for (const HelpEntry& entry : HelpEntries()) {
     if (entry.section != HelpEntry::Section::Option) continue;
     const std::string name = NameOf(entry);
-    const bool takesValue = std::string(entry.term).find(' ') != std::string::npos;
+    const bool takesValue = entry.term.find(' ') != std::string::npos;
     std::vector<std::string> args{name};
     if (takesValue) args.push_back("1");
     const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -38,8 +35,8 @@ TEST(HelpTest, EveryOptionInTheHelpIsOneTheGameTakes) {
 TEST(HelpTest, TheHelpShowsEveryRowWithinEightyColumns) {
   const std::string help = UsageText();
   for (const HelpEntry& entry : HelpEntries()) {
-    if (entry.term) {
-      EXPECT_NE(help.find(std::string("  ") + entry.term), std::string::npos) << entry.term;
+    if (!entry.term.empty()) {
+      EXPECT_NE(help.find("  " + entry.term), std::string::npos) << entry.term;
     }
   }
   std::istringstream lines(help);
@@ -61,7 +58,7 @@ TEST(HelpTest, TheManualPageHasEveryRowInItsSection) {
     const auto end = page.find("\n.SH ", start + 1);
     const std::string body = page.substr(start, end - start);
     for (const HelpEntry& entry : HelpEntries()) {
-      if (entry.section != section || !entry.term) continue;
+      if (entry.section != section || entry.term.empty()) continue;
       EXPECT_NE(body.find(".TP\n\\fB" + RoffEscaped(NameOf(entry)) + "\\fR"), std::string::npos)
           << entry.term << " in " << heading;
     }
