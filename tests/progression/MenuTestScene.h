@@ -22,8 +22,8 @@
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
 #include "progression/UpgradeEquipment.h"
-#include "scenes/menu/MenuPanels.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/widgets/MenuPanels.h"
 #include "support/TestDevice.h"
 
 namespace gelbound::progression_test {

@@ -9,7 +9,7 @@
 #include "render/RunScreensFixture.h"
 #include "run/MovePlayer.h"
 #include "scenes/arena/GameScene.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/RewAdButton.h"
 
 namespace gelbound {

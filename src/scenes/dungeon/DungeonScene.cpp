@@ -22,7 +22,6 @@
 #include "scenes/dungeon/DungeonLayout.h"
 #include "scenes/dungeon/DungeonPlayer.h"
 #include "scenes/menu/EquipmentCatalog.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResourceCatalog.h"
 #include "scenes/overlays/AdOverlayPanel.h"
 #include "scenes/run/RunEnemies.h"
@@ -30,6 +29,7 @@
 #include "scenes/run/RunPlayer.h"
 #include "scenes/run/RunTemplates.h"
 #include "scenes/services/Advertising.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/InterAd.h"
 #include "services/adverts/RewAd.h"
 

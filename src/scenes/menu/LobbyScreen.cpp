@@ -15,8 +15,8 @@
 #include "profile/PrefKeys.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MarketScreen.h"
-#include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
 #include "scenes/menu/ArenaChoices.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/services/Advertising.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/RewAd.h"
 
 namespace gelbound {

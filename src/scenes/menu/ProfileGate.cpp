@@ -8,8 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
-#include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

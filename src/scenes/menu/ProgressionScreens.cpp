@@ -4,9 +4,9 @@
 #include "platform/ui/Button.h"
 #include "scenes/menu/ClassScreen.h"
 #include "scenes/menu/InventoryScreen.h"
-#include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ShopScreen.h"
+#include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

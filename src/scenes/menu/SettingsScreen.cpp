@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

@@ -11,9 +11,9 @@
 #include "progression/TradeCatalogue.h"
 #include "progression/UIdataControll.h"
 #include "scenes/menu/EquipmentCatalog.h"
-#include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResourceCatalog.h"
+#include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

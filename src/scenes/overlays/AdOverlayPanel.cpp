@@ -4,8 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/overlays/AdOverlayView.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

@@ -10,11 +10,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/MenuPanels.h"
-#include "scenes/menu/MenuWidgets.h"
 #include "scenes/run/BarLabel.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
+#include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/RewAd.h"
 
 namespace gelbound {
@@ -170,7 +170,6 @@ void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
 }
 
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-
   hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
   GameObject* window = DialogWindow(hud.pausePanel);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
@@ -206,7 +205,8 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   }
   // The last row: Restart beside Leave, or Leave alone in the middle.
   const Box leave = options.restart ? Box{330, 500, 220, kTap} : Box{170, 500, 300, kTap};
-  if (options.restart) AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+  if (options.restart)
+    AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
 }

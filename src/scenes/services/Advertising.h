@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

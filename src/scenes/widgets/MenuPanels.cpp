@@ -1,4 +1,4 @@
-#include "scenes/menu/MenuPanels.h"
+#include "scenes/widgets/MenuPanels.h"
 
 #include <cctype>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/MessagePanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 

@@ -1,4 +1,4 @@
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
