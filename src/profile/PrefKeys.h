@@ -68,4 +68,15 @@ inline const PrefKey<int> accessAds{"accessAds", 0};                // the playe
 inline const PrefKey<float> musicVolume{"musicVolume", -5.0f};      // decibels; -80 is silent
 inline const PrefKey<float> effectVolume{"effectVolume", -15.0f};
 
+// The comfort options (ComfortOptions): this device's, never the profile's.
+inline const PrefKey<std::string> comfortShake{"comfortShake", "full"};      // "off", "low", "full"
+inline const PrefKey<std::string> comfortFlashes{"comfortFlashes", "full"};  // "full", "reduced"
+inline const PrefKey<int> comfortDamageNumbers{"comfortDamageNumbers", 1};
+inline const PrefKey<int> comfortStickSize{"comfortStickSize", 1};  // 0 small, 1 medium, 2 large
+inline const PrefKey<float> comfortStickOpacity{"comfortStickOpacity", 1.0f};
+inline const PrefKey<int> comfortLeftHanded{"comfortLeftHanded", 0};
+inline const PrefKey<std::string> touchControls{"touchControls", "auto"};  // "auto", "always", "never"
+inline const PrefKey<int> comfortSlowTimeInUpgrades{"comfortSlowTimeInUpgrades", 0};
+inline const PrefKey<int> comfortRarityShapes{"comfortRarityShapes", 0};
+
 }  // namespace gelbound::pref
