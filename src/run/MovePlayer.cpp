@@ -354,6 +354,7 @@ void MovePlayer::PotionUse(int id) {
     button->SetActive(false);
   }
   if (audioSourceBottle) audioSourceBottle->PlayOneShot(SoundBottleDrink, kDrinkVolume);
+  ReportRun();  // an experience potion adds to what the dungeon reports
 }
 
 void MovePlayer::UltraAttack() {

@@ -579,5 +579,16 @@ TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
   EXPECT_EQ(engine.Summary().Line(), "scene=Game dungeon=1 exp=7 kills=0") << "the dungeon's own figures only";
 }
 
+TEST_F(ArenaSummaryTest, TheDungeonReportsTheExperienceAPotionAdds) {
+  dungeon = true;
+  withDirector = false;
+  LoadArena();
+  Frames(1);
+  player->CountPotions[MovePlayer::kExpPotion] = 1;
+  player->PotionUse(MovePlayer::kExpPotion);
+  EXPECT_GE(player->Exp, 15);
+  EXPECT_EQ(engine.Summary().Line(), "scene=Game dungeon=1 exp=" + std::to_string(player->Exp) + " kills=0");
+}
+
 }  // namespace
 }  // namespace gelbound
