@@ -33,6 +33,7 @@ constexpr std::array<std::pair<KeyCode, int>, UpgradeControll::kUpgradeCount> kK
     {KeyCode::Alpha6, 4},
 }};
 constexpr int kSwiftBuffWalkingLevel = 10;
+constexpr float kUpgradeVolume = 1.0f;
 
 }  // namespace
 
@@ -136,7 +137,7 @@ void UpgradeControll::Upper(int idUpperes) {
   mePlayer->Exp -= price;
   level += 1;
   kFactor += 1;
-  if (audioSource) audioSource->PlayOneShot(upSound, 1.0f);
+  if (audioSource) audioSource->PlayOneShot(upSound, kUpgradeVolume);
   GetEngine().Events().Emit("upgrade", {{"id", idUpperes}, {"price", price}, {"level", level}});
 }
 

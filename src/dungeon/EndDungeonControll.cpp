@@ -25,6 +25,9 @@ namespace gelbound {
 
 namespace {
 
+// Equipment ids come in groups of one per rarity, rarity being id mod kRarities.
+constexpr int kRarities = 4;
+constexpr int kHighestRarity = 3;
 constexpr std::array<int, 6> kLowestRarityIds{0, 4, 8, 12, 16, 20};
 constexpr std::array<int, 6> kHighestRarityIds{3, 7, 11, 15, 19, 23};
 
@@ -178,7 +181,7 @@ int EndDungeonControll::EquipmentId(int t, int l) const {
     id = AnyOf(kHighestRarityIds);
   } else if (Dungeon > 4) {
     id = Random::Range(t, l);
-    if (id % 4 == 3) id = id - 3 + Dungeon % 3;
+    if (id % kRarities == kHighestRarity) id = id - kHighestRarity + Dungeon % 3;
     if (id > l) id = l / 3;
   } else {
     id = AnyOf(kLowestRarityIds);

@@ -1,37 +1,30 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "run/Projectile.h"
 
 namespace gelbound {
 
-class Collider2D;
-class Collision2D;
 class GameObject;
 
 // An enemy's shot that hatches: it flies forward and, after one second or
 // at the first wall, turns into one enemy made from `Mob`.
 // Scene sets: SpeedMove, Mob, ShotSound, SetPitch; a trigger collider on
 // EnemyProjectile.
-class BulletSpawner : public ComponentOf<BulletSpawner> {
+class BulletSpawner : public ComponentOf<BulletSpawner, Projectile> {
  public:
   static constexpr float kHatchSeconds = 1.0f;
+  static constexpr float kSpeed = 5.0f;
 
-  float SpeedMove = 5.0f;
+  BulletSpawner() { SpeedMove = kSpeed; }
+
   GameObject* Mob = nullptr;  // enemy template
-  GameObject* ShotSound = nullptr;
-  float SetPitch = 1.0f;
 
-  void Start() override;
-  void Update() override;
-  void FixedUpdate() override;
-  void OnCollisionEnter2D(const Collision2D& collision) override;
-  void OnTriggerEnter2D(Collider2D& other) override;
-
- private:
-  void Touch(const GameObject& other);
-  void Hatch();
-
-  float timer = 0.0f;
+ protected:
+  float Lifetime() const override { return kHatchSeconds; }
+  bool StoppedBy(const GameObject& other) const override;
+  // What it hatches into is left where it ends, as another shot's effect.
+  const GameObject* EndEffect() const override { return Mob; }
+  Rotation SoundRotation() const override;
 };
 
 }  // namespace gelbound

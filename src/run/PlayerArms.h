@@ -22,12 +22,12 @@ struct PlayerArms {
 
   int element = -1;
   int selectedClass = 0;
-  int weapon = 0;              // the index into Bullets, allTexturs, allTextursDamage and MA_st: one of the two
+  int weapon = 0;  // the index into Bullets, allTexturs, allTextursDamage and MA_st: one of the two
   int buff = -1;
-  const char* weaponKey = "";  // what the event log calls it: "element" or "class"
-  int waterAttack = kNone;     // the weapon whose special attack shows MA_water
+  const char* weaponKey = "";   // what the event log calls it: "element" or "class"
+  int waterAttack = kNone;      // the weapon whose special attack shows MA_water
   int lightningAttack = kNone;  // the weapon whose special attack shows MA_lightning
-  int swingingWeapon = kNone;  // the weapon whose shots swing the sword (swordAnim)
+  int swingingWeapon = kNone;   // the weapon whose shots swing the sword (swordAnim)
   FiringRule firing = FiringRule::SecondsBetweenShots;
   int startHealth = 0;  // 0: as the scene left it
 
