@@ -12,4 +12,13 @@ inline int SaturatingAdd(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+// A reward (coins, experience, crystals) as the profile can take it: worked
+// out in a wide type, it is never below 0 (a reward takes nothing away) and
+// stops at the largest int rather than wrapping.
+inline int RewardInRange(double amount) {
+  if (!(amount > 0.0)) return 0;  // NaN too
+  return amount >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                        : static_cast<int>(amount);
+}
+
 }  // namespace gelbound
