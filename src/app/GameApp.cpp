@@ -346,9 +346,11 @@ int GameApp::Run() {
 
 int GameApp::Finish(int status) {
   FinishPendingRequests();
+  const bool eventsWritten = engine_->Events().Close();
+  if (!eventsWritten) std::cerr << "gelbound: " << engine_->Events().Failure() << "\n";
   engine_.reset();
   const bool saved = AfterRun();
-  return status != 0 ? status : (saved ? 0 : 1);
+  return status != 0 ? status : (saved && eventsWritten ? 0 : 1);
 }
 
 }  // namespace gelbound
