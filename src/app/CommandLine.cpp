@@ -85,6 +85,15 @@ Action Keep(std::string Options::*field) {
   };
 }
 
+// An empty name would name no file at all.
+Action KeepFile(std::string Options::*field) {
+  return [field](const std::string& value, Options& o) {
+    if (value.empty()) return std::string("needs a file");
+    o.*field = value;
+    return std::string();
+  };
+}
+
 std::optional<double> ReadSeconds(const std::string& text) {
   double seconds = 0.0;
   if (!ParseNumber(text, seconds) || seconds < 0.0) return std::nullopt;
@@ -233,7 +242,7 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--screenshot", "FILE.png", "at exit, save the last frame (also headless)", Keep(&Options::screenshotPath)},
       {"--events", "FILE",
        "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line",
-       Keep(&Options::eventsPath)},
+       KeepFile(&Options::eventsPath)},
       {"--window", "WxH", "the window's (or headless screenshot's) size (default: 1280x720)", SetWindowSize},
       {"--fullscreen", nullptr, "start full screen (F11 toggles it in the window)", TurnOn(&Options::fullscreen)},
       {"--physics-overlay", nullptr, "draw colliders, layers and the flow field (F3 in the window)",

@@ -31,6 +31,7 @@
 #include "platform/sdk/gameservices/CloudPrint.h"
 #include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
+#include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
@@ -210,11 +211,18 @@ bool GameApp::OpenPreferences(const std::string& dataDir) {
                       file.setAsideAs + " and a fresh store is used");
   }
   if (!file.store) {
-    Fail("cannot open the saved preferences: " + file.error);
+    Fail("cannot open the saved preferences: " + file.error +
+         (file.setAsideAs.empty() ? "; they are left as they are: make room on the disk, or let the game write " +
+                                        dataDir + ", and start again"
+                                  : ""));
     return false;
   }
   prefs_ = std::move(file.store);
-  if (!file.setAsideAs.empty()) pref::prefsSetAside.Set(*prefs_, std::filesystem::path(file.setAsideAs).filename());
+  if (!file.setAsideAs.empty()) {
+    pref::prefsSetAside.Set(*prefs_, std::filesystem::path(file.setAsideAs).filename());
+    LocalBackups::KeepFrom(*prefs_, SqlitePreferenceStore::ReadWhatRemains(file.setAsideAs, LocalBackups::Keys()),
+                           "last profile of the damaged store");
+  }
   return true;
 }
 
@@ -338,9 +346,11 @@ int GameApp::Run() {
 
 int GameApp::Finish(int status) {
   FinishPendingRequests();
+  const bool eventsWritten = engine_->Events().Close();
+  if (!eventsWritten) std::cerr << "gelbound: " << engine_->Events().Failure() << "\n";
   engine_.reset();
   const bool saved = AfterRun();
-  return status != 0 ? status : (saved ? 0 : 1);
+  return status != 0 ? status : (saved && eventsWritten ? 0 : 1);
 }
 
 }  // namespace gelbound

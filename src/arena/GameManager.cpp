@@ -12,6 +12,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaturatingInt.h"
+#include "profile/StoredDifficulty.h"
 #include "run/MoveMob.h"
 #include "run/RunObjects.h"
 
@@ -32,7 +34,7 @@ MoveMob* MobOf(GameObject* tmpl) { return tmpl ? tmpl->GetComponent<MoveMob>() :
 
 void GameManager::Start() {
   PreferenceStore& prefs = Prefs();
-  Complexity = pref::ComplexityInRun.Get(prefs);
+  Complexity = StoredDifficulty::Read(prefs, pref::ComplexityInRun);
   TimerWave = 0.0f;
   NextBoss = 0;
   Wave = 1;
@@ -72,8 +74,9 @@ void GameManager::RescaleMobs(int w) {
       mob->Damage = c * w + 1;
       mob->SpeedShoot = c == 0 ? infinity : 2.0f / static_cast<float>(c);
     } else {
-      mob->Health = 2 * c * w;
-      mob->Damage = 2 * c * w;
+      // A wave counter that never stops could carry these past an int.
+      mob->Health = IntInRange(2.0 * c * w);
+      mob->Damage = IntInRange(2.0 * c * w);
       mob->SpeedShoot = c == 0 ? infinity : 3.0f / static_cast<float>(c);
     }
     mob->isDungeon = false;
@@ -83,7 +86,7 @@ void GameManager::RescaleMobs(int w) {
 void GameManager::SpawnBoss(int w) {
   const int damageLevel = levels ? levels->damage : 1;
   for (GameObject* tmpl : Bosses) {
-    if (MoveMob* boss = MobOf(tmpl)) boss->Health = w * Complexity * damageLevel * 10 + 300;
+    if (MoveMob* boss = MobOf(tmpl)) boss->Health = IntInRange(1.0 * w * Complexity * damageLevel * 10 + 300);
   }
   runkit::Spawn(GetScene(), runkit::Entry(Bosses, NextBoss), {0.0f, 1.0f, 0.0f});
   if (w == 10)

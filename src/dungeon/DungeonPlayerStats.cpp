@@ -1,5 +1,7 @@
 #include "dungeon/DungeonPlayerStats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -14,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
+#include "profile/ProfileProgress.h"
+#include "profile/ProfileText.h"
 #include "profile/StatTable.h"
 #include "run/BulletScript.h"
 #include "run/MovePlayer.h"
@@ -24,6 +28,14 @@ namespace gelbound {
 namespace {
 
 constexpr const char* kEmptySlot = "#w;";
+
+// Past these a speed is no class's earning but a broken text: the physics
+// moves a body at most 100 units a second, and one shot a physics step is
+// 250 shots in the five seconds the dungeon's attack speed counts.
+constexpr double kMostMovementSpeed = 1000.0;
+constexpr double kMostAttackSpeed = 2500.0;
+
+bool IsSaneSpeed(double speed, double most) { return std::isfinite(speed) && speed > 0.0 && speed <= most; }
 
 }  // namespace
 
@@ -42,6 +54,7 @@ void DungeonPlayerStats::Start() {
     Debug::LogError("Не переданы статы игрока");
   }
   mePlayer = GetComponent<MovePlayer>();
+  selectedClass = std::clamp(pref::SelectedClass.Get(prefs), 0, kClassCount - 1);
   for (int i = 0; i < kStatCount; ++i) SetStat(i, pref::st(i).Get(prefs));
   for (int i = 0; i < kSlots; ++i) equipments[static_cast<std::size_t>(i)] = pref::eq(i).Get(prefs, kEmptySlot);
   pref::Luck.Set(prefs, NumberText::WriteFractional(Luck, GetEngine().GetDevice().DecimalSeparator()));
@@ -74,8 +87,25 @@ void DungeonPlayerStats::ShowWeapon() {
   }
 }
 
+void DungeonPlayerStats::KeepPlayable() {
+  const auto starting = [this](int statId, const char* what, double was) {
+    const double value = ProfileText::StartingStatValue(selectedClass, statId);
+    Debug::LogWarning("DungeonPlayerStats: the class's " + std::string(what) + " " +
+                      NumberText::WriteFractional(was, '.') + " cannot be played; the run takes the class's starting " +
+                      NumberText::WriteFractional(value, '.'));
+    return value;
+  };
+  if (MaxHealth <= 0) MaxHealth = static_cast<int>(starting(kHealthStat, "health", MaxHealth));
+  if (!IsSaneSpeed(MovementSpeed, kMostMovementSpeed)) {
+    MovementSpeed = starting(kMovementSpeedStat, "movement speed", MovementSpeed);
+  }
+  if (!IsSaneSpeed(SpeedFiring, kMostAttackSpeed))
+    SpeedFiring = starting(kAttackSpeedStat, "attack speed", SpeedFiring);
+}
+
 void DungeonPlayerStats::SetPlayerParams() {
   AddStatsEq();
+  KeepPlayable();
   delay = 10.0f;
   ShowWeapon();
   if (!mePlayer) return;

@@ -40,6 +40,10 @@ class DungeonPlayerStats : public ComponentOf<DungeonPlayerStats>, public ClassS
 
   void SetPlayerParams();
   void AddStatsEq();
+  // A class whose health is not above 0, or whose walking or attack speed
+  // is not above 0 or beyond any a class earns, would start the run dead or
+  // stuck: such a stat takes the value the class starts a profile with.
+  void KeepPlayable();
 
   bool HasParams() const { return isHasParams; }
   bool Applied() const { return delay >= 5.0f; }
@@ -49,6 +53,7 @@ class DungeonPlayerStats : public ComponentOf<DungeonPlayerStats>, public ClassS
 
   float delay = 0.0f;
   bool isHasParams = true;
+  int selectedClass = 0;
 };
 
 }  // namespace gelbound

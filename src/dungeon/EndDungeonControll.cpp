@@ -1,7 +1,9 @@
 #include "dungeon/EndDungeonControll.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,6 +19,7 @@
 #include "profile/Item.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaturatingInt.h"
 #include "progression/ChildWidget.h"
 #include "progression/EquipmentRolls.h"
 #include "run/MovePlayer.h"
@@ -96,7 +99,7 @@ int EndDungeonControll::Coins(int exp, double luck) {
   const int n = exp / 260;
   if (n == 0) return 100;
   const double t = std::trunc((luck + 50.0) / n);
-  return 100 * static_cast<int>(t) + 100;
+  return RewardInRange(100.0 * t + 100.0);
 }
 
 void EndDungeonControll::ExitReward() {
@@ -119,7 +122,7 @@ void EndDungeonControll::ExitReward() {
   pref::newEXPC.Set(prefs, xpc);
   pref::newEXPU.Set(prefs, xpu);
   pref::newCOINS.Set(prefs, coins);
-  pref::newDungeon.Set(prefs, Dungeon + 1);
+  pref::newDungeon.Set(prefs, SaturatingAdd(Dungeon, 1));
   GetEngine().Events().Emit("dungeonExit", {{"exp", exp},
                                             {"luck", Luck},
                                             {"coins", coins},
@@ -137,7 +140,10 @@ void EndDungeonControll::ExitReward() {
 }
 
 void EndDungeonControll::GenerateResours() {
-  const int r = static_cast<int>(std::nearbyint(Luck));
+  // A Luck beyond the int range rounds to the end of it.
+  const double rounded = std::clamp(std::nearbyint(Luck), static_cast<double>(std::numeric_limits<int>::min()),
+                                    static_cast<double>(std::numeric_limits<int>::max()));
+  const int r = static_cast<int>(rounded);
   const int m = std::max(5, r / 5 + 5);
   const std::size_t drops = Drop.size();
   for (std::size_t i = 0; i < UIresours.size(); ++i) {
@@ -158,7 +164,7 @@ void EndDungeonControll::AddResoursToInv(const std::string& data) {
   const std::optional<int> id = IdOf(data);
   for (auto entry = newResourses.rbegin(); entry != newResourses.rend(); ++entry) {
     if (id && IdOf(*entry) == id) {
-      *entry = Item(*id, AmountOf(*entry) + AmountOf(data)).GetString();
+      *entry = Item(*id, SaturatingAdd(AmountOf(*entry), AmountOf(data))).GetString();
       return;
     }
   }
@@ -250,9 +256,9 @@ void EndDungeonControll::DieInDungeon() {
   ended = Ending::Death;
   PreferenceStore& prefs = Prefs();
   pref::dieInDungeon.Set(prefs, 0);
-  pref::newEXPC.Set(prefs, Dungeon * 50);
-  pref::newEXPU.Set(prefs, Dungeon * 75);
-  pref::newCOINS.Set(prefs, Dungeon * 25);
+  pref::newEXPC.Set(prefs, RewardInRange(Dungeon * 50.0));
+  pref::newEXPU.Set(prefs, RewardInRange(Dungeon * 75.0));
+  pref::newCOINS.Set(prefs, RewardInRange(Dungeon * 25.0));
   int deaths = pref::cd.Get(prefs) + 1;
   nlohmann::ordered_json lowered = nullptr;
   if (deaths >= 3) {

@@ -12,6 +12,7 @@
 #include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "profile/StoredDifficulty.h"
 #include "profile/StoredHead.h"
 
 namespace gelbound {
@@ -46,7 +47,7 @@ void LobbyManager::Start() {
   UpdateUiLock();
   if (pref::develoopMap.Get(Prefs()) == 1 && devMap) devMap->SetActive(true);
   if (pref::joystick.Exists(Prefs()) && DropDownUI) DropDownUI->SetValue(pref::joystick.Get(Prefs()));
-  Complexity = pref::Complexity.Get(Prefs());
+  Complexity = StoredDifficulty::Read(Prefs(), pref::Complexity);
   if (AdvertsOff() && AdsButton) AdsButton->SetActive(false);
   SetComplexityText(Complexity);
   // An element without a marker (a stored value from elsewhere) would give

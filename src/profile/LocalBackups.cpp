@@ -47,4 +47,18 @@ std::vector<LocalBackup> LocalBackups::List(const PreferenceStore& prefs) {
   return backups;
 }
 
+std::vector<std::string> LocalBackups::Keys() {
+  std::vector<std::string> keys{pref::DATA.name, pref::savedAt.name, pref::backupNext.name};
+  for (int slot = 0; slot < kKept; ++slot) keys.push_back(pref::backup(slot).name);
+  return keys;
+}
+
+void LocalBackups::KeepFrom(PreferenceStore& prefs, const PreferenceStore& old, const std::string& why) {
+  const std::vector<LocalBackup> kept = List(old);
+  for (auto backup = kept.rbegin(); backup != kept.rend(); ++backup) {
+    Keep(prefs, backup->text, backup->why, backup->savedAt);
+  }
+  Keep(prefs, pref::DATA.Get(old), why, pref::savedAt.Get(old));
+}
+
 }  // namespace gelbound

@@ -24,6 +24,13 @@ class LocalBackups {
   static void Keep(PreferenceStore& prefs, const std::string& text, const std::string& why, const std::string& savedAt);
   // Newest first.
   static std::vector<LocalBackup> List(const PreferenceStore& prefs);
+
+  // The keys a device's profile and its backups live under: what is worth
+  // reading back from a store set aside as damaged.
+  static std::vector<std::string> Keys();
+  // Keeps the backups of another store, and its profile as the newest of
+  // them: a fresh store that replaced a damaged one still offers those.
+  static void KeepFrom(PreferenceStore& prefs, const PreferenceStore& old, const std::string& why);
 };
 
 }  // namespace gelbound

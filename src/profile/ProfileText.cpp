@@ -234,6 +234,16 @@ std::string ProfileText::NewProfileBody(std::string_view nickname) {
   return body;
 }
 
+double ProfileText::StartingStatValue(int classIndex, int statId) {
+  static const ProfileProgress starting = [] {
+    ProfileProgress progress;
+    ProfileInventory inventory;
+    ReadBody(NewProfileBody(""), progress, inventory);
+    return progress;
+  }();
+  return starting.ClassStateParam.at(static_cast<std::size_t>(classIndex)).at(static_cast<std::size_t>(statId));
+}
+
 bool ProfileText::IsStorableNickname(std::string_view nickname) {
   for (const char c : nickname) {
     const auto byte = static_cast<unsigned char>(c);

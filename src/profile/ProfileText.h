@@ -41,6 +41,8 @@ class ProfileText {
 
   // The body of a new profile for `nickname`, with its final "%".
   static std::string NewProfileBody(std::string_view nickname);
+  // The value of stat `statId` that class `classIndex` starts a new profile with.
+  static double StartingStatValue(int classIndex, int statId);
 
   // A nickname the layout can carry: no "/" (it ends the nickname), no "%"
   // (it ends the body) and no control characters (the text is one line).

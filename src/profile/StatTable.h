@@ -10,6 +10,11 @@ namespace gelbound {
 // entries are all indexed by them.
 inline constexpr int kStatCount = 11;
 
+// The ids a run checks its class by.
+inline constexpr int kHealthStat = 0;
+inline constexpr int kAttackSpeedStat = 6;
+inline constexpr int kMovementSpeedStat = 9;
+
 struct StatInfo {
   std::string_view tag;    // how an entry of this id starts in a StatsText
   std::string_view label;  // the name in item descriptions

@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
+#include "profile/SaturatingInt.h"
+#include "profile/StoredDifficulty.h"
 #include "profile/StoredHead.h"
 #include "run/Kislota.h"
 #include "run/PlayerDamage.h"
@@ -382,8 +384,9 @@ RunEnding* MovePlayer::Ending() {
 
 int MovePlayer::AwardCrystals() {
   PreferenceStore& prefs = Prefs();
-  const int earned = (countExp / correctCrystalsCount) * (pref::ComplexityInRun.Get(prefs) + 1);
-  pref::Crystals.Set(prefs, pref::Crystals.Get(prefs) + earned);
+  const int earned = RewardInRange(static_cast<double>(countExp / correctCrystalsCount) *
+                                   (StoredDifficulty::Read(prefs, pref::ComplexityInRun) + 1));
+  pref::Crystals.Set(prefs, SaturatingAdd(pref::Crystals.Get(prefs), earned));
   // The menu's start loads the stored profile's head over "Crystals": the
   // run's crystals must be in that head too, or the menu would undo them.
   RefreshStoredHead(prefs);

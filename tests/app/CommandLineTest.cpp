@@ -113,6 +113,7 @@ TEST(CommandLineTest, UsageErrorsNameTheOptionAndTheWordsAtFault) {
       {{"--set-pref", "x=int:y"}, "--set-pref x: \"y\" is not a whole number"},
       {{"--set-pref", "x=bool:1"}, "--set-pref x: unknown type \"bool\" (int, float or string)"},
       {{"--cloud-dir", ""}, "--cloud-dir needs a folder"},
+      {{"--events", ""}, "--events needs a file"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }
@@ -127,6 +128,17 @@ TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {
     EXPECT_EQ(result.status, 2) << args;
     EXPECT_NE(result.err, "") << args;
   }
+}
+
+// A file that takes no writes, as a full disk does, fails the run with its
+// reason, as --help promises of any file not written.
+TEST(CommandLineTest, AnEventsFileThatTakesNoWritesFailsTheRun) {
+  const std::string data = FreshFolder("events-full");
+  const auto result =
+      RunGame("--headless --scene Game --seed 1 --seconds 6 --data-dir " + data + " --events /dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot write the events to /dev/full: No space left on device"), std::string::npos)
+      << result.err;
 }
 
 TEST(CommandLineTest, SetPrefSurvivesARestartAndPrintsSorted) {

@@ -75,6 +75,30 @@ TEST(DamagedStoreRunTest, ADamagedStoreIsSetAsideAndTheCloudProfileComesBack) {
   }
 }
 
+// A store that opens but fails SQLite's check (here its list of free pages
+// points past the file) is damaged too; the profile it still holds is among
+// the backups of the fresh store that replaces it.
+TEST(DamagedStoreRunTest, ADamagedStoreStillOffersItsLastProfileAmongTheBackups) {
+  const std::string device = FreshFolder("failing-check");
+  const std::string base = "--headless --seed 1 --data-dir " + device + " --cloud-dir " + device + "/cloud";
+  std::ofstream(device + "/register.txt")
+      << "wait 0.5\ntype inputNickname Keeper\npress DataControll.Registration()\nwait 0.5\n";
+  ASSERT_EQ(RunGame(base + " --script " + device + "/register.txt").status, 0);
+  {
+    std::fstream store(device + "/prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+    store.seekp(32);  // the first free page and the count of free pages, big-endian
+    const char freelist[8] = {0, 0, 0x03, static_cast<char>(0xe7), 0, 0, 0, 1};
+    store.write(freelist, sizeof freelist);
+  }
+  const ProcessResult started = RunGame(base + " --seconds 0.5");
+  EXPECT_EQ(started.status, 0) << started.err;
+  const ProcessResult listed = RunGame("profile backups --data-dir " + device);
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("last profile of the damaged store"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("Keeper"), std::string::npos) << listed.out;
+  fs::remove_all(device);
+}
+
 TEST(DamagedStoreRunTest, ADataFolderThatCannotBeMadeIsReportedAndTheRunFails) {
   const std::string parent = FreshFolder("not-a-folder");
   std::ofstream(parent + "/file") << "x";

@@ -129,6 +129,33 @@ TEST_F(GameManagerTest, BossHealthUsesTheDamageLevelAtTheBossWave) {
   }
 }
 
+// A stored difficulty past what the formulas take exactly plays as the
+// largest they do, and a wave far beyond any run stops the health at the
+// int's end rather than wrapping it.
+TEST_F(GameManagerTest, AHugeDifficultyPlaysAsTheLargestAndNothingWraps) {
+  withUpgrades = true;
+  pref::ComplexityInRun.Set(prefs, std::numeric_limits<int>::max());
+  LoadArena();
+  Frames(1);
+  EXPECT_EQ(director->Complexity, 299);
+  director->SpawnNewWave();
+  const MoveMob& kind0 = *director->Mobs[0]->GetComponent<MoveMob>();
+  EXPECT_EQ(kind0.Health, 302);
+  upgrades->damage = 60;
+  director->Wave = 11970;
+  director->SpawnNewWave();
+  EXPECT_EQ(kind0.Health, 2 * 299 * 11970);
+  for (GameObject* boss : director->Bosses) {
+    EXPECT_EQ(boss->GetComponent<MoveMob>()->Health, 11970 * 299 * 60 * 10 + 300) << "still exact";
+  }
+  director->Wave = 2000000000;
+  director->SpawnNewWave();
+  EXPECT_EQ(kind0.Health, std::numeric_limits<int>::max());
+  for (GameObject* boss : director->Bosses) {
+    EXPECT_EQ(boss->GetComponent<MoveMob>()->Health, std::numeric_limits<int>::max());
+  }
+}
+
 TEST_F(GameManagerTest, WithoutADifficultyEnemiesNeverAttackAndLateOnesDieAtOnce) {
   LoadArena();
   Frames(1);

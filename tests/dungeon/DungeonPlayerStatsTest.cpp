@@ -135,6 +135,62 @@ TEST_F(DungeonPlayerStatsTest, DecimalCommaAndPointReadBack) {
   EXPECT_FLOAT_EQ(player->SpeedFiring, 2.0f);
 }
 
+// Stat texts no class can earn would start the run dead or stuck: health,
+// walking speed and attack speed then take the class's starting values
+// (class 2: 120 health, speed 3, attack speed 5), each logged once; what
+// reads as a playable value, equipment bonuses included, stays.
+TEST_F(DungeonPlayerStatsTest, AStatThatWouldStartTheRunDeadOrStuckTakesTheClassStartingValue) {
+  const struct {
+    int statId;
+    const char* text;
+    const char* weapon;
+    double played;
+  } cases[] = {
+      {kHealthStat, "NaN", nullptr, 120},
+      {kHealthStat, "inf", nullptr, 120},
+      {kHealthStat, "1e308", nullptr, 120},
+      {kHealthStat, "abc", nullptr, 120},
+      {kHealthStat, "-100", nullptr, 120},
+      {kHealthStat, "abc", "#0004c1est00:50wst05:15w;", 50},  // the weapon's 50 health
+      {kHealthStat, "1", nullptr, 1},
+      {kMovementSpeedStat, "1e308", nullptr, 3},
+      {kMovementSpeedStat, "-1e308", nullptr, 3},
+      {kMovementSpeedStat, "0", nullptr, 3},
+      {kMovementSpeedStat, "-4", nullptr, 3},
+      {kMovementSpeedStat, "1000", nullptr, 1000},
+      {kAttackSpeedStat, "1e300", nullptr, 5},
+      {kAttackSpeedStat, "-2", nullptr, 5},
+      {kAttackSpeedStat, "0,5", nullptr, 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(kStats[static_cast<std::size_t>(c.statId)].label) + " " + c.text);
+    TempFolder folder;
+    Debug::SetLogFile(folder.File("log.txt"));
+    pref::SelectedClass.Set(prefs, 2);
+    if (c.weapon) {
+      HandOver(c.weapon);
+    } else {
+      HandOver();
+    }
+    pref::st(c.statId).Set(prefs, c.text);
+    Start();
+    Run(1.5);
+    Debug::SetLogFile("");
+    ASSERT_TRUE(stats->Applied());
+    const double played = c.statId == kHealthStat          ? player->MaxHealth
+                          : c.statId == kMovementSpeedStat ? player->SpeedMove
+                                                           : player->SpeedFiring;
+    EXPECT_FLOAT_EQ(static_cast<float>(played), static_cast<float>(c.played));
+    EXPECT_GT(player->Health, 0);
+    std::ifstream log(folder.File("log.txt"));
+    std::stringstream text;
+    text << log.rdbuf();
+    const bool replaced = c.played != 1 && c.played != 1000 && c.played != 0.5 && c.played != 50;
+    EXPECT_EQ(text.str().find("cannot be played") != std::string::npos, replaced) << text.str();
+    EXPECT_EQ(text.str().find("cannot be played"), text.str().rfind("cannot be played")) << "logged once";
+  }
+}
+
 TEST_F(DungeonPlayerStatsTest, MissingHandOverAsksForTheMenuAndLogs) {
   TempFolder folder;
   Debug::SetLogFile(folder.File("log.txt"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "../arena/ArenaFixture.h"
@@ -70,10 +71,21 @@ TEST_F(EndDungeonControllTest, CoinsAndExperienceOfTheRun) {
     int xpu;
     int coins;
   } cases[] = {
-      {100, 0, 7, 12, 100},     {259, 1000, 19, 32, 100},   // below 260 always 100
-      {2600, 0, 200, 325, 600}, {520, 0, 40, 65, 2600},     // more experience, fewer coins
-      {5200, 0, 400, 650, 300}, {520, 27.5, 40, 65, 3900},  // (27.5 + 50) / 2 = 38.75 → 38
+      {100, 0, 7, 12, 100},
+      {259, 1000, 19, 32, 100},  // below 260 always 100
+      {2600, 0, 200, 325, 600},
+      {520, 0, 40, 65, 2600},  // more experience, fewer coins
+      {5200, 0, 400, 650, 300},
+      {520, 27.5, 40, 65, 3900},  // (27.5 + 50) / 2 = 38.75 → 38
       {0, 0, 0, 0, 100},
+      // Past what the profile holds the coins stop at its end, and a luck
+      // that would take coins away pays none.
+      {260, 3e7, 20, 32, std::numeric_limits<int>::max()},
+      {520, 1e308, 40, 65, std::numeric_limits<int>::max()},
+      {260, -3e7, 20, 32, 0},
+      {520, -1e308, 40, 65, 0},
+      {520, -60, 40, 65, 0},  // (-60 + 50) / 2 = -5: -400 coins
+      {std::numeric_limits<int>::max(), 0, 165191049, 268435455, 100},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EndDungeonControll::ClassExperience(c.exp), c.xpc) << c.exp;
@@ -241,6 +253,25 @@ TEST_F(EndDungeonControllTest, AMissingLuckCountsAsNothing) {
   exit->ExitReward();
   EXPECT_EQ(pref::newCOINS.Get(prefs), 2600);
   EXPECT_DOUBLE_EQ(exit->RunLuck(), 0.0);
+}
+
+// A dungeon level handed over at the end of the int range pays what the
+// profile can hold, and the next level stays there.
+TEST_F(EndDungeonControllTest, TheRewardsOfTheHighestLevelStayInRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Start(kMost);
+  exit->DieInDungeon();
+  EXPECT_EQ(pref::newEXPC.Get(prefs), kMost);
+  EXPECT_EQ(pref::newEXPU.Get(prefs), kMost);
+  EXPECT_EQ(pref::newCOINS.Get(prefs), kMost);
+  Frames(1);  // to the menu
+
+  Start(kMost);
+  pref::Luck.Set(prefs, "1e300");
+  player->Exp = 0;
+  exit->ExitReward();
+  EXPECT_EQ(pref::newDungeon.Get(prefs), kMost);
+  for (const std::string& entry : exit->NewResourses()) EXPECT_GT(Item(entry).count, 0) << entry;
 }
 
 TEST_F(EndDungeonControllTest, DeathPaysTheConsolationAndEveryThirdLowersTheLevel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "MenuFixture.h"
@@ -51,6 +53,18 @@ TEST_F(LobbyManagerTest, StoredDifficultyWithoutANameIsShownAsTheSceneHadItAndPa
     ASSERT_TRUE(Tap("Play"));
     EXPECT_EQ(Stored(pref::Complexity), stored);
     Frames(1);  // the run starts; the next round opens the menu again
+  }
+}
+
+TEST_F(LobbyManagerTest, StoredDifficultyOutOfRangeIsShownAndPassedOnAsItsNearestEnd) {
+  const struct { int stored, played; } cases[] = {{-5, 0}, {-1000000, 0}, {std::numeric_limits<int>::max(), 299}};
+  for (const auto& c : cases) {
+    pref::Complexity.Set(prefs, c.stored);
+    OpenMenu();
+    EXPECT_EQ(lobby->Complexity, c.played) << c.stored;
+    ASSERT_TRUE(Tap("Play"));
+    EXPECT_EQ(Stored(pref::Complexity), c.played) << c.stored;
+    Frames(1);
   }
 }
 

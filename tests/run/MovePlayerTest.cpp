@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "arena/ArenaFixture.h"
 #include "platform/ui/Animator.h"
 #include "profile/PrefKeys.h"
@@ -431,7 +433,15 @@ TEST_F(MovePlayerTest, CrystalsAtRestartAndLeave) {
   const struct {
     int exp, complexity, crystals;
     bool leave;
-  } cases[] = {{299, 5, 0, false}, {300, 0, 1, true}, {900, 2, 9, false}, {1000, 4, 15, true}};
+  } cases[] = {{299, 5, 0, false},
+               {300, 0, 1, true},
+               {900, 2, 9, false},
+               {1000, 4, 15, true},
+               // A stored difficulty out of range plays as its nearest end.
+               {600, -1000000, 2, false},
+               {900, -5, 3, true},
+               {600, std::numeric_limits<int>::max(), 600, false},
+               {std::numeric_limits<int>::max(), 300, 2147483400, false}};
   for (const auto& c : cases) {
     pref::Crystals.Set(prefs, 0);
     pref::ComplexityInRun.Set(prefs, c.complexity);

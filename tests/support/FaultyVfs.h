@@ -49,6 +49,16 @@ class FaultyVfs {
     return SQLITE_OK;
   }
 
+  int ShmRefusal() const {
+    switch (fault_) {
+      case Fault::None: return SQLITE_OK;
+      case Fault::DiskFull: return SQLITE_IOERR_SHMSIZE;
+      case Fault::IoError: return SQLITE_IOERR_SHMMAP;
+      case Fault::ReadOnly: return SQLITE_READONLY_CANTINIT;
+    }
+    return SQLITE_OK;
+  }
+
   static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     FaultyVfs& self = *static_cast<FaultyVfs*>(vfs->pAppData);
     File* f = reinterpret_cast<File*>(file);
@@ -96,7 +106,12 @@ class FaultyVfs {
       return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
     };
     if (real->iVersion >= 2) {
+      // Growing the shared-memory file takes disk space, as opening a
+      // store in WAL mode does first.
       methods_.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+        if (extend) {
+          if (const int refusal = Get().ShmRefusal()) return refusal;
+        }
         return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
       };
       methods_.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {

@@ -6,27 +6,46 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
+
 namespace gelbound {
 
 bool EventLog::Open(const std::string& path, std::string* error) {
   Close();
+  failure_.clear();
   out_.open(path, std::ios::out | std::ios::trunc);
   if (!out_) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
     out_ = std::ofstream();
     return false;
   }
+  path_ = path;
   return true;
 }
 
-void EventLog::Close() {
-  if (out_.is_open()) out_.close();
+bool EventLog::Close() {
+  if (out_.is_open()) {
+    errno = 0;
+    out_.close();
+    CheckWritten();
+  }
+  return failure_.empty();
 }
 
 void EventLog::Flush() {
   if (!pending_) return;
+  errno = 0;
   out_.flush();
   pending_ = false;
+  CheckWritten();
+}
+
+void EventLog::CheckWritten() {
+  if (out_ || !failure_.empty()) return;
+  failure_ =
+      "cannot write the events to " + path_ + ": " + (errno != 0 ? std::strerror(errno) : "the file did not take them");
+  Debug::LogError("events: " + failure_ + "; no more are written");
+  out_.close();
 }
 
 void EventLog::Emit(std::string_view event) { Emit(event, nlohmann::ordered_json()); }

@@ -24,10 +24,16 @@ class EventLog {
   // Starts a new file at `path` (an existing one is replaced). False, with
   // the reason, when it cannot be written.
   bool Open(const std::string& path, std::string* error);
-  void Close();
-  // Hands what was written to the file; the engine does it at every frame's end.
+  // Hands the last lines to the file and closes it; false when the file has
+  // not taken every line (Failure says why).
+  bool Close();
+  // Hands what was written to the file; the engine does it at every frame's
+  // end. A file that refuses lines (a full disk, a file that takes no
+  // writes) is closed, logged once, and its reason kept in Failure.
   void Flush();
   bool IsOpen() const { return out_.is_open(); }
+  // Why the file did not take every line; empty while it has.
+  const std::string& Failure() const { return failure_; }
   // Where "t" comes from: the engine's simulated seconds.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
@@ -41,7 +47,12 @@ class EventLog {
   void ClearKept() { kept_.clear(); }
 
  private:
+  // Closes the file if it has not taken what was handed to it.
+  void CheckWritten();
+
   std::ofstream out_;
+  std::string path_;
+  std::string failure_;
   std::function<double()> clock_;
   bool pending_ = false;  // written since the last flush
   bool keep_ = false;

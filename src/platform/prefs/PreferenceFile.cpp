@@ -25,6 +25,13 @@ bool Exists(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
+// Something other than a file (a folder) where the store should be: no store.
+bool IsNoFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  return !ec && fs::exists(status) && !fs::is_regular_file(status);
+}
+
 // "<path>.damaged-<stamp>", or with "-2", "-3"... when that is taken.
 std::string FreeName(const std::string& path, const std::string& stamp) {
   const std::string base = path + ".damaged-" + stamp;
@@ -35,16 +42,17 @@ std::string FreeName(const std::string& path, const std::string& stamp) {
 
 }  // namespace
 
-PreferenceFile PreferenceFile::Open(const std::string& path, const std::string& stamp) {
+PreferenceFile PreferenceFile::Open(const std::string& path, const std::string& stamp, const char* vfs) {
   PreferenceFile file;
-  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path);
+  SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path, vfs);
   if (opened.store) {
     file.store = std::move(opened.store);
     return file;
   }
-  // Nothing there to blame, or a file this process may not replace: the
-  // folder itself is the trouble, and moving things would not help.
-  if (!Exists(path) || ::access(FolderOf(path).c_str(), W_OK) != 0) {
+  // A full or failing disk, or a file or folder this process may not write,
+  // says nothing about the store: it stays where it is, as it is, for the
+  // next start with the trouble gone.
+  if (!(opened.damaged || IsNoFile(path)) || ::access(FolderOf(path).c_str(), W_OK) != 0) {
     file.error = opened.error;
     return file;
   }
@@ -61,7 +69,7 @@ PreferenceFile PreferenceFile::Open(const std::string& path, const std::string& 
   }
   SyncFolder(FolderOf(path));
   file.setAsideAs = aside;
-  opened = SqlitePreferenceStore::Open(path);
+  opened = SqlitePreferenceStore::Open(path, vfs);
   file.store = std::move(opened.store);
   file.error = opened.error;
   return file;

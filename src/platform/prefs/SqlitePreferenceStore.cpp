@@ -74,6 +74,25 @@ void BindRow(sqlite3_stmt* statement, int first, const PrefTable::Change& change
   }
 }
 
+// The value of a row whose `type` and `value` are the columns `first` and
+// `first` + 1; none (monostate) for a row that does not read as its type.
+PrefTable::Value RowValue(sqlite3_stmt* select, int first) {
+  const sqlite3_int64 type = sqlite3_column_int64(select, first);
+  const int storage = sqlite3_column_type(select, first + 1);
+  PrefTable::Value value;
+  if (type == sqlite3_int64(PrefType::Int) && storage == SQLITE_INTEGER) {
+    const sqlite3_int64 number = sqlite3_column_int64(select, first + 1);
+    if (number >= INT_MIN && number <= INT_MAX) value = int(number);
+  } else if (type == sqlite3_int64(PrefType::Float) && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    value = float(sqlite3_column_double(select, first + 1));
+  } else if (type == sqlite3_int64(PrefType::Float) && storage == SQLITE_NULL) {
+    value = std::numeric_limits<float>::quiet_NaN();
+  } else if (type == sqlite3_int64(PrefType::String) && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+    value = ColumnText(select, first + 1);
+  }
+  return value;
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
@@ -83,14 +102,53 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
   // NOMUTEX: one thread uses a store, so SQLite need not lock around each call.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   std::string error;
+  bool failedCheck = false;
   if (sqlite3_open_v2(path.c_str(), &store->db_, flags, vfs) != SQLITE_OK) {
     error = ErrorText(store->db_);
   } else {
     error = store->Prepare();
     if (error.empty()) error = store->Load(store->table_);
+    if (error.empty()) error = store->QuickCheck(failedCheck);
   }
-  if (!error.empty()) return {nullptr, "cannot open the preferences " + path + ": " + error};
-  return {std::move(store), ""};
+  if (error.empty()) return {std::move(store), "", false};
+  const int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_NOMEM;  // the primary code
+  const bool damaged = failedCheck || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  return {nullptr, "cannot open the preferences " + path + ": " + error, damaged};
+}
+
+MemoryPreferenceStore SqlitePreferenceStore::ReadWhatRemains(const std::string& path,
+                                                             const std::vector<std::string>& keys) {
+  MemoryPreferenceStore remains;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+    for (const std::string& key : keys) {
+      sqlite3_bind_text64(select, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      const PrefTable::Value value = sqlite3_step(select) == SQLITE_ROW ? RowValue(select, 0) : PrefTable::Value();
+      if (const int* i = std::get_if<int>(&value)) remains.SetInt(key, *i);
+      if (const float* f = std::get_if<float>(&value)) remains.SetFloat(key, *f);
+      if (const std::string* text = std::get_if<std::string>(&value)) remains.SetString(key, *text);
+      sqlite3_reset(select);
+    }
+  }
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return remains;
+}
+
+std::string SqlitePreferenceStore::QuickCheck(bool& fails) {
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return ErrorText(db_);
+  if (sqlite3_step(check) != SQLITE_ROW) {
+    const std::string error = ErrorText(db_);
+    sqlite3_finalize(check);
+    return error;
+  }
+  const std::string result = ColumnText(check, 0);
+  sqlite3_finalize(check);
+  fails = result != "ok";
+  return fails ? "it fails SQLite's check: " + result : "";
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -143,19 +201,7 @@ std::string SqlitePreferenceStore::Load(PrefTable& into) {
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key = ColumnText(select, 0);
-    const sqlite3_int64 type = sqlite3_column_int64(select, 1);
-    const int storage = sqlite3_column_type(select, 2);
-    PrefTable::Value value;
-    if (type == sqlite3_int64(PrefType::Int) && storage == SQLITE_INTEGER) {
-      const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-      if (number >= INT_MIN && number <= INT_MAX) value = int(number);
-    } else if (type == sqlite3_int64(PrefType::Float) && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      value = float(sqlite3_column_double(select, 2));
-    } else if (type == sqlite3_int64(PrefType::Float) && storage == SQLITE_NULL) {
-      value = std::numeric_limits<float>::quiet_NaN();
-    } else if (type == sqlite3_int64(PrefType::String) && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-      value = ColumnText(select, 2);
-    }
+    PrefTable::Value value = RowValue(select, 1);
     if (std::holds_alternative<std::monostate>(value)) {
       Debug::LogWarning("prefs: skipping the unreadable row \"" + key + "\" in " + path_);
     } else {

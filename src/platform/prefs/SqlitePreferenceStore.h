@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefTable.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -34,11 +36,20 @@ class SqlitePreferenceStore : public PreferenceStore {
   struct OpenResult {
     std::unique_ptr<SqlitePreferenceStore> store;  // null when the file could not be opened
     std::string error;                             // why, when store is null
+    // SQLite found the file to be no sound store: corrupt, not a database,
+    // or failing its quick check. Anything else (a full or failing disk, a
+    // read-only file, no permission) says nothing about the file.
+    bool damaged = false;
   };
 
   // Opens the file at `path`, creating it (not its folder) when missing,
   // through the SQLite VFS named `vfs` (null: the default one).
   static OpenResult Open(const std::string& path, const char* vfs = nullptr);
+
+  // What can still be read of `keys` in a damaged file, each looked up on
+  // its own so that damage elsewhere in the file does not hide it. The file
+  // is opened read-only and left as it is.
+  static MemoryPreferenceStore ReadWhatRemains(const std::string& path, const std::vector<std::string>& keys);
 
   // Commits what is still pending (logging if that fails) and closes.
   ~SqlitePreferenceStore() override;
@@ -84,6 +95,9 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::string Prepare();  // empty on success, else the error
   // Reads every row of the file into `into`; empty on success, else the error.
   std::string Load(PrefTable& into);
+  // SQLite's quick check of the file: empty when it passes, else the
+  // problem; `fails` tells a problem it found from one that stopped it.
+  std::string QuickCheck(bool& fails);
   bool WritePending();
   bool Step(sqlite3_stmt* statement);
 

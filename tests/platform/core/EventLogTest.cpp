@@ -18,6 +18,37 @@ std::vector<std::string> Lines(const std::string& path) {
   return lines;
 }
 
+// A file that opens but takes no lines (a full disk) is caught at the flush
+// that hands it the first ones, and no more are written to it.
+TEST(EventLogTest, AFileThatRefusesLinesIsClosedWithItsReason) {
+  EventLog log;
+  std::string error;
+  ASSERT_TRUE(log.Open("/dev/full", &error)) << error;
+  log.Flush();
+  EXPECT_EQ(log.Failure(), "") << "nothing handed over yet";
+  log.Emit("wave", {{"wave", 1}});
+  log.Flush();
+  EXPECT_EQ(log.Failure(), "cannot write the events to /dev/full: No space left on device");
+  EXPECT_FALSE(log.IsOpen());
+  EXPECT_FALSE(log.Close());
+
+  TempFolder folder;
+  ASSERT_TRUE(log.Open(folder.File("events.jsonl"), &error)) << error;
+  log.Emit("wave", {{"wave", 2}});
+  EXPECT_TRUE(log.Close()) << log.Failure();
+  EXPECT_EQ(Lines(folder.File("events.jsonl")).size(), 1u);
+}
+
+// Lines still in the buffer at the end are checked when it closes.
+TEST(EventLogTest, AFileThatRefusesTheLastLinesFailsTheClose) {
+  EventLog log;
+  std::string error;
+  ASSERT_TRUE(log.Open("/dev/full", &error)) << error;
+  log.Emit("wave", {{"wave", 1}});
+  EXPECT_FALSE(log.Close());
+  EXPECT_NE(log.Failure().find("/dev/full"), std::string::npos) << log.Failure();
+}
+
 TEST(EventLogTest, OneObjectALineTimeAndNameFirstThenTheFieldsInTheirOrder) {
   TempFolder folder;
   EventLog log;

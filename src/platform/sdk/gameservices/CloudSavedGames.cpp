@@ -145,17 +145,32 @@ Loaded LoadVersion(const std::filesystem::path& path, std::uint64_t id) {
   return {true, std::move(version)};
 }
 
-// Version ids of the files directly in `folder` with `extension`.
-std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder, std::string_view extension = kExtension) {
+// Version ids of the files directly in `folder` with `extension`: none for
+// a folder that is not there, and no list at all for one that is there but
+// cannot be listed (a file in its place or on its way, no permission).
+std::optional<std::vector<std::uint64_t>> ListedIdsIn(const std::filesystem::path& folder,
+                                                      std::string_view extension = kExtension) {
   std::vector<std::uint64_t> ids;
   std::error_code ec;
+  std::filesystem::directory_iterator entries(folder, ec);
+  if (ec == std::errc::no_such_file_or_directory) return ids;
+  if (ec) {
+    Debug::LogWarning("game services: the saves folder " + folder.string() + " cannot be read (" + ec.message() +
+                      "); it is left as it is");
+    return std::nullopt;
+  }
   // Anything under a version's name counts, a folder too: it is a version
   // that cannot be read, not one that is not there.
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+  for (const auto& entry : entries) {
     if (const auto id = IdOfFileName(entry.path().filename().string(), extension)) ids.push_back(*id);
   }
   std::sort(ids.begin(), ids.end());
   return ids;
+}
+
+// The same where a folder that cannot be listed holds nothing of use.
+std::vector<std::uint64_t> IdsIn(const std::filesystem::path& folder, std::string_view extension = kExtension) {
+  return ListedIdsIn(folder, extension).value_or(std::vector<std::uint64_t>());
 }
 
 }  // namespace
@@ -172,8 +187,10 @@ RequestStatus CloudSavedGames::CurrentVersions(const std::filesystem::path& fold
                                                std::vector<Version>* superseded) const {
   std::vector<Version>& versions = *current;
   versions.clear();
+  const std::optional<std::vector<std::uint64_t>> ids = ListedIdsIn(folder);
+  if (!ids) return RequestStatus::CorruptData;
   bool damaged = false;
-  for (const std::uint64_t id : IdsIn(folder)) {
+  for (const std::uint64_t id : *ids) {
     Loaded loaded = LoadVersion(folder / FileNameOf(id), id);
     if (loaded.version) versions.push_back(std::move(*loaded.version));
     damaged = damaged || (loaded.exists && !loaded.version);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/sdk/gameservices/CloudSavedGames.h"
 #include "support/CloudFixture.h"
 
 namespace gelbound {
@@ -212,6 +213,22 @@ TEST_F(SavedGameConflictTest, ADamagedVersionFileIsReportedAndLeftAlone) {
     EXPECT_EQ(wasFolder ? "" : *ReadWholeFile(file.string(), nullptr), before);
     EXPECT_EQ(fs::is_directory(file), wasFolder);
   }
+}
+
+// A folder of the cloud that is there but cannot be listed holds saves that
+// cannot be read: never "no save", which would offer a new profile over them.
+TEST_F(SavedGameConflictTest, AFileWhereAFolderOfTheSavesShouldBeIsUnreadableNotEmpty) {
+  for (const fs::path& inTheWay : {Folder(), Folder().parent_path(), fs::path(cloudDir)}) {
+    SCOPED_TRACE(inTheWay.string());
+    fs::remove_all(cloudDir);
+    WriteBase("good", 5s);
+    fs::remove_all(inTheWay);
+    std::ofstream(inTheWay) << "not a folder";
+    EXPECT_EQ(OpenAndRead(*deviceA), "<corrupt data>");
+    EXPECT_TRUE(CloudSavedGames(cloudDir).Inspect("PlayerData").unreadable);
+  }
+  fs::remove_all(cloudDir);
+  EXPECT_EQ(OpenAndRead(*deviceA), "") << "no folder at all is no save";
 }
 
 // What a copy tool does to a text file is not damage.
