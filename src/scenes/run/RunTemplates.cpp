@@ -10,6 +10,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
+#include "profile/ComfortOptions.h"
 #include "run/BulletScript.h"
 #include "run/DestroyWithTimer.h"
 #include "run/ExpScriipt.h"
@@ -60,7 +61,7 @@ GameObject* Effect(Scene& scene, const std::string& name, const std::string& spr
   return effect;
 }
 
-GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height) {
+GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height, int layer) {
   GameObject* popup = scene.CreateTemplate(name);
   Lifetime(popup, kPopupSeconds);
   GameObject* text = scene.CreateObject("text", popup);
@@ -72,7 +73,9 @@ GameObject* Popup(Scene& scene, const std::string& name, Color colour, float hei
   widget->offset = {0.0f, 0.5f};
   widget->rise = kPopupRise;
   widget->popup = true;
-  widget->sortingLayer = runkit::kWidgetLayer;
+  widget->sortingLayer = layer;
+  // A player who turned the numbers off sees none: every copy carries this.
+  widget->SetEnabled(ComfortOptions::Read(scene.Prefs()).damageNumbers);
   return popup;
 }
 

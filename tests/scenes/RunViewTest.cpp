@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "arena/GameManager.h"
+#include "lobby/MenuFixture.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SpriteList.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "profile/ComfortOptions.h"
+#include "run/MoveMob.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
+#include "scenes/run/BossBars.h"
+#include "scenes/run/DangerVignette.h"
+#include "scenes/run/ViewShake.h"
+
+namespace gelbound {
+namespace {
+
+bool Under(const GameObject& object, const GameObject& root) {
+  for (const Transform* t = &object.transform; t; t = t->parent()) {
+    if (t->gameObject() == &root) return true;
+  }
+  return false;
+}
+
+// The arena with the waves held back, so each test brings its own enemies.
+class RunViewTest : public testing::MenuFixture {
+ protected:
+  ~RunViewTest() override { Time::timeScale = 1.0f; }
+
+  Scene& OpenArena() {
+    Scene& scene = Load(BuildGameScene, "Game");
+    Frames(1);
+    director = scene.FindObjectOfType<GameManager>(true);
+    director->TergetWaveTimer = 1e9f;
+    player = scene.FindObjectOfType<MovePlayer>(true);
+    camera = scene.FindObjectOfType<Camera>(true);
+    return scene;
+  }
+  GameObject* Bring(const GameObject* templ, Vector3 offset) {
+    return engine.ActiveScene()->Instantiate(templ, player->transform().position() + offset, {});
+  }
+  // Shown or hidden, by its path.
+  GameObject* Find(const std::string& path) const {
+    for (const auto& object : engine.ActiveScene()->Objects()) {
+      if (object->Path() == path) return object.get();
+    }
+    ADD_FAILURE() << "no object " << path;
+    return nullptr;
+  }
+
+  GameManager* director = nullptr;
+  MovePlayer* player = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(RunViewTest, ThePlayerAndItsRingDrawAfterEveryEnemyAndEffect) {
+  Scene& scene = OpenArena();
+  for (const GameObject* kind : director->Mobs) Bring(kind, {1.0f, 0.0f, 0.0f});
+  for (const GameObject* boss : director->Bosses) Bring(boss, {-1.0f, 0.0f, 0.0f});
+  for (MoveMob* mob : scene.FindObjectsOfType<MoveMob>()) {
+    mob->isDamage->SetActive(true);  // the hurt flashes too
+    scene.Instantiate(mob->DeathObject, mob->transform().position(), {});
+  }
+  Frames(1);
+  const std::vector<SpriteRenderer*>& order = scene.Service<SpriteList>().Ordered();
+  std::size_t lastOther = 0;
+  std::optional<std::size_t> firstPlayer;
+  bool ring = false;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const bool own = Under(*order[i]->gameObject(), *player->gameObject());
+    if (own && order[i]->gameObject()->name == "Ring") ring = true;
+    if (own && !firstPlayer) firstPlayer = i;
+    if (!own && order[i]->sortingLayer < 5) lastOther = i;  // all but the acid, which must read first
+  }
+  ASSERT_TRUE(firstPlayer.has_value());
+  EXPECT_GT(*firstPlayer, lastOther) << order[lastOther]->gameObject()->Path() << " draws over the player";
+  EXPECT_TRUE(ring) << "a ring under the player";
+}
+
+TEST_F(RunViewTest, ALivingBossHasAFixedBarAndAnArrowWhileOutOfView) {
+  OpenArena();
+  EXPECT_FALSE(Find("RunView/BossBar0")->activeSelf()) << "no boss, no bar";
+  GameObject* boss = Bring(director->Bosses[1], {3.0f, 0.0f, 0.0f});
+  Frames(1);
+  ASSERT_TRUE(Find("RunView/BossBar0")->activeSelf());
+  EXPECT_EQ(Find("RunView/BossBar0/name")->GetComponent<Text>()->text, "Horned Tyrant");
+  EXPECT_FALSE(Find("RunView/BossBar1")->activeSelf()) << "one row a boss";
+  EXPECT_FALSE(Find("RunView/BossArrow0")->activeSelf()) << "in view: no arrow";
+
+  auto* mob = boss->GetComponent<MoveMob>();
+  mob->Health = mob->Health / 2;
+  boss->transform.localPosition = camera->transform().position() + Vector3{40.0f, 0.0f, 0.0f};
+  Frames(1);
+  EXPECT_NEAR(Find("RunView/BossBar0/bar")->GetComponent<Slider>()->NormalizedValue(), 0.5f, 0.02f);
+  GameObject* arrow = Find("RunView/BossArrow0");
+  ASSERT_TRUE(arrow->activeSelf()) << "out of view: an arrow";
+  const Rect at = arrow->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_NEAR(at.x + at.width / 2, 1280.0f - BossBars::kEdgeMargin, 1.0f) << "at the right edge";
+  EXPECT_EQ(arrow->GetComponent<Image>()->sprite, "ui/pointer/0") << "pointing right";
+
+  engine.ActiveScene()->Destroy(boss);
+  Frames(2);
+  EXPECT_FALSE(Find("RunView/BossBar0")->activeSelf());
+  EXPECT_FALSE(Find("RunView/BossArrow0")->activeSelf());
+}
+
+TEST(BossBarsTest, AnArrowSitsOnTheLayoutsEdgeTowardsABossOutsideTheView) {
+  const Vector2 wide{6.0f * 16 / 9, 6.0f};
+  const Vector2 phone{6.0f * 2340 / 1080, 6.0f};
+  struct Case {
+    Vector2 offset, viewHalf;
+    std::optional<Vector2> at;
+    const char* picture;
+  } cases[] = {
+      {{5.0f, 3.0f}, wide, std::nullopt, ""},
+      {{12.0f, 0.0f}, phone, std::nullopt, ""},  // beside the layout, still on a wide screen
+      {{20.0f, 0.0f}, wide, Vector2{1280 - 48, 360}, "ui/pointer/0"},
+      {{0.0f, -30.0f}, wide, Vector2{640, 720 - 48}, "ui/pointer/6"},
+      {{-40.0f, 40.0f}, wide, Vector2{640 - 312, 48}, "ui/pointer/3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+    const std::optional<Vector2> at = BossBars::ArrowAt(c.offset, c.viewHalf);
+    ASSERT_EQ(at.has_value(), c.at.has_value());
+    if (!at) continue;
+    EXPECT_NEAR(at->x, c.at->x, 0.5f);
+    EXPECT_NEAR(at->y, c.at->y, 0.5f);
+    EXPECT_EQ(BossBars::ArrowPicture(c.offset), c.picture);
+  }
+}
+
+TEST(DangerVignetteTest, TheEdgeShowsOnlyBelowAThirdAndDeepensToNothing) {
+  EXPECT_EQ(DangerVignette::LowHealthOpacity(900, 900), 0.0f);
+  EXPECT_EQ(DangerVignette::LowHealthOpacity(300, 900), 0.0f);
+  EXPECT_NEAR(DangerVignette::LowHealthOpacity(150, 900), DangerVignette::kDeepest / 2, 1e-4f);
+  EXPECT_EQ(DangerVignette::LowHealthOpacity(0, 900), DangerVignette::kDeepest);
+  EXPECT_EQ(DangerVignette::LowHealthOpacity(-40, 900), DangerVignette::kDeepest) << "past dead";
+  EXPECT_EQ(DangerVignette::LowHealthOpacity(0, 0), 0.0f);
+}
+
+TEST_F(RunViewTest, AHurtShakesTheDrawnViewAndPulsesTheEdgeButNeverMovesTheCamera) {
+  OpenArena();
+  const Image* edge = Find("RunView/Vignette")->GetComponent<Image>();
+  Frames(1);
+  EXPECT_EQ(edge->color.a, 0.0f) << "full health: a clear view";
+  const Vector3 before = camera->transform().position();
+  player->Health -= 20;
+  Frames(1);
+  EXPECT_GT(camera->shake.Magnitude(), 0.0f);
+  EXPECT_GT(edge->color.a, 0.0f) << "a brief pulse";
+  EXPECT_EQ(camera->transform().position(), before) << "the game's camera stays where it was";
+  Frames(30);
+  EXPECT_EQ(camera->shake.Magnitude(), 0.0f) << "settled within half a second";
+  EXPECT_EQ(edge->color.a, 0.0f);
+
+  player->Health = player->MaxHealth / 10;
+  Frames(40);
+  EXPECT_NEAR(edge->color.a, DangerVignette::LowHealthOpacity(player->Health, player->MaxHealth), 1e-4f);
+}
+
+TEST_F(RunViewTest, TheComfortOptionsTurnTheShakeAndTheFlashOff) {
+  ComfortOptions comfort;
+  comfort.shake = ComfortOptions::Shake::Off;
+  comfort.reducedFlashes = true;
+  comfort.Write(prefs);
+  OpenArena();
+  Frames(1);
+  player->Health -= 20;
+  Frames(1);
+  EXPECT_EQ(camera->shake.Magnitude(), 0.0f);
+  EXPECT_EQ(Find("RunView/Vignette")->GetComponent<Image>()->color.a, 0.0f) << "no full-screen flash";
+}
+
+}  // namespace
+}  // namespace gelbound
