@@ -14,6 +14,7 @@
 #include "platform/ui/SpriteList.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldWidget.h"
 #include "profile/ComfortOptions.h"
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
@@ -168,12 +169,20 @@ TEST_F(RunViewTest, AHurtShakesTheDrawnViewAndPulsesTheEdgeButNeverMovesTheCamer
   EXPECT_NEAR(edge->color.a, DangerVignette::LowHealthOpacity(player->Health, player->MaxHealth), 1e-4f);
 }
 
-TEST_F(RunViewTest, TheComfortOptionsTurnTheShakeAndTheFlashOff) {
+TEST_F(RunViewTest, TheComfortOptionsTurnTheShakeTheFlashAndTheNumbersOff) {
+  const auto numbersShown = [this] {
+    const GameObject* popup = player->hitDamageText;
+    return popup->transform.Find("text")->gameObject()->GetComponent<WorldWidget>()->IsEnabled();
+  };
+  OpenArena();
+  EXPECT_TRUE(numbersShown());
   ComfortOptions comfort;
   comfort.shake = ComfortOptions::Shake::Off;
   comfort.reducedFlashes = true;
+  comfort.damageNumbers = false;
   comfort.Write(prefs);
   OpenArena();
+  EXPECT_FALSE(numbersShown()) << "no pop-up numbers";
   Frames(1);
   player->Health -= 20;
   Frames(1);

@@ -25,7 +25,7 @@ inline constexpr Color kHealNumber = Color::Rgb(120, 255, 140);
 
 // A sound object: plays `clip` when made and removes itself once it ends.
 GameObject* Sound(Scene& scene, const std::string& clip, float volume = 1.0f);
-// A picture that stays `seconds` and goes, drawn on `layer`.
+// A picture that stays `seconds`, drawn on `layer`, swelling and fading as it goes.
 GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
                    int layer, Color tint = Color::White());
 // A pop-up number: a child "text" `height` units high, drawn on `layer`,
