@@ -16,11 +16,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "profile/ComfortOptions.h"
+#include "render/UiWalk.h"
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
 #include "scenes/arena/GameScene.h"
 #include "scenes/run/BossBars.h"
 #include "scenes/run/DangerVignette.h"
+#include "scenes/run/SlowTimeWhileShown.h"
 #include "scenes/run/ViewShake.h"
 
 namespace gelbound {
@@ -188,6 +190,82 @@ TEST_F(RunViewTest, TheComfortOptionsTurnTheShakeTheFlashAndTheNumbersOff) {
   Frames(1);
   EXPECT_EQ(camera->shake.Magnitude(), 0.0f);
   EXPECT_EQ(Find("RunView/Vignette")->GetComponent<Image>()->color.a, 0.0f) << "no full-screen flash";
+}
+
+TEST_F(RunViewTest, TheUpgradePanelSitsAsideInKeyOrderAndClosesWhereItOpened) {
+  OpenArena();
+  ASSERT_TRUE(Tap("UpgradesButton"));
+  Frames(1);
+  GameObject* panel = Find("Canvas/UpgradePanel");
+  ASSERT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Time::timeScale, 1.0f) << "time runs on while it is open";
+
+  const Rect area = panel->GetComponent<RectTransform>()->ScreenRect();
+  const Vector2 view{1280, 720};
+  // The player trails the view's centre by up to about two units at full speed.
+  for (const Vector2 lag : {Vector2{0, 0}, Vector2{-2, 0}, Vector2{-2, 2}, Vector2{0, -2}}) {
+    const Vector2 centre = camera->WorldToScreen(player->transform().position().xy() + lag, view);
+    const float half = camera->PixelsPerUnit(view) * 0.6f;
+    const Rect body{centre.x - half, centre.y - half, 2 * half, 2 * half};
+    EXPECT_EQ(Intersect(area, body).width * Intersect(area, body).height, 0.0f) << lag.x << "," << lag.y;
+  }
+  EXPECT_FALSE(area.x < 640 && area.x + area.width > 640 && area.y < 360 && area.y + area.height > 360)
+      << "the centre stays clear";
+
+  std::vector<std::pair<Rect, std::string>> cells;
+  for (Transform* child : panel->transform.children()) {
+    if (child->gameObject()->name.rfind("Upgrade", 0) != 0) continue;
+    const Text* caption = child->Find("Buy/text")->gameObject()->GetComponent<Text>();
+    cells.emplace_back(child->gameObject()->GetComponent<RectTransform>()->ScreenRect(), caption->text);
+  }
+  ASSERT_EQ(cells.size(), 6u);
+  std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+    return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+  });
+  for (int key = 1; key <= 6; ++key)
+    EXPECT_EQ(cells[key - 1].second, "+ [" + std::to_string(key) + "]") << "reading order is key order";
+
+  const Rect opener = ButtonNamed("UpgradesButton")->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  const Rect close = ButtonNamed("Close")->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_EQ(close.x, opener.x);
+  EXPECT_EQ(close.y, opener.y);
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(ButtonNamed("UpgradesButton")->IsActiveAndEnabled());
+}
+
+TEST_F(RunViewTest, TheUpgradePanelHidesUnderThePauseAndDeathPanels) {
+  OpenArena();
+  ASSERT_TRUE(Tap("UpgradesButton"));
+  GameObject* panel = Find("Canvas/UpgradePanel");
+  ASSERT_TRUE(Tap("PauseButton"));
+  Frames(1);
+  EXPECT_FALSE(panel->activeSelf()) << "not under the pause panel";
+  ASSERT_TRUE(Tap("Resume"));
+  Frames(1);
+  EXPECT_TRUE(panel->activeSelf()) << "back as it was";
+  player->Health = 0;
+  Frames(2);
+  ASSERT_TRUE(Find("Canvas/DeahtPanel")->activeSelf());
+  EXPECT_FALSE(panel->activeSelf()) << "not under the death panel";
+}
+
+TEST_F(RunViewTest, TheComfortOptionSlowsTimeWhileTheUpgradePanelIsOpenButNeverStopsIt) {
+  ComfortOptions comfort;
+  comfort.slowTimeInUpgrades = true;
+  comfort.Write(prefs);
+  OpenArena();
+  ASSERT_TRUE(Tap("UpgradesButton"));
+  Frames(1);
+  EXPECT_EQ(Time::timeScale, SlowTimeWhileShown::kSlowScale);
+  ASSERT_TRUE(Tap("PauseButton"));
+  Frames(1);
+  EXPECT_EQ(Time::timeScale, 0.0f) << "a pause still stops it";
+  ASSERT_TRUE(Tap("Resume"));
+  Frames(2);
+  EXPECT_EQ(Time::timeScale, SlowTimeWhileShown::kSlowScale) << "slow again with the panel back";
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 }  // namespace

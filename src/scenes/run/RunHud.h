@@ -45,7 +45,8 @@ struct RunHud {
   std::vector<GameObject*> debufImg;  // debuff id k shows entry k - 1
   Text* waveText = nullptr;
   Text* secondsText = nullptr;
-  GameObject* upgradePanel = nullptr;
+  GameObject* upgradePanel = nullptr;  // in the order of the number keys, 1 to 6
+  Button* upgradeClose = nullptr;
   std::array<Slider*, kUpgrades> upgradeBars{};
   std::array<Text*, kUpgrades> upgradePrices{};
   std::array<Button*, kUpgrades> upgradeButtons{};
