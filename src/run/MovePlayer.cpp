@@ -23,9 +23,9 @@
 #include "profile/PrefKeys.h"
 #include "profile/StoredHead.h"
 #include "run/Kislota.h"
-#include "run/RunEnding.h"
 #include "run/PlayerDamage.h"
 #include "run/PotionScript.h"
+#include "run/RunEnding.h"
 #include "run/RunObjects.h"
 #include "services/adverts/InterAd.h"
 #include "services/gameservices/GPGSIds.h"
@@ -379,9 +379,13 @@ RunEnding* MovePlayer::Ending() {
   return ending_.get();
 }
 
+int MovePlayer::PendingCrystals() const {
+  return (countExp / correctCrystalsCount) * (pref::ComplexityInRun.Get(Prefs()) + 1);
+}
+
 int MovePlayer::AwardCrystals() {
   PreferenceStore& prefs = Prefs();
-  const int earned = (countExp / correctCrystalsCount) * (pref::ComplexityInRun.Get(prefs) + 1);
+  const int earned = PendingCrystals();
   pref::Crystals.Set(prefs, pref::Crystals.Get(prefs) + earned);
   // The menu's start loads the stored profile's head over "Crystals": the
   // run's crystals must be in that head too, or the menu would undo them.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -16,12 +18,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "profile/ComfortOptions.h"
+#include "profile/PrefKeys.h"
 #include "render/UiWalk.h"
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
 #include "scenes/arena/GameScene.h"
 #include "scenes/run/BossBars.h"
 #include "scenes/run/DangerVignette.h"
+#include "scenes/run/RunEarnings.h"
 #include "scenes/run/SlowTimeWhileShown.h"
 #include "scenes/run/ViewShake.h"
 
@@ -266,6 +270,39 @@ TEST_F(RunViewTest, TheComfortOptionSlowsTimeWhileTheUpgradePanelIsOpenButNeverS
   EXPECT_EQ(Time::timeScale, SlowTimeWhileShown::kSlowScale) << "slow again with the panel back";
   ASSERT_TRUE(Tap("Close"));
   EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+// The figures the death and pause panels show are the ones the run's events
+// report: two lives, the crystals of both deaths, the experience of both.
+TEST_F(RunViewTest, TheDeathAndPausePanelsSayWhatTheRunEarnedAsItsEventsDo) {
+  pref::ComplexityInRun.Set(prefs, 2);
+  engine.Events().KeepLines(true);
+  OpenArena();
+  director->Wave = 7;
+  player->CollectExp(650);
+  ASSERT_TRUE(Tap("PauseButton"));
+  Frames(1);
+  EXPECT_EQ(Find("Canvas/PausePanel/Panel/earnings")->GetComponent<Text>()->text,
+            "Leaving now: 6 crystals, 650 experience, wave 6");
+  ASSERT_TRUE(Tap("Resume"));
+
+  player->Health = 0;
+  Frames(2);
+  player->ContinuePlayOnAds();
+  player->CollectExp(320);
+  player->Health = 0;
+  Frames(2);
+  int crystals = 0;
+  int wave = 0;
+  for (const std::string& line : engine.Events().KeptLines()) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event["event"] != "death") continue;
+    crystals += event["crystals"].get<int>();
+    wave = event["wavesPassed"].get<int>();
+  }
+  EXPECT_EQ(crystals, 6 + 3);
+  EXPECT_EQ(Find("Canvas/DeahtPanel/Panel/earnings")->GetComponent<Text>()->text,
+            RunEarnings::Line("Earned: ", crystals, 650 + 320, wave));
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void BuildGameScene(Scene& scene) {
   options.continueAdvert = true;
   options.crystalsAdvert = true;
   options.restart = true;
+  options.earnings = true;
   const RunHud hud = BuildRunHud(scene, parts.player, *adverts->GetComponent<RewAd>(), options);
   WireRunHud(move, hud, camera);
   WireUpgrades(*parts.upgrades, hud);

@@ -11,8 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "run/MovePlayer.h"
 #include "scenes/run/BarLabel.h"
 #include "scenes/run/HiddenUnderPanels.h"
+#include "scenes/run/RunEarnings.h"
 #include "scenes/run/SlowTimeWhileShown.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
@@ -178,6 +180,13 @@ void AddUpgradesButton(Scene& scene, RunHud& hud) {
   hud.upgradeClose->onClick.push_back(Show(upgrades->gameObject(), true));
 }
 
+void ShowEarnings(RunHud& hud, GameObject* player) {
+  auto* earnings = hud.canvas->AddComponent<RunEarnings>();
+  earnings->player = player->GetComponent<MovePlayer>();
+  earnings->deathLine = hud.deathEarnings;
+  earnings->leaveLine = hud.leaveEarnings;
+}
+
 // The upgrade panel never shows through the pause or the death panel.
 void HideUpgradesUnderPanels(RunHud& hud) {
   auto* guard = hud.canvas->AddComponent<HiddenUnderPanels>();
@@ -195,9 +204,18 @@ void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
   AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
 }
 
+// A line of what the run earned, at `y` across a run panel's window.
+Text* AddEarningsLine(Scene& scene, GameObject* window, float y) {
+  Text* line = AddLabel(scene, window, "earnings", {40, y, 560, 40}, "", 24);
+  line->bold = true;
+  line->color = kGold;
+  return line;
+}
+
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", options.earnings ? 520 : 470);
   GameObject* window = DialogWindow(hud.pausePanel);
+  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 444);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
                              menu_colors::Accent);
@@ -211,7 +229,9 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
 }
 
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
+  // The buttons move down to make room for the earnings line under the statistics.
+  const float shift = options.earnings ? 48.0f : 0.0f;
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640 + shift);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
@@ -221,18 +241,20 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
   hud.statistics->text = options.deathText;
+  if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 268);
   if (options.continueAdvert) {
-    hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
+    hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276 + shift, 460, kTap},
                                              "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
   }
   if (options.crystalsAdvert) {
-    hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+    hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388 + shift, 460, kTap},
                                                "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
   }
   // The last row: Restart beside Leave, or Leave alone in the middle.
-  const Box leave = options.restart ? Box{330, 500, 220, kTap} : Box{170, 500, 300, kTap};
+  const float row = 500 + shift;
+  const Box leave = options.restart ? Box{330, row, 220, kTap} : Box{170, row, 300, kTap};
   if (options.restart)
-    AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {90, row, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
 }
@@ -260,6 +282,7 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
   AddPausePanel(scene, hud, player, options);
   AddDeathPanel(scene, hud, player, rewAd, options);
   if (options.upgrades) HideUpgradesUnderPanels(hud);
+  if (options.earnings) ShowEarnings(hud, player);
   return hud;
 }
 
