@@ -345,6 +345,11 @@ int GameApp::Run() {
 
 int GameApp::Finish(int status) {
   FinishPendingRequests();
+  // What the last frame showed, while its scene is still there.
+  if (options_.printUi && engine_->ActiveScene()) {
+    const WindowOptions window = WindowFromSettings();
+    PrintUi(*engine_->ActiveScene(), {static_cast<float>(window.width), static_cast<float>(window.height)}, std::cout);
+  }
   engine_.reset();
   const bool saved = AfterRun();
   return status != 0 ? status : (saved ? 0 : 1);

@@ -133,7 +133,7 @@ TEST(BossBarsTest, AnArrowSitsOnTheLayoutsEdgeTowardsABossOutsideTheView) {
       {{12.0f, 0.0f}, phone, std::nullopt, ""},  // beside the layout, still on a wide screen
       {{20.0f, 0.0f}, wide, Vector2{1280 - 48, 360}, "ui/pointer/0"},
       {{0.0f, -30.0f}, wide, Vector2{640, 720 - 48}, "ui/pointer/6"},
-      {{-40.0f, 40.0f}, wide, Vector2{640 - 312, 48}, "ui/pointer/3"},
+      {{-40.0f, 40.0f}, wide, Vector2{640 - 188, BossBars::kTopEdge}, "ui/pointer/3"},  // under the top bar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));

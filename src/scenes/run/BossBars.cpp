@@ -32,9 +32,12 @@ std::optional<Vector2> BossBars::ArrowAt(Vector2 offset, Vector2 viewHalf) {
   // than the layout: layout pixels per world unit.
   const float perUnit = std::min(kLayoutHalf.y / viewHalf.y, kLayoutHalf.x / viewHalf.x);
   const Vector2 towards{offset.x * perUnit, -offset.y * perUnit};
-  const Vector2 room = kLayoutHalf - Vector2{kEdgeMargin, kEdgeMargin};
-  const float fit = std::min(towards.x != 0.0f ? room.x / std::abs(towards.x) : 1e9f,
-                             towards.y != 0.0f ? room.y / std::abs(towards.y) : 1e9f);
+  // The room from the centre to where an arrow may sit, towards the boss:
+  // upwards it stops under the HUD's top bar.
+  const float roomX = kLayoutHalf.x - kEdgeMargin;
+  const float roomY = towards.y < 0.0f ? kLayoutHalf.y - kTopEdge : kLayoutHalf.y - kEdgeMargin;
+  const float fit = std::min(towards.x != 0.0f ? roomX / std::abs(towards.x) : 1e9f,
+                             towards.y != 0.0f ? roomY / std::abs(towards.y) : 1e9f);
   return kLayoutHalf + towards * std::min(fit, 1.0f);
 }
 

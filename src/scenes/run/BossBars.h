@@ -26,6 +26,7 @@ class Text;
 class BossBars : public ComponentOf<BossBars> {
  public:
   static constexpr float kEdgeMargin = 48.0f;  // layout pixels between an arrow's centre and the edge
+  static constexpr float kTopEdge = 172.0f;    // the highest an arrow's centre goes: under the HUD's top bar
   static constexpr int kDirections = 8;        // the arrow pictures, a turn of 45 degrees apart
 
   Ref<Camera> camera;
