@@ -28,6 +28,7 @@
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPlayer.h"
 #include "scenes/run/RunTemplates.h"
+#include "scenes/run/RunView.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/InterAd.h"
@@ -80,6 +81,8 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt, bool testRoom) 
 
   GameObject* adverts = BuildAdverts(scene, true, run.player.run.player);
   move.interAd = adverts->GetComponent<InterAd>();
+  // Under the HUD, so that its panels draw over the vignette and the boss bars.
+  BuildRunView(scene, move, camera);
   run.hud = BuildDungeonHud(scene, run.player.run.player, *adverts->GetComponent<RewAd>(), *run.exit, testRoom);
   WireRunHud(move, run.hud, camera);
   // The player's own numbers: larger than the ones it deals, over its body.
