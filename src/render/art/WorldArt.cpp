@@ -247,7 +247,7 @@ constexpr Color kShotHue[5] = {Color::Rgb(255, 84, 52), Color::Rgb(140, 225, 255
 
 // The player's shots: a translucent comet in the element's hue with a
 // short fading trail, large enough to follow on a phone (the head is about
-// 12 px at 800 x 360), yet with no dark rim and never as saturated as the
+// 14 px at 800 x 360), yet with no dark rim and never as saturated as the
 // acid, so the danger still reads first.
 void PlayerShot(Canvas& c, int element) {
   const Color hue = kShotHue[element];

@@ -29,7 +29,7 @@ namespace {
 constexpr float kSoundSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.8f;
 constexpr float kPopupRise = 0.9f;
-constexpr float kShotPictureSize = 0.85f;
+constexpr float kShotPictureSize = 1.0f;
 
 void Lifetime(GameObject* object, float seconds) { object->AddComponent<DestroyWithTimer>()->TargetTime = seconds; }
 
