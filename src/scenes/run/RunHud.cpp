@@ -204,18 +204,19 @@ void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
   AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
 }
 
-// A line of what the run earned, at `y` across a run panel's window.
-Text* AddEarningsLine(Scene& scene, GameObject* window, float y) {
-  Text* line = AddLabel(scene, window, "earnings", {40, y, 560, 40}, "", 24);
+// What the run earned, at `y` across a run panel's window, in `height`
+// (two lines fit in 60).
+Text* AddEarningsLine(Scene& scene, GameObject* window, float y, float height) {
+  Text* line = AddLabel(scene, window, "earnings", {20, y, 600, height}, "", 22);
   line->bold = true;
   line->color = kGold;
   return line;
 }
 
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", options.earnings ? 520 : 470);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", options.earnings ? 536 : 470);
   GameObject* window = DialogWindow(hud.pausePanel);
-  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 444);
+  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 436, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
                              menu_colors::Accent);
@@ -241,7 +242,7 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
   hud.statistics->text = options.deathText;
-  if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 268);
+  if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 264, 52);
   if (options.continueAdvert) {
     hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276 + shift, 460, kTap},
                                              "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
