@@ -239,6 +239,10 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--print-notifications", nullptr, "at exit, print every scheduled and displayed notification",
        TurnOn(&Options::printNotifications)},
       {"--list-ui", nullptr, "once the scene has started, print its buttons and inputs", TurnOn(&Options::listUi)},
+      {"--print-ui", nullptr,
+       "at exit, print every shown widget as kind<TAB>path<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text, its rectangle "
+       "in pixels of the --window size (kinds: button, input, stick, bar, text, image)",
+       TurnOn(&Options::printUi)},
       {"--screenshot", "FILE.png", "at exit, save the last frame (also headless)", Keep(&Options::screenshotPath)},
       {"--events", "FILE",
        "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line",

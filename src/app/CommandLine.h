@@ -23,6 +23,7 @@ struct Options {
   bool bot = false;
   bool printPrefs = false;
   bool listUi = false;
+  bool printUi = false;
   bool help = false;
   bool version = false;
   bool printCloud = false;

@@ -31,11 +31,13 @@
 #include "platform/sdk/gameservices/CloudPrint.h"
 #include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/ui/Camera.h"
 #include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
 #include "render/SdlAudioOutput.h"
 #include "render/UiInput.h"
+#include "render/WorldRenderer.h"
 #include "scenes/GameScenes.h"
 #include "services/gameservices/GPGSIds.h"
 
@@ -169,6 +171,7 @@ int GameApp::Setup() {
   ui_ = std::make_unique<UiInput>();
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
+  headlessAspect_ = window.height > 0 ? static_cast<float>(window.width) / static_cast<float>(window.height) : 1.0f;
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -233,6 +236,10 @@ bool GameApp::BeforeFrame(double now) {
     uiSceneLoads_ = engine_->SceneLoads();
   }
   ui_->Update(*engine_->ActiveScene(), now);
+  // With no window the view's shape is the one asked for; a window tells it as it draws.
+  if (!window_) {
+    if (Camera* camera = WorldRenderer::ActiveCamera(*engine_->ActiveScene())) camera->viewAspect = headlessAspect_;
+  }
   if (options_.listUi && !listedUi_ && engine_->FrameCount() == 1) {
     listedUi_ = true;
     ListUi(*engine_->ActiveScene(), std::cout);
@@ -348,6 +355,11 @@ int GameApp::Finish(int status) {
   FinishPendingRequests();
   const bool eventsWritten = engine_->Events().Close();
   if (!eventsWritten) std::cerr << "gelbound: " << engine_->Events().Failure() << "\n";
+  // What the last frame showed, while its scene is still there.
+  if (options_.printUi && engine_->ActiveScene()) {
+    const WindowOptions window = WindowFromSettings();
+    PrintUi(*engine_->ActiveScene(), {static_cast<float>(window.width), static_cast<float>(window.height)}, std::cout);
+  }
   engine_.reset();
   const bool saved = AfterRun();
   return status != 0 ? status : (saved && eventsWritten ? 0 : 1);

@@ -69,6 +69,7 @@ class GameApp {
   std::unique_ptr<UiInput> ui_;
   long uiSceneLoads_ = 0;
   std::unique_ptr<DesktopWindow> window_;
+  float headlessAspect_ = 16.0f / 9.0f;  // the asked-for window's width over its height
   int dataFolderLock_ = -1;
   bool listedUi_ = false;
   bool failed_ = false;

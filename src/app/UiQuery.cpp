@@ -1,13 +1,66 @@
 #include "app/UiQuery.h"
 
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "platform/core/LineEscape.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "render/Letterbox.h"
+#include "render/UiWalk.h"
 
 namespace gelbound {
+
+namespace {
+
+template <class T>
+const T* Shown(const GameObject& object) {
+  const T* c = object.GetComponent<T>();
+  return c && c->IsEnabled() ? c : nullptr;
+}
+
+std::string Caption(const GameObject& object) {
+  const Transform* child = object.transform.Find("text");
+  const Text* text = child ? child->gameObject()->GetComponent<Text>() : nullptr;
+  return text ? text->text : "";
+}
+
+std::string Number(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// What a shown UI object is to a player, and its text; none for one that
+// draws nothing (a layout box, a clear image, an empty text). An object
+// with a button or a field is that, whatever it is drawn with.
+std::optional<std::pair<const char*, std::string>> WidgetOf(const GameObject& object) {
+  if (Shown<Button>(object)) return std::pair{"button", Caption(object)};
+  if (const auto* list = Shown<Dropdown>(object)) {
+    const auto at = static_cast<std::size_t>(list->value());
+    return std::pair{"button", at < list->options.size() ? list->options[at].text : std::string()};
+  }
+  if (const auto* field = Shown<InputField>(object)) return std::pair{"input", field->text()};
+  if (const auto* stick = Shown<Joystick>(object))
+    return std::pair{"stick", std::string(stick->role == JoystickRole::Move ? "move" : "aim")};
+  if (const auto* bar = Shown<Slider>(object))
+    return std::pair{"bar", Number(bar->value()) + "/" + Number(bar->maxValue)};
+  if (const auto* text = Shown<Text>(object); text && !text->text.empty() && text->color.a > 0.0f)
+    return std::pair{"text", text->text};
+  if (const auto* image = Shown<Image>(object); image && image->color.a > 0.0f)
+    return std::pair{"image", image->sprite};
+  return std::nullopt;
+}
+
+}  // namespace
 
 bool IsPressable(const Button& button) { return button.interactable && button.IsActiveAndEnabled(); }
 
@@ -68,6 +121,17 @@ void ListUi(const Scene& scene, std::ostream& out) {
     out << "input\t" << f->gameObject()->Path() << '\t' << f->gameObject()->name << '\t'
         << (f->IsActiveAndEnabled() ? "shown" : "hidden") << '\n';
   }
+}
+
+void PrintUi(const Scene& scene, Vector2 windowSize, std::ostream& out) {
+  const Letterbox letterbox = Letterbox::Fit(windowSize.x, windowSize.y);
+  VisitUi(scene, [&](const UiNode& node) {
+    const auto widget = WidgetOf(node.object);
+    if (!widget) return;
+    const Rect at = letterbox.ToOutput(node.clip ? Intersect(node.rect, *node.clip) : node.rect);
+    out << widget->first << '\t' << node.object.Path() << '\t' << std::lround(at.x) << '\t' << std::lround(at.y) << '\t'
+        << std::lround(at.width) << '\t' << std::lround(at.height) << '\t' << EscapeLine(widget->second) << '\n';
+  });
 }
 
 }  // namespace gelbound

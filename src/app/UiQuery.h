@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vector.h"
+
 namespace gelbound {
 
 class Button;
@@ -26,5 +28,12 @@ Slider* FindSlider(const Scene& scene, const std::string& name);
 std::vector<Joystick*> ShownJoysticks(const Scene& scene, int role);
 // Every button (path, label, shown, interactable) and input field, a line each.
 void ListUi(const Scene& scene, std::ostream& out);
+// Every widget a player sees, in drawing order, a tab-separated line each:
+// its kind (button, input, stick, bar, text, image), its path, its
+// rectangle in pixels of a window `windowSize` big (x, y, width, height),
+// and its text (a button's caption, a field's text, a stick's role, a
+// bar's value and maximum, an image's picture id). A widget wholly clear
+// (an image of no opacity, a text with none) shows nothing and is left out.
+void PrintUi(const Scene& scene, Vector2 windowSize, std::ostream& out);
 
 }  // namespace gelbound

@@ -25,7 +25,8 @@ void SceneRenderer::Draw(const Scene& scene) {
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-  const Camera* camera = WorldRenderer::ActiveCamera(scene);
+  Camera* camera = WorldRenderer::ActiveCamera(scene);
+  if (camera && height > 0) camera->viewAspect = static_cast<float>(width) / static_cast<float>(height);
   const SDL_Color background = ToSdlColor(camera ? camera->backgroundColor : palette::kNight);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);

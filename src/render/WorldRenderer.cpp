@@ -55,9 +55,9 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   const Transform& t = sprite.transform();
   const Vector3 scale = t.lossyScale();
   const float ppu = camera.PixelsPerUnit(screen);
-  const float w = sprite.size.x * std::abs(scale.x) * ppu;
-  const float h = sprite.size.y * std::abs(scale.y) * ppu;
-  const Vector2 centre = camera.WorldToScreen(t.position().xy(), screen);
+  const float w = sprite.size.x * sprite.squash.x * std::abs(scale.x) * ppu;
+  const float h = sprite.size.y * sprite.squash.y * std::abs(scale.y) * ppu;
+  const Vector2 centre = camera.DrawnToScreen(t.position().xy(), screen);
   const float reach = std::max(w, h);  // a turned sprite stays within this of its centre
   if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > screen.x || centre.y - reach > screen.y)
     return;

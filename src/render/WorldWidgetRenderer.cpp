@@ -64,7 +64,7 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
   const float ppu = camera.PixelsPerUnit(screen);
   const float progress = widget.popup ? LifeProgress(object) : 0.0f;
   const Vector2 at = object.transform.position().xy() + widget.offset + Vector2{0.0f, widget.rise * progress};
-  const Vector2 centre = camera.WorldToScreen(at, screen);
+  const Vector2 centre = camera.DrawnToScreen(at, screen);
   const float w = widget.size.x * ppu;
   const float h = widget.size.y * ppu;
   if (centre.x + w < 0 || centre.y + h < 0 || centre.x - w > screen.x || centre.y - h > screen.y) return;
@@ -88,12 +88,16 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
     if (!rendered.texture) return;
     const int x = static_cast<int>(std::lround(centre.x - rendered.width / 2.0f));
     const int y = static_cast<int>(std::lround(centre.y - rendered.height / 2.0f));
-    // A dark drop shadow under the glyphs keeps the number legible over any
-    // floor, in one more copy (a full rim would be four, for hundreds of numbers).
-    const int rim = std::max(1, style.pixelSize / 10);
+    // A dark rim round the glyphs (four copies, a rim's width off on each
+    // diagonal) keeps the number legible over any floor and any crowd.
+    const int rim = std::max(1, style.pixelSize / 12);
     TintTexture(rendered.texture, palette::WithAlpha(palette::kInk, opacity * text->color.a));
-    const SDL_Rect shadow{x + rim, y + rim, rendered.width, rendered.height};
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &shadow);
+    for (const int dx : {-rim, rim}) {
+      for (const int dy : {-rim, rim}) {
+        const SDL_Rect around{x + dx, y + dy, rendered.width, rendered.height};
+        SDL_RenderCopy(renderer_, rendered.texture, nullptr, &around);
+      }
+    }
     TintTexture(rendered.texture, palette::WithAlpha(text->color, text->color.a * opacity));
     const SDL_Rect dst{x, y, rendered.width, rendered.height};
     SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);

@@ -12,6 +12,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WorldWidget.h"
 #include "profile/EarnAchievement.h"
 #include "run/BulletScript.h"
 #include "run/Kislota.h"
@@ -189,10 +190,13 @@ void MoveMob::HitByProjectile(GameObject& projectile) {
   runkit::Spawn(GetScene(), SoundDamage, transform().position());
   isTakeDamage = true;
   int d = 0;
-  if (const BulletScript* bullet = projectile.GetComponent<BulletScript>())
-    d = bullet->Damage + CritBonus(*bullet, bullet->Damage);
+  int bonus = 0;
+  if (const BulletScript* bullet = projectile.GetComponent<BulletScript>()) {
+    bonus = CritBonus(*bullet, bullet->Damage);
+    d = bullet->Damage + bonus;
+  }
   Health -= d;
-  ShowHit(d);
+  ShowHit(d, bonus > 0);
   runkit::SetShown(MainTexture, false);
   runkit::SetShown(isDamage, true);
   GetScene().Destroy(&projectile);
@@ -201,14 +205,20 @@ void MoveMob::HitByProjectile(GameObject& projectile) {
 void MoveMob::HitBySpecialAttack() {
   if (!tempBullet) return;
   const int full = tempBullet->Damage;
-  const int d = full / 3 + CritBonus(*tempBullet, full);
+  const int bonus = CritBonus(*tempBullet, full);
+  const int d = full / 3 + bonus;
   Health -= d;
-  ShowHit(d);
+  ShowHit(d, bonus > 0);
   EarnAchievement(Prefs(), kFirstBloodAchievement);
 }
 
-void MoveMob::ShowHit(int damage) {
-  runkit::SpawnPopup(GetScene(), HitDamageText, transform().position(), "-" + std::to_string(damage));
+void MoveMob::ShowHit(int damage, bool crit) {
+  GameObject* popup =
+      runkit::SpawnPopup(GetScene(), HitDamageText, transform().position(), "-" + std::to_string(damage));
+  // A crit's number stands out by its size: a look of the drawing, no rule.
+  if (Transform* text = crit && popup ? popup->transform.Find("text") : nullptr) {
+    if (auto* widget = text->gameObject()->GetComponent<WorldWidget>()) widget->size = widget->size * kCritNumberScale;
+  }
 }
 
 void MoveMob::OnDestroy() {

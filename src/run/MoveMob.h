@@ -37,6 +37,7 @@ struct RangeInt {
 class MoveMob : public ComponentOf<MoveMob> {
  public:
   static constexpr float kHurtFlashSeconds = 0.2f;
+  static constexpr float kCritNumberScale = 1.45f;  // how much larger a crit's pop-up number is drawn
 
   int MultStats = 1;
   int Health = 10;
@@ -99,7 +100,7 @@ class MoveMob : public ComponentOf<MoveMob> {
   void Touch(GameObject& other);
   void HitByProjectile(GameObject& projectile);
   void HitBySpecialAttack();
-  void ShowHit(int damage);
+  void ShowHit(int damage, bool crit);
   bool PlayerInvulnerable() const;
 
   ObjectRef Player;

@@ -382,10 +382,14 @@ RunEnding* MovePlayer::Ending() {
   return ending_.get();
 }
 
+int MovePlayer::PendingCrystals() const {
+  return RewardInRange(static_cast<double>(countExp / correctCrystalsCount) *
+                       (StoredDifficulty::Read(Prefs(), pref::ComplexityInRun) + 1));
+}
+
 int MovePlayer::AwardCrystals() {
   PreferenceStore& prefs = Prefs();
-  const int earned = RewardInRange(static_cast<double>(countExp / correctCrystalsCount) *
-                                   (StoredDifficulty::Read(prefs, pref::ComplexityInRun) + 1));
+  const int earned = PendingCrystals();
   pref::Crystals.Set(prefs, SaturatingAdd(pref::Crystals.Get(prefs), earned));
   // The menu's start loads the stored profile's head over "Crystals": the
   // run's crystals must be in that head too, or the menu would undo them.

@@ -157,6 +157,8 @@ class MovePlayer : public ComponentOf<MovePlayer> {
   // Turns countExp into crystals (300 experience each, times the difficulty
   // plus one) and returns how many it added.
   int AwardCrystals();
+  // The crystals the experience since the last death would turn into now.
+  int PendingCrystals() const;
 
   // Read-outs of the private state for the HUD and tests.
   bool IsDebuffed() const { return debuf; }

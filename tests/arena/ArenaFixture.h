@@ -23,6 +23,7 @@
 #include "platform/sdk/adverts/LocalAdverts.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldWidget.h"
 #include "run/BulletScript.h"
 #include "run/Kislota.h"
 #include "run/MoveMob.h"
@@ -77,7 +78,9 @@ class ArenaFixture : public EngineFixture {
   }
   static GameObject* PopupTemplate(Scene& scene, const std::string& name) {
     GameObject* t = scene.CreateTemplate(name);
-    scene.CreateObject("text", t)->AddComponent<Text>();
+    GameObject* text = scene.CreateObject("text", t);
+    text->AddComponent<Text>();
+    text->AddComponent<WorldWidget>();
     return t;
   }
   // A layout list of two entries: 0 empty, 1 the phone layout's widget.

@@ -64,6 +64,15 @@ class MoveMobTest : public testing::ArenaFixture {
     }
     return texts;
   }
+  // How high the last pop-up number made is drawn.
+  float LastPopupHeight() {
+    float height = 0.0f;
+    for (Text* t : engine.ActiveScene()->FindObjectsOfType<Text>()) {
+      if (t->gameObject()->name == "text" && !t->text.empty() && t->text[0] == '-')
+        height = t->gameObject()->GetComponent<WorldWidget>()->size.y;
+    }
+    return height;
+  }
 
   GameObject* mobTemplate = nullptr;
 };
@@ -204,15 +213,17 @@ TEST_F(MoveMobTest, ABossOnTheMoveAndAnEndlessPeriodNeverAttack) {
 }
 
 TEST_F(MoveMobTest, ProjectileHitsCritAsTheirChanceSays) {
+  const float plain = popupTemplate->transform.Find("text")->gameObject()->GetComponent<WorldWidget>()->size.y;
   const struct {
     double chance, critDamage;
     int damage;
     std::string popup;
+    bool larger;  // a crit's number stands out
   } cases[] = {
-      {100.0, 50.0, 10, "-15"},  // always a crit
-      {100.0, 33.0, 10, "-13"},  // trunc(3.3)
-      {0.0, 500.0, 10, "-10"},   // never (but for a roll of exactly 0)
-      {100.0, 0.0, 7, "-7"},
+      {100.0, 50.0, 10, "-15", true},  // always a crit
+      {100.0, 33.0, 10, "-13", true},  // trunc(3.3)
+      {0.0, 500.0, 10, "-10", false},  // never (but for a roll of exactly 0)
+      {100.0, 0.0, 7, "-7", false},    // a crit that adds nothing looks like none
   };
   for (const auto& c : cases) {
     Template().Health = 100;
@@ -222,6 +233,7 @@ TEST_F(MoveMobTest, ProjectileHitsCritAsTheirChanceSays) {
     Hit(mob, shot);
     EXPECT_TRUE(shot->IsDestroyed());
     EXPECT_EQ(PopupTexts().back(), c.popup);
+    EXPECT_EQ(LastPopupHeight() > plain, c.larger) << c.popup;
     EXPECT_EQ(mob->Health, 100 + std::stoi(c.popup));
     EXPECT_FALSE(mob->MainTexture->activeSelf());
     EXPECT_TRUE(mob->isDamage->activeSelf());

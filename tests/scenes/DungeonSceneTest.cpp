@@ -17,6 +17,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "profile/StatTable.h"
 #include "progression/ItemsControll.h"
@@ -372,6 +373,19 @@ TEST_F(DungeonSceneTest, TheTestRoomReleasesEveryKindOnceAndLeadsBack) {
   ASSERT_TRUE(Tap("BackToMenu"));
   Frames(2);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
+}
+
+// The altar's boss has the arena's fixed bar under the title, never one on its sprite.
+TEST_F(DungeonSceneTest, ADungeonBossShowsItsFixedBar) {
+  Scene& scene = Enter("ButtonDungeon", "Dungeon");
+  const Altar* altar = scene.FindObjectOfType<Altar>();
+  ASSERT_NE(altar, nullptr);
+  ASSERT_FALSE(altar->Bosses.empty());
+  scene.Instantiate(altar->Bosses.front(), player->transform().position() + Vector3{3, 0, 0}, {});
+  Frames(1);
+  const GameObject* bar = scene.Find("RunView/BossBar0/name");
+  ASSERT_NE(bar, nullptr) << "shown";
+  EXPECT_EQ(bar->GetComponent<Text>()->text, altar->Bosses.front()->name);
 }
 
 }  // namespace

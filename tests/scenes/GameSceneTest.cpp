@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldWidget.h"
 #include "profile/PrefKeys.h"
 #include "run/BulletScript.h"
 #include "run/BulletSpawner.h"
@@ -112,7 +113,8 @@ TEST_F(GameSceneTest, TheEnemyKindsAndBossesAreTheTemplatesTheirRulesAskFor) {
     EXPECT_GE(mob.MultiAttack->transform.childCount(), 10) << "a full ring";
     spreads.insert(static_cast<std::size_t>(mob.MultiAttack->transform.childCount()) * 100 +
                    static_cast<std::size_t>(mob.Bullet->GetComponent<SpriteRenderer>()->sprite.back()));
-    EXPECT_NE(boss->transform.Find("Name"), nullptr) << "a name bar";
+    EXPECT_EQ(mob.sliderHealth->gameObject()->GetComponent<WorldWidget>(), nullptr)
+        << "its health shows in the fixed boss bar, not on its sprite";
   }
   EXPECT_EQ(spreads.size(), 4u) << "each boss its own pattern and shot";
 }

@@ -15,10 +15,19 @@ class Camera : public ComponentOf<Camera> {
  public:
   float orthographicSize = 5.0f;
   Color backgroundColor = Color::Rgb(24, 28, 44);
+  // For the drawing alone, never part of where the camera is: the shape
+  // (width over height) of the screen the frontend last drew the view on,
+  // and a shake that moves the drawn picture by `shake` world units.
+  float viewAspect = 16.0f / 9.0f;
+  Vector2 shake;
 
   // Screen pixels (origin top left, y down) of a screen `screenSize` big.
   Vector2 WorldToScreen(Vector2 world, Vector2 screenSize) const;
   Vector2 ScreenToWorld(Vector2 screen, Vector2 screenSize) const;
+  // Where `world` is drawn, the shake included.
+  Vector2 DrawnToScreen(Vector2 world, Vector2 screenSize) const { return WorldToScreen(world - shake, screenSize); }
+  // Half the world's width and height the view shows (its last drawn shape).
+  Vector2 ViewHalfSize() const { return {orthographicSize * viewAspect, orthographicSize}; }
   // Screen pixels per world unit.
   float PixelsPerUnit(Vector2 screenSize) const;
 

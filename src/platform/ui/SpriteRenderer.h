@@ -19,6 +19,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   std::string sprite;            // picture id from the frontend's art
   Color color = Color::White();  // tint and opacity
   Vector2 size{1.0f, 1.0f};      // world units at scale 1
+  Vector2 squash{1.0f, 1.0f};    // drawn width and height factors, a look alone (not the transform's scale)
   int sortingLayer = 0;
   int sortingOrder = 0;
   bool flipX = false;

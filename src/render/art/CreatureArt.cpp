@@ -204,9 +204,17 @@ void ElementHero(Canvas& c, int element) {
   c.Fill(Shape::Star({52, 22}, 6, 2.5f, 5), kHighlight);
 }
 
+// The ring under the player: white, a colour no enemy, shot or pickup
+// wears, in a dark rim so it reads on stone and meadow alike.
+void PlayerRing(Canvas& c) {
+  c.Fill(Shape::Ring({50, 50}, 42, 9), WithAlpha(kInk, 0.85f));
+  c.Fill(Shape::Ring({50, 50}, 42, 5), WithAlpha(kWhite, 0.95f));
+}
+
 }  // namespace
 
 void AddCreatureArt(PictureBook& book) {
+  book.Add("ring/player", 128, PlayerRing);
   book.Add("enemy/spitter", 128, [](Canvas& c) { Spitter(c, Color::Rgb(240, 150, 60)); });
   book.Add("enemy/frost", 128, [](Canvas& c) { Crystal(c, Color::Rgb(110, 190, 255)); });
   book.Add("enemy/biter", 128, [](Canvas& c) { Biter(c, Color::Rgb(90, 160, 240), false); });

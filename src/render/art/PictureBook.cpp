@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view kHurt = "hurt/";
 
-// The hurt flash of a picture: its light parts blaze a pale red while the
-// dark outline stays, so the shape still reads during the flash.
+// The hurt flash of a picture: its light parts blaze white while the dark
+// outline stays, so the shape still reads during the flash and the flash
+// reads over any body colour in a crowd.
 Picture Hurt(const Picture& base) {
   Picture hurt = base;
   for (std::uint32_t& p : hurt.argb) {
@@ -24,10 +25,8 @@ Picture Hurt(const Picture& base) {
     const float b = (p & 0xFF) / 255.0f;
     const float light = 0.3f * r + 0.59f * g + 0.11f * b;
     if (a == 0 || light < 0.22f) continue;
-    const auto blend = [](float v, float to) {
-      return static_cast<std::uint32_t>((v + (to - v) * 0.7f) * 255.0f + 0.5f);
-    };
-    p = (a << 24) | (blend(r, 1.0f) << 16) | (blend(g, 0.45f) << 8) | blend(b, 0.42f);
+    const auto whiten = [](float v) { return static_cast<std::uint32_t>((v + (1.0f - v) * 0.8f) * 255.0f + 0.5f); };
+    p = (a << 24) | (whiten(r) << 16) | (whiten(g) << 8) | whiten(b);
   }
   return hurt;
 }

@@ -1,5 +1,7 @@
 #include "render/art/UiArt.h"
 
+#include <string>
+
 #include "render/art/Palette.h"
 #include "render/art/PictureBook.h"
 
@@ -123,9 +125,33 @@ void AddChoicePictures(PictureBook& book) {
   }
 }
 
+// The low-health edge of the view: clear in the middle, a deepening red
+// towards the rim, in soft steps. Drawn over the whole view and faded in.
+void Vignette(Canvas& c) {
+  const Vector2 centre{50, c.UnitsHigh() / 2};
+  const Shape view = Shape::Box(centre, centre);
+  for (int step = 0; step < 8; ++step) {
+    const Shape clear = Shape::Ellipse(centre, 64.0f - step * 2.5f, c.UnitsHigh() * 0.7f - step * 2.2f);
+    c.Fill(Shape::Subtract(view, clear), Color::Rgb(170, 16, 30, 48));
+  }
+}
+
+// An arrow towards a boss out of view, turned `degrees` counter-clockwise
+// from pointing right.
+void Pointer(Canvas& c, float degrees) {
+  const Vector2 centre{50, 50};
+  const float a = -degrees;  // the canvas's y grows downwards
+  c.Draw(Shape::Polygon({Polar(centre, 44, a), Polar(centre, 40, a + 140), Polar(centre, 12, a + 180),
+                         Polar(centre, 40, a - 140)}),
+         kHighlight, kInk, 6);
+}
+
 }  // namespace
 
 void AddUiArt(PictureBook& book) {
+  book.Add("ui/vignette", 320, 180, Vignette);
+  for (int k = 0; k < 8; ++k)
+    book.Add("ui/pointer/" + std::to_string(k), 64, [k](Canvas& c) { Pointer(c, k * 45.0f); });
   book.Add(
       "ui/panel", kFrameSize, kFrameSize,
       [](Canvas& c) { Frame(c, Shade(kPanel, 1.15f), Shade(kPanel, 0.9f), kPanelEdge, 14); }, kFrameBorder);

@@ -240,18 +240,29 @@ void AddAcid(PictureBook& book) {
   });
 }
 
-// The player's shots: a bright translucent comet, lighter than any acid.
+// The hue of each element's shot: the element's own, turned away from the
+// enemies' colours where they meet (fire leans red, off the orange slimes).
+constexpr Color kShotHue[5] = {Color::Rgb(255, 84, 52), Color::Rgb(140, 225, 255), Color::Rgb(150, 235, 90),
+                               Color::Rgb(80, 160, 255), Color::Rgb(255, 232, 110)};
+
+// The player's shots: a translucent comet in the element's hue with a
+// short fading trail, large enough to follow on a phone (the head is about
+// 14 px at 800 x 360), yet with no dark rim and never as saturated as the
+// acid, so the danger still reads first.
 void PlayerShot(Canvas& c, int element) {
-  const Color colour = kElement[element];
-  c.Fill(Shape::Segment({10, 50}, {70, 50}, 16), WithAlpha(Lighten(colour, 0.4f), 0.3f));
-  c.Fill(Shape::Segment({36, 50}, {72, 50}, 11), WithAlpha(Lighten(colour, 0.5f), 0.55f));
-  switch (element) {
-    case 1: c.Fill(Shape::Star({72, 50}, 20, 8, 6), WithAlpha(Lighten(colour, 0.5f), 0.9f)); break;
-    case 2: c.Fill(Shape::Ellipse({72, 50}, 20, 11), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
-    case 4: c.Fill(Shape::Star({72, 50}, 22, 6, 4), WithAlpha(Lighten(colour, 0.5f), 0.95f)); break;
-    default: c.Fill(Shape::Circle({72, 50}, 16), WithAlpha(Lighten(colour, 0.3f), 0.9f)); break;
+  const Color hue = kShotHue[element];
+  for (int i = 0; i < 3; ++i) {
+    c.Fill(Shape::Circle({22.0f + i * 14.0f, 50}, 7.0f + i * 3.0f), WithAlpha(Lighten(hue, 0.35f), 0.16f + i * 0.1f));
   }
-  c.Fill(Shape::Circle({74, 49}, 7), WithAlpha(kWhite, 0.9f));
+  c.Fill(Shape::Polygon({{10, 50}, {66, 36}, {66, 64}}), WithAlpha(Lighten(hue, 0.3f), 0.3f));
+  c.Fill(Shape::Circle({72, 50}, 26), WithAlpha(hue, 0.3f));
+  switch (element) {
+    case 1: c.Fill(Shape::Star({72, 50}, 24, 10, 6), WithAlpha(Lighten(hue, 0.35f), 0.9f)); break;
+    case 2: c.Fill(Shape::Ellipse({72, 50}, 24, 14), WithAlpha(Lighten(hue, 0.25f), 0.9f)); break;
+    case 4: c.Fill(Shape::Star({72, 50}, 26, 8, 4), WithAlpha(Lighten(hue, 0.35f), 0.95f)); break;
+    default: c.Fill(Shape::Circle({72, 50}, 19), WithAlpha(Lighten(hue, 0.2f), 0.9f)); break;
+  }
+  c.Fill(Shape::Circle({74, 49}, 8), WithAlpha(kWhite, 0.9f));
 }
 
 void AddEffects(PictureBook& book) {
@@ -265,11 +276,14 @@ void AddEffects(PictureBook& book) {
     c.Fill(Shape::Ellipse({50, 56}, 30, 18), WithAlpha(acid, 0.8f));
     for (int i = 0; i < 6; ++i) c.Fill(Shape::Circle(Polar({50, 52}, 38, i * 60.0f + 15), 6), acid);
   });
+  // A slime bursting: a pale flash ring, a splat and droplets flung out,
+  // light enough for each kind's tint to colour it.
   book.Add("effect/death", 128, [](Canvas& c) {
-    const Color goo = Color::Rgb(107, 214, 107, 220);
-    c.Fill(Shape::Ellipse({50, 58}, 40, 22), goo);
-    for (int i = 0; i < 7; ++i) c.Fill(Shape::Circle(Polar({50, 56}, 42, i * 51.0f), 5 + i % 3 * 2.0f), goo);
-    c.Fill(Shape::Ellipse({40, 52}, 8, 4), kShine);
+    const Color goo = Color::Rgb(235, 245, 235, 230);
+    c.Fill(Shape::Ring({50, 50}, 40, 5), WithAlpha(kWhite, 0.7f));
+    c.Fill(Shape::Star({50, 52}, 30, 18, 7), goo);
+    for (int i = 0; i < 8; ++i) c.Fill(Shape::Circle(Polar({50, 50}, 36 + (i % 2) * 8.0f, i * 45.0f + 20), 4.5f), goo);
+    c.Fill(Shape::Ellipse({42, 46}, 8, 4), kShine);
   });
   book.Add("effect/levelup", 128, [](Canvas& c) {
     c.Fill(Shape::Ring({50, 50}, 40, 6), WithAlpha(kHighlight, 0.8f));

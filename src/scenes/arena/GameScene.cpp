@@ -23,6 +23,7 @@
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPlayer.h"
 #include "scenes/run/RunTemplates.h"
+#include "scenes/run/RunView.h"
 #include "scenes/services/Advertising.h"
 #include "services/adverts/InterAd.h"
 #include "services/adverts/RewAd.h"
@@ -49,15 +50,15 @@ PlayerParts BuildPlayer(Scene& scene, int element) {
   parts.upgrades->upSound = NamedClip("levelUp");
   for (int e = 0; e < tpl::kElements; ++e) {
     GameObject* look = scene.CreateObject("Look" + std::to_string(e), run.body);
-    AddPicture(look, "hero/" + std::to_string(e), kRunPlayerSize, runkit::kBodyLayer, 10);
+    AddPicture(look, "hero/" + std::to_string(e), kRunPlayerSize, runkit::kPlayerLayer, 10);
     look->SetActive(false);
     run.move->allTexturs.push_back(look);
   }
   // The hurt flash of the look chosen for this run.
-  AddPicture(run.hurt, "hurt/hero/" + std::to_string(element), kRunPlayerSize, runkit::kBodyLayer, 10);
+  AddPicture(run.hurt, "hurt/hero/" + std::to_string(element), kRunPlayerSize, runkit::kPlayerLayer, 10);
   GameObject* orb = scene.CreateObject("Orb", run.pivot);
   orb->transform.localPosition = {0.62f, 0.0f, 0.0f};
-  AddPicture(orb, "shot/" + std::to_string(element), 0.42f, runkit::kBodyLayer, 11);
+  AddPicture(orb, "shot/" + std::to_string(element), 0.42f, runkit::kPlayerLayer, 11);
   return parts;
 }
 
@@ -81,11 +82,14 @@ void BuildGameScene(Scene& scene) {
 
   GameObject* adverts = BuildAdverts(scene, true, parts.player);
   move.interAd = adverts->GetComponent<InterAd>();
+  // Under the HUD, so that its panels draw over the vignette and the boss bars.
+  BuildRunView(scene, move, camera);
   RunHudOptions options;
   options.upgrades = true;
   options.continueAdvert = true;
   options.crystalsAdvert = true;
   options.restart = true;
+  options.earnings = true;
   const RunHud hud = BuildRunHud(scene, parts.player, *adverts->GetComponent<RewAd>(), options);
   WireRunHud(move, hud, camera);
   WireUpgrades(*parts.upgrades, hud);
@@ -94,8 +98,9 @@ void BuildGameScene(Scene& scene) {
   move.Bullets = tpl::PlayerShots(scene);
   parts.upgrades->FireBalls = move.Bullets;
   move.MA_st = tpl::SpecialAttacks(scene);
-  move.hitDamageText = tpl::Popup(scene, "PlayerDamage", Color::Rgb(255, 90, 90), 0.5f);
-  move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", Color::Rgb(120, 255, 140), 0.5f);
+  // The player's own numbers: larger than the ones it deals, over its body.
+  move.hitDamageText = tpl::Popup(scene, "PlayerDamage", tpl::kTakenNumber, 0.62f, runkit::kPlayerLayer);
+  move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", tpl::kHealNumber, 0.55f, runkit::kPlayerLayer);
 
   const EnemyCommons commons = BuildEnemyCommons(
       scene, move.Bullets[static_cast<std::size_t>(element >= 0 && element < tpl::kElements ? element : 0)]

@@ -82,11 +82,11 @@ DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass)
   move.isDungeonPlayer = true;
   for (int cls = 0; cls < kClasses; ++cls) {
     GameObject* look = scene.CreateObject("Look" + std::to_string(cls), parts.run.body);
-    AddPicture(look, "class/" + std::to_string(cls), kRunPlayerSize, runkit::kBodyLayer, 10);
+    AddPicture(look, "class/" + std::to_string(cls), kRunPlayerSize, runkit::kPlayerLayer, 10);
     look->SetActive(false);
     move.allTexturs.push_back(look);
     GameObject* hurt = scene.CreateObject("HurtLook" + std::to_string(cls), parts.run.hurt);
-    AddPicture(hurt, "hurt/class/" + std::to_string(cls), kRunPlayerSize, runkit::kBodyLayer, 10);
+    AddPicture(hurt, "hurt/class/" + std::to_string(cls), kRunPlayerSize, runkit::kPlayerLayer, 10);
     hurt->SetActive(false);
     move.allTextursDamage.push_back(hurt);
     move.Bullets.push_back(ShotTemplate(scene, cls));
@@ -99,7 +99,7 @@ DungeonPlayer BuildDungeonPlayer(Scene& scene, Vector3 start, int selectedClass)
   GameObject* weapon = scene.CreateObject("WeaponSelected", parts.run.pivot);
   weapon->transform.localPosition = {0.55f, 0.0f, 0.0f};
   auto* stats = parts.run.player->AddComponent<DungeonPlayerStats>();
-  stats->WeaponSelected = AddPicture(weapon, "equipment/20", 0.6f, runkit::kBodyLayer, 11);
+  stats->WeaponSelected = AddPicture(weapon, "equipment/20", 0.6f, runkit::kPlayerLayer, 11);
   stats->FireBalls = move.Bullets;
   parts.stats = stats;
   return parts;

@@ -28,6 +28,7 @@
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPlayer.h"
 #include "scenes/run/RunTemplates.h"
+#include "scenes/run/RunView.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/InterAd.h"
@@ -80,10 +81,13 @@ DungeonRun BuildRun(Scene& scene, Vector3 start, Vector2 exitAt, bool testRoom) 
 
   GameObject* adverts = BuildAdverts(scene, true, run.player.run.player);
   move.interAd = adverts->GetComponent<InterAd>();
+  // Under the HUD, so that its panels draw over the vignette and the boss bars.
+  BuildRunView(scene, move, camera);
   run.hud = BuildDungeonHud(scene, run.player.run.player, *adverts->GetComponent<RewAd>(), *run.exit, testRoom);
   WireRunHud(move, run.hud, camera);
-  move.hitDamageText = tpl::Popup(scene, "PlayerDamage", Color::Rgb(255, 90, 90), 0.5f);
-  move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", Color::Rgb(120, 255, 140), 0.5f);
+  // The player's own numbers: larger than the ones it deals, over its body.
+  move.hitDamageText = tpl::Popup(scene, "PlayerDamage", tpl::kTakenNumber, 0.62f, runkit::kPlayerLayer);
+  move.HitRegenerationText = tpl::Popup(scene, "PlayerHeal", tpl::kHealNumber, 0.55f, runkit::kPlayerLayer);
 
   GameObject* shot = move.Bullets[static_cast<std::size_t>(cls >= 0 && cls < 3 ? cls : 0)];
   run.roster = BuildEnemyRoster(scene, BuildEnemyCommons(scene, shot->GetComponent<BulletScript>()));

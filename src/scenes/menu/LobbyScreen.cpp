@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "lobby/BalanceText.h"
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
+#include "progression/UIdataControll.h"
 #include "scenes/menu/ArenaChoices.h"
 #include "scenes/menu/MarketScreen.h"
 #include "scenes/widgets/MenuPanels.h"
@@ -178,6 +180,15 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
       AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()", controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
+  // The balance, in the free band under the buttons: a text of the box itself.
+  auto* balance = panel->AddComponent<Text>();
+  balance->fontSize = 20;
+  balance->bold = true;
+  balance->color = menu_colors::Marker;
+  balance->alignment = TextAnchor::LowerCenter;
+  auto* writer = panel->AddComponent<BalanceText>();
+  writer->text = balance;
+  writer->profile = controllers->GetComponent<UIdataControll>();
   return play;
 }
 

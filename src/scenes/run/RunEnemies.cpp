@@ -13,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
 #include "run/BulletSpawner.h"
 #include "run/DestroyWithTimer.h"
@@ -241,16 +240,19 @@ GameObject* Child(Scene& scene, GameObject* parent, const std::string& name, con
   return child;
 }
 
-Slider* HealthBar(Scene& scene, GameObject* enemy, float width, float above, Color fill) {
+Slider* HealthBar(Scene& scene, GameObject* enemy, float width, float above, Color fill, bool boss) {
   GameObject* bar = scene.CreateObject("HealthBar", enemy);
   auto* slider = bar->AddComponent<Slider>();
   slider->maxValue = 10;
   slider->SetValueWithoutNotify(10);
   bar->AddComponent<Image>()->color = fill;
+  // A boss's health shows in the fixed bar at the top of the view (BossBars),
+  // never on its sprite, where it would slide under the HUD.
+  if (boss) return slider;
   auto* widget = bar->AddComponent<WorldWidget>();
-  widget->size = {width, width > 1.5f ? 0.18f : 0.1f};
+  widget->size = {width, 0.1f};
   widget->offset = {0.0f, above};
-  widget->hideWhenFull = width <= 1.5f;  // a boss's bar is always up
+  widget->hideWhenFull = true;  // a crowd shows the bars of the hurt only
   widget->sortingLayer = runkit::kWidgetLayer;
   return slider;
 }
@@ -271,10 +273,12 @@ MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, 
   auto* mob = enemy->AddComponent<MoveMob>();
   mob->MainTexture = Child(scene, enemy, "Body", sprite, size, 0);
   GameObject* hurt = Child(scene, enemy, "Hurt", "hurt/" + sprite, size, 0);
+  // The white flash of a hit lands with a squash: wider and lower while it lasts.
+  hurt->GetComponent<SpriteRenderer>()->squash = {1.14f, 0.86f};
   hurt->SetActive(false);
   mob->isDamage = hurt;
   mob->Rotation = Child(scene, enemy, "Rotation", "", size, 0);
-  mob->sliderHealth = HealthBar(scene, enemy, size >= 2.0f ? size : 0.9f, size * 0.6f, Color::Rgb(235, 70, 70));
+  mob->sliderHealth = HealthBar(scene, enemy, 0.9f, size * 0.6f, Color::Rgb(235, 70, 70), size >= 2.0f);
   mob->ExpObj = commons.expPoint;
   mob->HitDamageText = commons.hitPopup;
   mob->SoundDamage = commons.hitSound;
@@ -375,15 +379,6 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
   mob->MultiAttack =
       tpl::Spread(scene, name + " spread", drop, boss.angles, boss.speeds, commons.acidSound, commons.acidSplash);
   AimMarker(scene, *mob, boss.size * 0.6f);
-  GameObject* label = scene.CreateObject("Name", mob->gameObject());
-  auto* text = label->AddComponent<Text>();
-  text->text = name;
-  text->bold = true;
-  text->color = Color::Rgb(255, 214, 90);
-  auto* widget = label->AddComponent<WorldWidget>();
-  widget->size = {boss.size * 1.6f, 0.36f};
-  widget->offset = {0.0f, boss.size * 0.6f + 0.32f};
-  widget->sortingLayer = runkit::kWidgetLayer;
   return mob;
 }
 
@@ -392,7 +387,7 @@ MoveMob* MakeBoss(Scene& scene, int index, const Boss& boss, const EnemyCommons&
 EnemyCommons BuildEnemyCommons(Scene& scene, BulletScript* tempBullet) {
   EnemyCommons commons;
   commons.expPoint = tpl::ExpPickup(scene, tpl::Sound(scene, "pickup", 0.35f));
-  commons.hitPopup = tpl::Popup(scene, "EnemyDamage", Color::Rgb(255, 240, 200), 0.42f);
+  commons.hitPopup = tpl::Popup(scene, "EnemyDamage", tpl::kDealtNumber, 0.5f, runkit::kWidgetLayer);
   commons.hitSound = tpl::Sound(scene, "hit", 0.6f);
   commons.biteSound = tpl::Sound(scene, "hit", 0.9f);
   commons.hitSplash = tpl::Effect(scene, "HitSplash", "effect/splat", 0.9f, 0.2f, runkit::kShotLayer);

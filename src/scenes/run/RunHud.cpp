@@ -1,5 +1,6 @@
 #include "scenes/run/RunHud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -10,7 +11,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "run/MovePlayer.h"
 #include "scenes/run/BarLabel.h"
+#include "scenes/run/HiddenUnderPanels.h"
+#include "scenes/run/RunEarnings.h"
+#include "scenes/run/SlowTimeWhileShown.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuPanels.h"
@@ -98,31 +103,46 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
   }
 }
 
+// The upgrade panel: a side panel at the left under the health bars, clear
+// of the centre and of the player (who may trail the view's centre by about
+// two units at full speed), its cells in the order of their number keys,
+// 1 to 6, two a row. It closes from where it was opened: its Close takes
+// the place of the button that opened it.
+constexpr Box kUpgradePanel{16, 146, 424, 320};
+constexpr Box kUpgradesButton{1280 - 2 * kTap - 32, 16, kTap, kTap};
+
+void AddUpgradeCell(Scene& scene, RunHud& hud, GameObject* panel, GameObject* player, int id, int place) {
+  constexpr float kCell = 200.0f;
+  const float x = 8 + (kCell + 8) * static_cast<float>(place % 2);
+  const float y = 8 + (kTap + 8) * static_cast<float>(place / 2);
+  const std::string key = std::to_string(kUpgradeKeys[id]);
+  GameObject* cell = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, y, kCell, kTap});
+  const float info = kCell - kTap - 6;
+  AddLabel(scene, cell, "name", {0, 0, info, 30}, kUpgradeNames[id], 19, TextAnchor::MiddleLeft)->bold = true;
+  GameObject* barObject = AddImage(scene, cell, "bar", {0, 38, info, 14}, kLevelFill);
+  hud.upgradeBars[id] = barObject->AddComponent<Slider>();
+  hud.upgradePrices[id] = AddLabel(scene, cell, "price", {0, 58, info, 32}, "5 exp", 22, TextAnchor::MiddleLeft);
+  hud.upgradePrices[id]->color = kGold;
+  // The caption names the number key that buys it too.
+  hud.upgradeButtons[id] =
+      AddButton(scene, cell, "Buy", {kCell - kTap, 0, kTap, kTap}, "+ [" + key + "]",
+                "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+}
+
 void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {
-  constexpr float kColumn = 145.0f;
-  constexpr float kWidth = kColumn * RunHud::kUpgrades + 40 + kTap;
-  GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", {(1280 - kWidth) / 2, 126, kWidth, 250},
-                               menu_colors::Overlay, "ui/panel");
-  panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole strip
+  GameObject* panel = AddImage(scene, hud.canvas, "UpgradePanel", kUpgradePanel, menu_colors::Overlay, "ui/panel");
+  panel->GetComponent<Image>()->preserveAspect = false;  // a frame stretched over the whole panel
   hud.upgradePanel = panel;
-  for (int id = 0; id < RunHud::kUpgrades; ++id) {
-    const float x = 20 + kColumn * id;
-    GameObject* column = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, 14, kColumn, 226});
-    AddLabel(scene, column, "name", {0, 0, kColumn, 28}, kUpgradeNames[id], 20)->bold = true;
-    GameObject* barObject = AddImage(scene, column, "bar", {12, 34, kColumn - 24, 16}, kLevelFill);
-    hud.upgradeBars[id] = barObject->AddComponent<Slider>();
-    hud.upgradePrices[id] = AddLabel(scene, column, "price", {0, 54, kColumn, 30}, "5 exp", 24);
-    hud.upgradePrices[id]->color = kGold;
-    // The caption names the number key that buys it too.
-    hud.upgradeButtons[id] = AddButton(
-        scene, column, "Buy", {(kColumn - kTap) / 2, 90, kTap, kTap}, "+ [" + std::to_string(kUpgradeKeys[id]) + "]",
-        "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+  for (int key = 1; key <= RunHud::kUpgrades; ++key) {
+    const auto id = static_cast<int>(std::find(kUpgradeKeys.begin(), kUpgradeKeys.end(), key) - kUpgradeKeys.begin());
+    AddUpgradeCell(scene, hud, panel, player, id, key - 1);
   }
-  Button* close = AddButton(scene, panel, "Close", {kWidth - kTap - 14, (250 - kTap) / 2, kTap, kTap}, "", "", nullptr,
-                            menu_colors::ButtonFace);
-  close->onClick.push_back(Show(panel, false));
-  close->cancel = true;
-  AddIcon(scene, close->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, "ui/close");
+  const Box close{kUpgradesButton.x - kUpgradePanel.x, kUpgradesButton.y - kUpgradePanel.y, kTap, kTap};
+  hud.upgradeClose = AddButton(scene, panel, "Close", close, "", "", nullptr, kFloating);
+  hud.upgradeClose->onClick.push_back(Show(panel, false));
+  hud.upgradeClose->cancel = true;
+  AddIcon(scene, hud.upgradeClose->gameObject(), "Image", {18, 18, kTap - 36, kTap - 36}, "ui/close");
+  panel->AddComponent<SlowTimeWhileShown>();
   panel->SetActive(false);
 }
 
@@ -153,10 +173,25 @@ GameObject* AddRunPanel(Scene& scene, RunHud& hud, const std::string& name, cons
 }
 
 void AddUpgradesButton(Scene& scene, RunHud& hud) {
-  Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", {1280 - 2 * kTap - 32, 16, kTap, kTap}, "", "",
-                               nullptr, kFloating);
+  Button* upgrades = AddButton(scene, hud.canvas, "UpgradesButton", kUpgradesButton, "", "", nullptr, kFloating);
   AddIcon(scene, upgrades->gameObject(), "Image", {12, 12, kTap - 24, kTap - 24}, "effect/levelup");
   upgrades->onClick.push_back(Show(hud.upgradePanel, true));
+  upgrades->onClick.push_back(Show(upgrades->gameObject(), false));
+  hud.upgradeClose->onClick.push_back(Show(upgrades->gameObject(), true));
+}
+
+void ShowEarnings(RunHud& hud, GameObject* player) {
+  auto* earnings = hud.canvas->AddComponent<RunEarnings>();
+  earnings->player = player->GetComponent<MovePlayer>();
+  earnings->deathLine = hud.deathEarnings;
+  earnings->leaveLine = hud.leaveEarnings;
+}
+
+// The upgrade panel never shows through the pause or the death panel.
+void HideUpgradesUnderPanels(RunHud& hud) {
+  auto* guard = hud.canvas->AddComponent<HiddenUnderPanels>();
+  guard->target = hud.upgradePanel;
+  guard->panels = {hud.pausePanel, hud.deathPanel};
 }
 
 GameObject* LeaveTarget(GameObject* player, const RunHudOptions& options) {
@@ -169,9 +204,19 @@ void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
   AddIcon(scene, hud.pauseButton->gameObject(), "Image", {16, 16, kTap - 32, kTap - 32}, "ui/pause");
 }
 
+// What the run earned, at `y` across a run panel's window, in `height`
+// (two lines fit in 60).
+Text* AddEarningsLine(Scene& scene, GameObject* window, float y, float height) {
+  Text* line = AddLabel(scene, window, "earnings", {20, y, 600, height}, "", 22);
+  line->bold = true;
+  line->color = kGold;
+  return line;
+}
+
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", options.earnings ? 536 : 470);
   GameObject* window = DialogWindow(hud.pausePanel);
+  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 436, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
                              menu_colors::Accent);
@@ -185,7 +230,9 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
 }
 
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640);
+  // The buttons move down to make room for the earnings line under the statistics.
+  const float shift = options.earnings ? 48.0f : 0.0f;
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640 + shift);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
@@ -195,18 +242,20 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
   hud.statistics->text = options.deathText;
+  if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 264, 52);
   if (options.continueAdvert) {
-    hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276, 460, kTap},
+    hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276 + shift, 460, kTap},
                                              "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
   }
   if (options.crystalsAdvert) {
-    hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388, 460, kTap},
+    hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388 + shift, 460, kTap},
                                                "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
   }
   // The last row: Restart beside Leave, or Leave alone in the middle.
-  const Box leave = options.restart ? Box{330, 500, 220, kTap} : Box{170, 500, 300, kTap};
+  const float row = 500 + shift;
+  const Box leave = options.restart ? Box{330, row, 220, kTap} : Box{170, row, 300, kTap};
   if (options.restart)
-    AddButton(scene, window, "Restart", {90, 500, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {90, row, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
 }
@@ -233,6 +282,8 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
   if (options.upgrades) AddUpgradesButton(scene, hud);
   AddPausePanel(scene, hud, player, options);
   AddDeathPanel(scene, hud, player, rewAd, options);
+  if (options.upgrades) HideUpgradesUnderPanels(hud);
+  if (options.earnings) ShowEarnings(hud, player);
   return hud;
 }
 

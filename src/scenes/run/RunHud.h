@@ -22,6 +22,7 @@ struct RunHudOptions {
   bool crystalsAdvert = false;  // the death panel's "Watch an advert: +100 crystals"
   bool restart = false;         // the pause and death panels' Restart
   bool levelLine = false;       // a title and a guide line wide enough for "Dungeon: N" and its altar line
+  bool earnings = false;        // what the run earned on the death panel, what leaving gives on the pause panel
   std::string pauseLeaveCaption = "Leave";
   std::string deathLeaveCaption = "Leave";
   std::string leaveBinding = "MovePlayer.Leave()";
@@ -45,7 +46,8 @@ struct RunHud {
   std::vector<GameObject*> debufImg;  // debuff id k shows entry k - 1
   Text* waveText = nullptr;
   Text* secondsText = nullptr;
-  GameObject* upgradePanel = nullptr;
+  GameObject* upgradePanel = nullptr;  // in the order of the number keys, 1 to 6
+  Button* upgradeClose = nullptr;
   std::array<Slider*, kUpgrades> upgradeBars{};
   std::array<Text*, kUpgrades> upgradePrices{};
   std::array<Button*, kUpgrades> upgradeButtons{};
@@ -56,6 +58,8 @@ struct RunHud {
   GameObject* pausePanel = nullptr;
   GameObject* deathPanel = nullptr;
   Text* statistics = nullptr;
+  Text* deathEarnings = nullptr;  // the run's crystals, experience and wave, when asked for
+  Text* leaveEarnings = nullptr;
   Button* continueButton = nullptr;                         // a rewarded advert, then the run goes on
   Button* crystalsAdButton = nullptr;                       // a rewarded advert for 100 crystals, then the menu
   std::array<GameObject*, kJoystickKinds> moveJoysticks{};  // by the lobby's kind: fixed, floating, dynamic

@@ -12,13 +12,15 @@ class SpriteRenderer;
 
 namespace runkit {
 // Drawing layers of the world, back to front: what can hurt the player
-// draws last, the player's own fire just beneath it.
+// draws last; the player just beneath it, over every enemy and effect, so
+// it never drowns in a crowd.
 inline constexpr int kFloorLayer = -10;
 inline constexpr int kGroundLayer = 0;  // death marks, pickups, potions
-inline constexpr int kBodyLayer = 1;    // enemies and the player
+inline constexpr int kBodyLayer = 1;    // enemies
 inline constexpr int kWidgetLayer = 2;  // health bars and pop-up numbers
-inline constexpr int kShotLayer = 3;    // the player's projectiles
-inline constexpr int kDangerLayer = 4;  // enemy acid and spread attacks
+inline constexpr int kShotLayer = 3;    // the player's projectiles and their hits
+inline constexpr int kPlayerLayer = 4;  // the player, its ring and the numbers of its hurts
+inline constexpr int kDangerLayer = 5;  // enemy acid and spread attacks
 }  // namespace runkit
 
 // A world picture on `object`: `size` square, drawn on `layer` at `order`.

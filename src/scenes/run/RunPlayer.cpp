@@ -70,6 +70,8 @@ RunPlayer BuildRunPlayer(Scene& scene, Vector3 start) {
   move->SoundBottlePickup = NamedClip("pickup");
   move->SoundBottleDrink = NamedClip("potion");
 
+  // Under the body: the player is found at a glance in any crowd.
+  AddPicture(scene.CreateObject("Ring", player), "ring/player", kRunPlayerSize * 1.1f, runkit::kPlayerLayer, 0);
   parts.body = scene.CreateObject("Body", player);
   move->RotationObject = parts.body;
   parts.hurt = scene.CreateObject("Hurt", player);

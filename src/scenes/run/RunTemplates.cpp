@@ -10,12 +10,14 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldWidget.h"
+#include "profile/ComfortOptions.h"
 #include "run/BulletScript.h"
 #include "run/DestroyWithTimer.h"
 #include "run/ExpScriipt.h"
 #include "run/Kislota.h"
 #include "run/MA_controll.h"
 #include "run/PotionScript.h"
+#include "scenes/run/FadeWithLife.h"
 #include "scenes/run/RunLayout.h"
 
 namespace gelbound::run_templates {
@@ -27,6 +29,7 @@ namespace {
 constexpr float kSoundSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.8f;
 constexpr float kPopupRise = 0.9f;
+constexpr float kShotPictureSize = 1.0f;
 
 void Lifetime(GameObject* object, float seconds) { object->AddComponent<DestroyWithTimer>()->TargetTime = seconds; }
 
@@ -55,12 +58,16 @@ GameObject* Sound(Scene& scene, const std::string& clip, float volume) {
 GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
                    int layer, Color tint) {
   GameObject* effect = scene.CreateTemplate(name);
-  AddPicture(effect, sprite, size, layer, -1)->color = tint;
+  SpriteRenderer* picture = AddPicture(effect, sprite, size, layer, -1);
+  picture->color = tint;
   Lifetime(effect, seconds);
+  auto* fade = effect->AddComponent<FadeWithLife>();
+  fade->sprite = picture;
+  fade->life = effect->GetComponent<DestroyWithTimer>();
   return effect;
 }
 
-GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height) {
+GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height, int layer) {
   GameObject* popup = scene.CreateTemplate(name);
   Lifetime(popup, kPopupSeconds);
   GameObject* text = scene.CreateObject("text", popup);
@@ -72,7 +79,9 @@ GameObject* Popup(Scene& scene, const std::string& name, Color colour, float hei
   widget->offset = {0.0f, 0.5f};
   widget->rise = kPopupRise;
   widget->popup = true;
-  widget->sortingLayer = runkit::kWidgetLayer;
+  widget->sortingLayer = layer;
+  // A player who turned the numbers off sees none: every copy carries this.
+  widget->SetEnabled(ComfortOptions::Read(scene.Prefs()).damageNumbers);
   return popup;
 }
 
@@ -109,7 +118,8 @@ std::vector<GameObject*> PlayerShots(Scene& scene) {
     GameObject* shot = scene.CreateTemplate("FireBall" + std::to_string(e));
     shot->tag = "Magic";
     shot->layer = PhysicsLayer::PlayerProjectile;
-    AddPicture(shot, "shot/" + std::to_string(e), 0.5f, runkit::kShotLayer, 0);
+    // Drawn larger than its trigger: the picture is the comet and its trail.
+    AddPicture(shot, "shot/" + std::to_string(e), kShotPictureSize, runkit::kShotLayer, 0);
     Trigger(shot, 0.16f);
     auto* bullet = shot->AddComponent<BulletScript>();
     bullet->ShotSound = Sound(scene, kShotClip[e], 0.5f);

@@ -17,13 +17,20 @@ namespace run_templates {
 
 inline constexpr int kElements = 5;
 
+// The pop-up numbers, each in its own style: what the player deals in warm
+// white, what it takes in red, what it heals in green.
+inline constexpr Color kDealtNumber = Color::Rgb(255, 246, 214);
+inline constexpr Color kTakenNumber = Color::Rgb(255, 72, 72);
+inline constexpr Color kHealNumber = Color::Rgb(120, 255, 140);
+
 // A sound object: plays `clip` when made and removes itself once it ends.
 GameObject* Sound(Scene& scene, const std::string& clip, float volume = 1.0f);
-// A picture that stays `seconds` and goes, drawn on `layer`.
+// A picture that stays `seconds`, drawn on `layer`, swelling and fading as it goes.
 GameObject* Effect(Scene& scene, const std::string& name, const std::string& sprite, float size, float seconds,
                    int layer, Color tint = Color::White());
-// A pop-up number: a child "text" that rises and fades over its lifetime.
-GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height);
+// A pop-up number: a child "text" `height` units high, drawn on `layer`,
+// that rises and fades over its lifetime.
+GameObject* Popup(Scene& scene, const std::string& name, Color colour, float height, int layer);
 GameObject* ExpPickup(Scene& scene, GameObject* pickupSound);
 // The three potions by id: 0 health, 1 energy, 2 experience.
 std::vector<GameObject*> Potions(Scene& scene);
