@@ -39,9 +39,11 @@ class ObjectPoolTest : public EngineFixture {
  protected:
   GameObject* spark = nullptr;
   GameObject* player = nullptr;
-  std::vector<std::string> hooks;
+  // Outlives the fixture's engine, whose scene is unloaded after the fixture's own members go.
+  static inline std::vector<std::string> hooks;
 
   void SetUp() override {
+    hooks.clear();
     Load([&](Scene& scene) {
       player = scene.CreateObject("player");
       spark = scene.CreateTemplate("Spark");
