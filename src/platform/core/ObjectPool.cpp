@@ -6,6 +6,8 @@ namespace gelbound {
 
 GameObject* ObjectPool::Take(const GameObject* original, Vector3 position, Rotation rotation, PoolLimit limit) {
   assert(original && "Take of a null template");
+  // A live original may go before its copies come back: only a template's are kept.
+  if (!original->IsTemplate()) return scene_.Instantiate(original, position, rotation);
   Limited* limited = limit.most > 0 ? &LimitNamed(limit.name) : nullptr;
   if (limited) MakeRoom(*limited, limit.most);
   GameObject* copy = Renewed(original, position, rotation);

@@ -30,7 +30,8 @@ class ObjectPool : public SceneService {
   explicit ObjectPool(Scene& scene) : scene_(scene) {}
 
   // What Instantiate(original, position, rotation) gives, made from a
-  // retired copy when there is one.
+  // retired copy of the template when there is one. A copy of an object
+  // that is no template is not the pool's: giving it back destroys it.
   GameObject* Take(const GameObject* original, Vector3 position, Rotation rotation, PoolLimit limit = {});
   // Ends the copy's life: kept for its template's next Take when it came
   // from Take and still has its template's shape, destroyed otherwise.

@@ -93,21 +93,16 @@ TEST_F(ObjectPoolTest, AGivenBackCopyComesBackAsANewCopyOfTheTemplateAsItIsNow) 
 }
 
 TEST_F(ObjectPoolTest, GivingBackEndsTheLifeAsDestroyWould) {
+  const std::uint64_t without = S().StateHash();
   GameObject* copy = Take();
   Frames(1);
+  EXPECT_NE(S().StateHash(), without);
   hooks.clear();
   Pool().GiveBack(copy);
   EXPECT_EQ(hooks, (std::vector<std::string>{"OnDisable", "OnDestroy"}));
-  const std::uint64_t without = S().StateHash();
   Frames(5);
   EXPECT_EQ(copy->GetComponent<Spark>()->frames, 1) << "a retired copy is never called";
-  EXPECT_EQ(S().StateHash(), without);
-  GameObject* fresh = S().CreateObject("other");
-  const std::uint64_t withOther = S().StateHash();
-  S().Destroy(fresh);
-  Frames(1);
-  EXPECT_NE(withOther, without);
-  EXPECT_EQ(S().StateHash(), without) << "the retired copy is no part of the fingerprint";
+  EXPECT_EQ(S().StateHash(), without) << "nor part of the fingerprint";
   hooks.clear();
   Load([](Scene&) {}, "other");
   EXPECT_TRUE(hooks.empty()) << "its hooks ran once, not again with the scene";
@@ -143,7 +138,7 @@ TEST_F(ObjectPoolTest, PastItsLimitTheCopyInUseTheLongestIsTakenBack) {
   EXPECT_EQ(Take(Vector3(9, 9))->transform.position(), Vector3(9, 9)) << "none is kept over the limit of another name";
 }
 
-TEST_F(ObjectPoolTest, ACopyThatIsNoLongerItsTemplatesShapeOrNotFromThePoolIsDestroyed) {
+TEST_F(ObjectPoolTest, ACopyThatIsNoLongerItsTemplatesShapeOrNotATemplatesOrNotFromThePoolIsDestroyed) {
   GameObject* changed = Take();
   changed->transform.Find("glow")->SetParent(nullptr);
   GameObject* made = S().Instantiate(spark, Vector3(), Rotation::Identity());
@@ -153,6 +148,9 @@ TEST_F(ObjectPoolTest, ACopyThatIsNoLongerItsTemplatesShapeOrNotFromThePoolIsDes
   Pool().GiveBack(made);
   EXPECT_TRUE(changed->IsDestroyed());
   EXPECT_TRUE(made->IsDestroyed());
+  GameObject* ofALiveObject = Pool().Take(player, {}, Rotation::Identity());
+  Pool().GiveBack(ofALiveObject);
+  EXPECT_TRUE(ofALiveObject->IsDestroyed()) << "only a template, which lives as long as the scene, has copies kept";
   const std::vector<ObjectRef> gone{changed, made};
   Frames(1);
   EXPECT_FALSE(gone[0]);
