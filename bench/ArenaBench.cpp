@@ -132,7 +132,7 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
   BusyArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), inCrowd);
   WarmUp(arena, 30);
   TimeFrames(state, arena);
-  // What the frames carried besides the bench's own things (effects, sounds,
+  // What the frames carried besides the bench's own things (effects,
   // pop-ups and the enemies' answers to hits), to read the figures by.
   const auto& objects = arena.engine().ActiveScene()->Objects();
   state.counters["objects"] = static_cast<double>(objects.size());

@@ -24,7 +24,9 @@ struct PoolLimit {
 // Copies of templates kept for the next one asked: the short-lived objects
 // a run makes by the hundred a second (effects, pop-up numbers) live and go
 // as copies do, with no object made or freed for each. A copy given back
-// retires (Scene::Retire); the next Take of its template renews it.
+// retires (Scene::Retire); the next Take of its template renews it. Retired
+// copies stay until the scene goes: each template keeps as many as it once
+// had in use at the same time.
 class ObjectPool : public SceneService {
  public:
   explicit ObjectPool(Scene& scene) : scene_(scene) {}
