@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -131,9 +132,13 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
   BusyArena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), inCrowd);
   WarmUp(arena, 30);
   TimeFrames(state, arena);
-  // What the frames carried besides the bench's own things (effects, sounds,
+  // What the frames carried besides the bench's own things (effects,
   // pop-ups and the enemies' answers to hits), to read the figures by.
-  state.counters["objects"] = static_cast<double>(arena.engine().ActiveScene()->Objects().size());
+  const auto& objects = arena.engine().ActiveScene()->Objects();
+  state.counters["objects"] = static_cast<double>(objects.size());
+  // Those not kept for reuse (retired copies wait in the scene, switched off).
+  state.counters["live"] = static_cast<double>(
+      std::count_if(objects.begin(), objects.end(), [](const auto& o) { return !o->IsTemplate() && !o->IsRetired(); }));
   Time::timeScale = 1.0f;
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/ui/WorldWidget.h"
+
 struct SDL_Renderer;
 
 namespace gelbound {
@@ -10,7 +12,6 @@ namespace gelbound {
 class Camera;
 class Scene;
 class TextCache;
-class WorldWidget;
 struct Vector2;
 
 // Draws the world-space widgets (WorldWidget): health bars as a framed
@@ -19,7 +20,7 @@ struct Vector2;
 // so a storm of hits stays readable and cheap.
 class WorldWidgetRenderer {
  public:
-  static constexpr std::size_t kMostPopups = 240;
+  static constexpr std::size_t kMostPopups = WorldWidget::kMostPopups;
 
   WorldWidgetRenderer(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
 

@@ -25,7 +25,6 @@ class BulletScript : public ComponentOf<BulletScript, Projectile> {
   float Lifetime() const override { return TargetDestroyTime; }
   bool StoppedBy(const GameObject& other) const override;
   const GameObject* EndEffect() const override { return MagicDestroy; }
-  Rotation SoundRotation() const override { return Rotation::Identity(); }
 };
 
 }  // namespace gelbound

@@ -6,6 +6,4 @@ namespace gelbound {
 
 bool BulletSpawner::StoppedBy(const GameObject& other) const { return other.CompareTag("Ground"); }
 
-Rotation BulletSpawner::SoundRotation() const { return transform().rotation(); }
-
 }  // namespace gelbound

@@ -24,7 +24,6 @@ class BulletSpawner : public ComponentOf<BulletSpawner, Projectile> {
   bool StoppedBy(const GameObject& other) const override;
   // What it hatches into is left where it ends, as another shot's effect.
   const GameObject* EndEffect() const override { return Mob; }
-  Rotation SoundRotation() const override;
 };
 
 }  // namespace gelbound

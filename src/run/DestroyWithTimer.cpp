@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -13,7 +14,7 @@ float DestroyWithTimer::Progress() const {
 
 void DestroyWithTimer::Update() {
   Timer += Time::deltaTime;
-  if (Timer > TargetTime) GetScene().Destroy(gameObject());
+  if (Timer > TargetTime) GetScene().Service<ObjectPool>().GiveBack(gameObject());
 }
 
 }  // namespace gelbound

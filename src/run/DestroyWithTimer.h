@@ -5,7 +5,8 @@
 namespace gelbound {
 
 // Removes its object once it has lived longer than TargetTime: pop-up
-// numbers, sound copies and effects. A drawer fades a pop-up by Progress().
+// numbers and effects. A copy made by runkit::Spawn is kept for the next
+// one (ObjectPool). A drawer fades a pop-up by Progress().
 // Scene sets: TargetTime.
 class DestroyWithTimer : public ComponentOf<DestroyWithTimer> {
  public:

@@ -23,7 +23,7 @@ void ExpScriipt::FixedUpdate() {
 void ExpScriipt::OnTriggerEnter2D(Collider2D& other) {
   GameObject& touched = *other.gameObject();
   if (!touched.CompareTag("Player") || gameObject()->IsDestroyed()) return;
-  runkit::Spawn(GetScene(), ShotSound, transform().position(), transform().rotation());
+  runkit::PlaySound(ShotSound);
   if (auto* player = touched.GetComponent<MovePlayer>()) player->CollectExp(kExp);
   GetEngine().Events().Emit("pickup", {{"exp", kExp}});
   GetScene().Destroy(gameObject());

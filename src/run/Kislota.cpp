@@ -8,6 +8,4 @@ bool Kislota::StoppedBy(const GameObject& other) const {
   return other.CompareTag("Ground") || other.CompareTag("MA_death");
 }
 
-Rotation Kislota::SoundRotation() const { return transform().rotation(); }
-
 }  // namespace gelbound

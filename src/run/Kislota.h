@@ -29,7 +29,6 @@ class Kislota : public ComponentOf<Kislota, Projectile> {
   float Lifetime() const override { return kLifetime; }
   bool StoppedBy(const GameObject& other) const override;
   const GameObject* EndEffect() const override { return KislotaDestroy; }
-  Rotation SoundRotation() const override;
 };
 
 }  // namespace gelbound

@@ -129,7 +129,7 @@ void MoveMob::MeleeAttack(float dt) {
   TimerAttack = isAttack ? TimerAttack + dt : 0.0f;
   if (TimerAttack > SpeedShoot && !isOctopus && !PlayerInvulnerable()) {
     TimerAttack = 0.0f;
-    runkit::Spawn(GetScene(), AttackSound, transform().position());
+    runkit::PlaySound(AttackSound);
     _pl->isTakeDamage = true;
     _pl->TakeHit(Damage, "melee");
     runkit::SetShown(_pl->RotationObject, false);
@@ -187,7 +187,7 @@ void MoveMob::HitByProjectile(GameObject& projectile) {
   if (projectile.IsDestroyed()) return;
   AttackToAttack();
   EarnAchievement(Prefs(), kFirstBloodAchievement);
-  runkit::Spawn(GetScene(), SoundDamage, transform().position());
+  runkit::PlaySound(SoundDamage);
   isTakeDamage = true;
   int d = 0;
   int bonus = 0;

@@ -12,7 +12,7 @@ namespace gelbound {
 void Projectile::Start() {
   if (!Flies()) return;
   transform().SetParent(nullptr);
-  runkit::SpawnSound(GetScene(), ShotSound, SetPitch, transform().position(), SoundRotation());
+  runkit::PlaySound(ShotSound, SetPitch);
 }
 
 void Projectile::Update() {

@@ -33,8 +33,6 @@ class Projectile : public Component {
   virtual float Lifetime() const = 0;
   virtual bool StoppedBy(const GameObject& other) const = 0;
   virtual const GameObject* EndEffect() const = 0;
-  // How the launch sound's object is turned.
-  virtual Rotation SoundRotation() const = 0;
 
  private:
   void Touch(const GameObject& other);

@@ -16,12 +16,18 @@ class Scene;
 namespace runkit {
 
 // A copy of `original` at `position`, or null when no template is set
-// (optional effects and sounds).
+// (optional effects). An object that ends by its timer (DestroyWithTimer:
+// an effect, a pop-up) is a kept copy made new (ObjectPool).
 GameObject* Spawn(Scene& scene, const GameObject* original, Vector3 position, Rotation rotation = {});
 // A pop-up number: a copy of `original` whose child "text" reads `text`.
+// Beyond WorldWidget::kMostPopups at once, the oldest pop-up number is the
+// one made new: no more are kept than can be shown.
 GameObject* SpawnPopup(Scene& scene, const GameObject* original, Vector3 position, const std::string& text);
-// A sound object: the template's pitch is set first, so the copy carries it.
-GameObject* SpawnSound(Scene& scene, GameObject* original, float pitch, Vector3 position, Rotation rotation);
+// A sound template sounds as its copy would (AudioSource::PlayAsCopy), with
+// no copy made; none when no template is set.
+void PlaySound(const GameObject* original);
+// The same after the template's pitch is set, so it carries it.
+void PlaySound(GameObject* original, float pitch);
 void SetShown(const ObjectRef& object, bool shown);
 bool IsShown(const ObjectRef& object);
 

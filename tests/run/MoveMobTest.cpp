@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "arena/ArenaFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WorldWidget.h"
 #include "profile/PrefKeys.h"
+#include "run/DestroyWithTimer.h"
 
 namespace gelbound {
 namespace {
@@ -322,6 +328,49 @@ TEST_F(MoveMobTest, AKillingBlowShowsItsNumberAndTheEnemyStillFinishesItsFrame) 
   EXPECT_EQ(PopupTexts().back(), "-12");
   EXPECT_EQ(player->countKillsMobs, 1);
   EXPECT_EQ(player->Health, 250 - 6) << "the strike of its last frame landed";
+}
+
+// A storm of shots on a crowd in one frame: one louder hit sound, no more
+// pop-up numbers than can be shown (the newest), and the splashes and
+// numbers of a steady storm made from the same objects again and again.
+TEST_F(MoveMobTest, AStormOfHitsIsHeardOnceAndKeepsNoMoreObjectsThanItShows) {
+  Scene& scene = *engine.ActiveScene();
+  GameObject* sound = scene.CreateTemplate("Sound hit");
+  auto* source = sound->AddComponent<AudioSource>();
+  source->clip = NamedClip("hit");
+  source->volume = 0.6f;
+  source->playOnAwake = true;
+  Template().SoundDamage = sound;
+  Template().MultiAttack->AddComponent<DestroyWithTimer>()->TargetTime = 0.2f;
+  GameObject* popup = scene.CreateTemplate("Damage");
+  popup->AddComponent<DestroyWithTimer>()->TargetTime = 0.8f;
+  scene.CreateObject("text", popup)->AddComponent<Text>();
+  Template().HitDamageText = popup;
+  Template().Health = std::numeric_limits<int>::max() / 2;
+  MoveMob* mob = Spawn({6, 0});
+  Frames(1);
+  const std::size_t plays = engine.Audio().TotalPlays();
+  const int storm = static_cast<int>(WorldWidget::kMostPopups) + 60;
+  for (int i = 1; i <= storm; ++i) Hit(mob, Projectile(i, 0, 0));
+  Frames(1);
+  EXPECT_EQ(engine.Audio().TotalPlays(), plays + 1);
+  EXPECT_FLOAT_EQ(engine.Audio().Recorded().back().volume, 2.0f * 0.6f);
+  std::vector<std::string> shown = PopupTexts();
+  ASSERT_EQ(shown.size(), WorldWidget::kMostPopups);
+  std::sort(shown.begin(), shown.end(),
+            [](const std::string& a, const std::string& b) { return std::stoi(a) > std::stoi(b); });
+  EXPECT_EQ(shown.front(), "-61") << "the oldest numbers made way";
+  EXPECT_EQ(shown.back(), "-" + std::to_string(storm));
+  EXPECT_EQ(Count("Splash"), storm);
+
+  std::size_t objects = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (int i = 0; i < 4; ++i) Hit(mob, Projectile(1, 0, 0));
+    Frames(1);
+    if (frame == 60) objects = scene.Objects().size();
+  }
+  EXPECT_EQ(scene.Objects().size(), objects) << "a steady storm makes no new objects";
+  EXPECT_NEAR(static_cast<int>(PopupTexts().size()), 4 * 48, 4) << "each number lives its 0.8 s";
 }
 
 class DungeonMoveMobTest : public MoveMobTest {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../physics/PhysicsScene.h"
 #include "arena/ArenaFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "run/BulletSpawner.h"
 #include "run/CameraFollow.h"
@@ -35,7 +39,20 @@ class ProjectilesTest : public testing::ArenaFixture {
     t->tag = tag;
     return t;
   }
+  // A sound template: what it plays is heard, no object is made for it.
+  GameObject* Sound(const std::string& clip) {
+    GameObject* t = S().CreateTemplate("Sound " + clip);
+    auto* source = t->AddComponent<AudioSource>();
+    source->clip = NamedClip(clip);
+    source->playOnAwake = true;
+    return t;
+  }
   int Count(const std::string& tag) { return static_cast<int>(S().FindGameObjectsWithTag(tag).size()); }
+  int Plays(const std::string& clip) {
+    const auto& plays = engine.Audio().Recorded();
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [&](const AudioPlay& p) { return p.clip == clip; }));
+  }
   template <class C>
   C* Shot(GameObject* tmpl, Vector2 at, float angle = 0.0f) {
     return S().Instantiate(tmpl, at, Rotation{angle, false})->GetComponent<C>();
@@ -54,11 +71,11 @@ class ProjectilesTest : public testing::ArenaFixture {
 TEST_F(ProjectilesTest, AShotThatHitsNothingGoesAfterItsLifetimeAndLeavesItsEffect) {
   GameObject* bullet = MakeBulletTemplate(S(), "Fire");
   bullet->GetComponent<BulletScript>()->MagicDestroy = Effect("Puff");
-  bullet->GetComponent<BulletScript>()->ShotSound = Effect("Whoosh");
+  bullet->GetComponent<BulletScript>()->ShotSound = Sound("whoosh");
   BulletScript* shot = Shot<BulletScript>(bullet, {0, 5}, 90.0f);
   Frames(60);
   EXPECT_NEAR(shot->transform().position().y, 5.0f + 10.0f * 1.0f, 0.25f) << "10 units a second along its aim";
-  EXPECT_EQ(Count("Whoosh"), 1);
+  EXPECT_EQ(Plays("whoosh"), 1);
   Frames(61);
   EXPECT_EQ(Count("Magic"), 0);
   EXPECT_EQ(Count("Puff"), 1);
@@ -154,14 +171,14 @@ TEST_F(ProjectilesTest, ExperienceFliesToThePlayerFromAnywhereAndIsWorthSeven) {
   exp->layer = PhysicsLayer::Pickup;
   exp->AddComponent<CircleCollider2D>()->isTrigger = true;
   exp->AddComponent<ExpScriipt>()->Speed = 20.0f;
-  exp->GetComponent<ExpScriipt>()->ShotSound = Effect("Ding");
+  exp->GetComponent<ExpScriipt>()->ShotSound = Sound("ding");
   S().Instantiate(exp, Vector3(18, -14), Rotation::Identity());
   S().Instantiate(exp, Vector3(-2, 1), Rotation::Identity());
   Frames(3 * 60);
   EXPECT_EQ(Count("Exp"), 0);
   EXPECT_EQ(player->Exp, 14);
   EXPECT_EQ(player->countExp, 14);
-  EXPECT_EQ(Count("Ding"), 2);
+  EXPECT_EQ(Plays("ding"), 2) << "collected in two frames, heard twice";
   EXPECT_EQ(Events("pickup").size(), 2u);
 }
 

@@ -25,6 +25,10 @@ void AudioSource::Stop() {
   playing_ = false;
 }
 
+void AudioSource::PlayAsCopy() const {
+  if (playOnAwake) GetScene().Audio().Play(clip, {clip.name, outputGroup, volume, pitch, false, 0.0});
+}
+
 bool AudioSource::isPlaying() const {
   if (!playing_) return false;
   return loop || Time::unscaledTime - startedAt_ < clip.length / (pitch > 0.0f ? pitch : 1.0f);

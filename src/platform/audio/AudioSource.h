@@ -23,6 +23,9 @@ class AudioSource : public ComponentOf<AudioSource> {
   void Play();
   void Stop();
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
+  // The one play a copy of this object would make on waking, made without
+  // the copy and leaving this source as it is: how a sound template sounds.
+  void PlayAsCopy() const;
   // A looping clip plays until stopped; another until its length has passed.
   bool isPlaying() const;
 

@@ -64,11 +64,15 @@ class Component {
   // A copy carries the fields and the enabled flag, never the lifecycle
   // state; the engine gives it its owner.
   Component(const Component& other) = default;
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   // A copy of every field; the engine fixes the owner and the references.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Takes every field of `original`, a component of the same class, as a
+  // copy would, keeping its owner and what the engine keeps about it; false,
+  // changing nothing, for a class whose fields cannot be assigned. This is
+  // how a kept copy is made new again (ObjectPool).
+  virtual bool Refill(const Component& original) = 0;
   // Lists every ObjectRef / Ref<T> field, so copies of templates can be remapped.
   virtual void VisitRefs(RefVisitor& /*visit*/) {}
 
@@ -111,6 +115,14 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+ protected:
+  // For Refill only: the fields and the enabled flag, never the owner or
+  // the lifecycle state.
+  Component& operator=(const Component& other) {
+    enabled_ = other.enabled_;
+    return *this;
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -144,6 +156,14 @@ class ComponentOf : public Base {
   }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool Refill(const Component& original) override {
+    if constexpr (std::is_copy_assignable_v<Derived>) {
+      static_cast<Derived&>(*this) = static_cast<const Derived&>(original);
+      return true;
+    } else {
+      return false;
+    }
   }
 };
 

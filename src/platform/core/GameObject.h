@@ -38,6 +38,9 @@ class GameObject {
   bool IsTemplate() const { return isTemplate_; }
   // Destroy was asked; the object goes at the end of the frame.
   bool IsDestroyed() const { return destroyPending_; }
+  // A copy whose life has ended, kept by its scene to be made new again
+  // (Scene::Retire): switched off, and found by no search.
+  bool IsRetired() const { return retired_; }
 
   ObjectHandle Handle() const { return handle_; }
   Scene& GetScene() const { return *scene_; }
@@ -98,6 +101,7 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool isTemplate_;
   bool destroyPending_ = false;
+  bool retired_ = false;
 };
 
 template <class T>

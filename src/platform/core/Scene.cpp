@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -138,6 +139,93 @@ GameObject* Scene::CopyTree(const GameObject& source, GameObject* copyParent, Co
   return copy;
 }
 
+namespace {
+
+// The same classes of component in the same order, and children of the same shape.
+bool SameShape(const GameObject& a, const GameObject& b) {
+  const auto& ac = a.Components();
+  const auto& bc = b.Components();
+  if (ac.size() != bc.size() || a.transform.childCount() != b.transform.childCount()) return false;
+  for (std::size_t k = 0; k < ac.size(); ++k) {
+    if (typeid(*ac[k]) != typeid(*bc[k])) return false;
+  }
+  for (int i = 0; i < a.transform.childCount(); ++i) {
+    if (!SameShape(*a.transform.GetChild(i)->gameObject(), *b.transform.GetChild(i)->gameObject())) return false;
+  }
+  return true;
+}
+
+// The object and every one below it, parents first.
+template <class F>
+void ForEachInTree(GameObject& object, const F& visit) {
+  visit(object);
+  for (Transform* child : object.transform.children()) ForEachInTree(*child->gameObject(), visit);
+}
+
+}  // namespace
+
+bool Scene::Retire(GameObject& copy, const GameObject& original) {
+  assert(!copy.isTemplate_ && !copy.destroyPending_ && !copy.retired_ && "only a live copy retires");
+  if (!SameShape(copy, original)) return false;
+  copy.SetActive(false);
+  ForEachInTree(copy, [](GameObject& o) {
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      if (o.components_[k]->life_->awoken) o.components_[k]->OnDestroy();
+    }
+  });
+  // References to the life that ended read as null from now on, as they
+  // would after Destroy; the next life wakes afresh.
+  ForEachInTree(copy, [](GameObject& o) {
+    o.retired_ = true;
+    ObjectTable::Unregister(o.handle_);
+    o.handle_ = ObjectTable::Register(&o);
+    for (auto& c : o.components_) {
+      c->life_->awoken = false;
+      c->life_->started = false;
+    }
+  });
+  return true;
+}
+
+bool Scene::Renew(GameObject& copy, const GameObject& original, Vector3 position, Rotation rotation) {
+  assert(copy.retired_ && "only a retired copy is renewed");
+  // An OnDestroy may have left something on the copy as it retired.
+  if (!SameShape(copy, original)) return false;
+  CopyRemap remap;
+  if (!RefillTree(copy, original, remap)) return false;
+  for (const auto& [source, renewed] : remap.objects) {
+    for (auto& c : renewed->components_) c->VisitRefs(remap);
+  }
+  if (copy.transform.parent()) copy.transform.SetParent(nullptr, false);
+  copy.transform.SetPosition(position);
+  copy.transform.SetRotation(rotation);
+  ForEachInTree(copy, [](GameObject& o) { o.retired_ = false; });
+  copy.SetActive(original.IsTemplate() || original.activeSelf());
+  return true;
+}
+
+// What CopyTree gives a new copy, given to a retired one; its root stays off
+// until Renew wakes it.
+bool Scene::RefillTree(GameObject& copy, const GameObject& source, CopyRemap& remap) {
+  copy.name = source.name;
+  copy.tag = source.tag;
+  copy.layer = source.layer;
+  if (copy.transform.parent()) copy.activeSelf_ = source.activeSelf_;
+  copy.transform.localPosition = source.transform.localPosition;
+  copy.transform.localRotation = source.transform.localRotation;
+  copy.transform.localScale = source.transform.localScale;
+  remap.objects.emplace_back(&source, &copy);
+  for (std::size_t k = 0; k < source.components_.size(); ++k) {
+    if (!copy.components_[k]->Refill(*source.components_[k])) return false;
+    remap.components.emplace_back(source.components_[k].get(), copy.components_[k].get());
+  }
+  const auto& children = source.transform.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (!RefillTree(*copy.transform.children()[i]->gameObject(), *children[i]->gameObject(), remap)) return false;
+  }
+  return true;
+}
+
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   if (object->isTemplate_) {
@@ -192,7 +280,7 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 Component* Scene::FindComponent(const std::function<bool(Component&)>& match, bool includeInactive) const {
   for (Component* c : live_) {
-    if (c->owner_->destroyPending_) continue;
+    if (c->owner_->destroyPending_ || c->owner_->retired_) continue;
     if (!includeInactive && !c->owner_->activeInHierarchy_) continue;
     if (match(*c)) return c;
   }
@@ -201,7 +289,7 @@ Component* Scene::FindComponent(const std::function<bool(Component&)>& match, bo
 
 bool Scene::Findable(const Component& c, bool includeInactive) {
   const GameObject& owner = *c.owner_;
-  return !owner.destroyPending_ && (includeInactive || owner.activeInHierarchy_);
+  return !owner.destroyPending_ && !owner.retired_ && (includeInactive || owner.activeInHierarchy_);
 }
 
 void Scene::OnComponentAttached(Component& component) {
@@ -458,7 +546,7 @@ class Fingerprint {
 std::uint64_t Scene::StateHash() const {
   Fingerprint print;
   for (const auto& object : objects_) {
-    if (object->isTemplate_) continue;
+    if (object->isTemplate_ || object->retired_) continue;
     const Transform& t = object->transform;
     print.Add(object->name);
     const bool active = object->activeInHierarchy_;

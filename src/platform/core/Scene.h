@@ -70,6 +70,19 @@ class Scene {
   // The object and its children as they are now go at the end of the frame;
   // an object put under one of them before then goes too. Templates stay.
   void Destroy(GameObject* object);
+  // Ends the life of `copy`, a copy of `original`, as Destroy would (its
+  // OnDisables, then its OnDestroys, here and now) but keeps the object:
+  // switched off, out of every search and of the fingerprint, until Renew.
+  // False, changing nothing, when the copy's tree no longer has the shape of
+  // the original's (a child or a component added or taken away): such a
+  // copy is for Destroy. ObjectPool is the one caller.
+  bool Retire(GameObject& copy, const GameObject& original);
+  // Makes a retired copy of `original` what Instantiate(original, position,
+  // rotation) makes: every field taken anew from the original (references
+  // into its tree pointed into the copy's), placed, then woken as a new copy
+  // is, Awake and Start included. False when a component's class cannot
+  // take its fields anew: the copy stays retired, for Destroy.
+  bool Renew(GameObject& copy, const GameObject& original, Vector3 position, Rotation rotation);
 
   // Active objects not being destroyed. A name with "/" is a path from a
   // root object ("/a" is the root named a).
@@ -97,7 +110,7 @@ class Scene {
     }
     return found;
   }
-  // Every object, templates too, in creation order.
+  // Every object, templates and retired copies too, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
   template <class T>
@@ -160,6 +173,7 @@ class Scene {
 
   GameObject* NewObject(std::string name, bool isTemplate, GameObject* parent);
   GameObject* CopyTree(const GameObject& source, GameObject* copyParent, CopyRemap& remap);
+  bool RefillTree(GameObject& copy, const GameObject& source, CopyRemap& remap);
   // Tells the services what depends on the tree (which body a collider is under).
   void NotifyReparented(GameObject& object);
   void MarkDestroyed(GameObject& object);

@@ -120,7 +120,8 @@ std::string Engine::ValidateScene(const Scene& scene) {
 // 3. Update sees the frame's scaled time;
 // 4. destroys and the scene switch wait for the end, so no hook meets a
 //    half-removed object or a half-loaded scene;
-// 5. the preferences commit once for the whole frame, then the frontend draws.
+// 5. the frame's sounds go out together, each clip once (AudioSystem::EndFrame);
+// 6. the preferences commit once for the whole frame, then the frontend draws.
 void Engine::Tick(double realSeconds) {
   const double capped = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
   const double scaled = capped * std::max(0.0f, Time::timeScale);
@@ -157,6 +158,7 @@ void Engine::Tick(double realSeconds) {
     SwitchScene(name);
   }
   Input::EndFrame();
+  audio_->EndFrame();
   ++frameCount_;
   ++Time::frameCount;
   if (prefs_.HasPendingChanges() && (commitFailure_.empty() || simulatedSeconds_ >= nextCommitRetry_)) {

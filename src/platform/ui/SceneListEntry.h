@@ -6,12 +6,16 @@ namespace gelbound {
 
 // A component's place in one of the scene's drawing lists (SpriteList,
 // CanvasList), kept on the component. It is never copied: an instance of a
-// template is a new member, later in the scene's order.
+// template is a new member, later in the scene's order, and so is a kept
+// copy made new again from its template (assigned, while it is out of the lists).
 class SceneListEntry {
  public:
   SceneListEntry() : sequence_(NextSequence()) {}
   SceneListEntry(const SceneListEntry&) : SceneListEntry() {}
-  SceneListEntry& operator=(const SceneListEntry&) { return *this; }
+  SceneListEntry& operator=(const SceneListEntry&) {
+    sequence_ = NextSequence();
+    return *this;
+  }
 
   // The scene's order: components made earlier come first.
   std::uint64_t Sequence() const { return sequence_; }

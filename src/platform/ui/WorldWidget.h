@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/SceneListEntry.h"
@@ -14,6 +16,10 @@ namespace gelbound {
 // ancestor) and fades out in the second half of it.
 class WorldWidget : public ComponentOf<WorldWidget> {
  public:
+  // The most pop-ups shown at once: a storm of hits stays readable and
+  // cheap. The frontend draws the newest this many; a run makes no more.
+  static constexpr std::size_t kMostPopups = 240;
+
   Vector2 size{1.0f, 0.15f};
   Vector2 offset;
   float rise = 0.0f;  // world units over the lifetime

@@ -24,9 +24,6 @@ namespace gelbound::run_templates {
 
 namespace {
 
-// Every one-shot the arena plays is shorter than this; a sound object goes
-// when its clip has ended, not later, or a storm of hits would pile them up.
-constexpr float kSoundSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.8f;
 constexpr float kPopupRise = 0.9f;
 constexpr float kShotPictureSize = 1.0f;
@@ -51,7 +48,6 @@ GameObject* Sound(Scene& scene, const std::string& clip, float volume) {
   source->clip = NamedClip(clip);
   source->volume = volume;
   source->playOnAwake = true;
-  Lifetime(sound, kSoundSeconds);
   return sound;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasList.h"
@@ -148,6 +149,25 @@ TEST_F(SpriteListTest, TemplatesAreNeverListedAndEachInstanceIsANewMember) {
   Frames(1);
   EXPECT_EQ(List().Count(), 5u);
   EXPECT_TRUE(copy->GetComponent<SpriteRenderer>()->ListEntry().Listed());
+  ExpectValid();
+}
+
+// A kept copy made new (ObjectPool) draws as the newest, as a new copy would:
+// a fresh splash lies over the older ones.
+TEST_F(SpriteListTest, ARenewedCopyIsTheNewestMember) {
+  GameObject* splash = nullptr;
+  Scene& scene = Load([&splash](Scene& s) {
+    splash = s.CreateTemplate("Splash");
+    splash->AddComponent<SpriteRenderer>()->sprite = "effect/splat";
+  });
+  ObjectPool& pool = scene.Service<ObjectPool>();
+  GameObject* first = pool.Take(splash, {}, Rotation::Identity());
+  first->name = "first";
+  pool.Take(splash, {}, Rotation::Identity())->name = "second";
+  pool.GiveBack(first);
+  EXPECT_EQ(Order(), (Names{"second"}));
+  pool.Take(splash, {}, Rotation::Identity())->name = "renewed";
+  EXPECT_EQ(Order(), (Names{"second", "renewed"}));
   ExpectValid();
 }
 
