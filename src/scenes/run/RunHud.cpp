@@ -1,15 +1,18 @@
 #include "scenes/run/RunHud.h"
 
+#include <array>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/ComfortOptions.h"
 #include "scenes/run/BarLabel.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
@@ -23,7 +26,10 @@ namespace {
 
 // A finger's width at the smallest phone screen (48 px at 800 x 360).
 constexpr float kTap = 96.0f;
-constexpr float kStickSize = 300.0f;
+// The sticks' sizes a player can choose (ComfortOptions::stickSize), and
+// their distance from the window's edges.
+constexpr std::array<float, ComfortOptions::kStickSizes> kStickSizes{240.0f, 300.0f, 360.0f};
+constexpr float kStickMargin = 30.0f;
 constexpr Color kHealthFill = Color::Rgb(226, 64, 72);
 constexpr Color kEnergyFill = Color::Rgb(70, 150, 255);
 constexpr Color kWaveText = Color::Rgb(250, 248, 240);
@@ -49,8 +55,42 @@ Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box bo
   return bar;
 }
 
+// Where the thumbs rest: the move stick bottom-left and the aim stick
+// bottom-right, or the other way round for a left-handed player.
+struct ThumbZones {
+  Box move;
+  Box aim;
+  bool leftHanded = false;
+
+  explicit ThumbZones(const ComfortOptions& comfort) : leftHanded(comfort.leftHanded) {
+    const float size = kStickSizes[static_cast<std::size_t>(comfort.stickSize)];
+    const Box left{kStickMargin, 720 - size - kStickMargin, size, size};
+    const Box right{1280 - size - kStickMargin, left.y, size, size};
+    move = leftHanded ? right : left;
+    aim = leftHanded ? left : right;
+  }
+  // A button laid out for the right hand (above the aim thumb on the right),
+  // on the aim thumb's side and kept clear of the stick's top.
+  Box AboveAim(Box box) const {
+    constexpr float kRightHandedStickTop = 720 - 300 - kStickMargin;
+    box.y += aim.y - kRightHandedStickTop;
+    if (leftHanded) box.x = 1280 - box.x - box.width;
+    return box;
+  }
+};
+
+StickShowing Showing(ComfortOptions::TouchControls setting) {
+  switch (setting) {
+    case ComfortOptions::TouchControls::Always: return StickShowing::Always;
+    case ComfortOptions::TouchControls::Never: return StickShowing::Never;
+    case ComfortOptions::TouchControls::Auto: break;
+  }
+  return StickShowing::AfterTouch;
+}
+
 // One stick object per joystick kind of the lobby; the player shows the chosen one.
-GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, int kind, JoystickRole role, Box box) {
+GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, int kind, JoystickRole role, Box box,
+                     const ComfortOptions& comfort) {
   GameObject* object = AddBox(scene, canvas, name, box);
   Joystick* stick = nullptr;
   switch (kind) {
@@ -62,6 +102,8 @@ GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, 
     default: stick = object->AddComponent<DynamicJoystick>(); break;
   }
   stick->role = role;
+  stick->showing = Showing(comfort.touchControls);
+  stick->opacity = comfort.stickOpacity;
   object->SetActive(false);
   return object;
 }
@@ -127,10 +169,11 @@ void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {
 }
 
 // Above the aim thumb: the three potions and the special attack.
-void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player) {
+void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player, const ThumbZones& zones) {
   for (int id = 0; id < RunHud::kPotions; ++id) {
-    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap},
-                              "", "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
+    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id),
+                              zones.AboveAim({830.0f + 106 * id, 280, kTap, kTap}), "",
+                              "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
     AddIcon(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, "potion/" + std::to_string(id));
     hud.potionCounts[id] =
         AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
@@ -138,8 +181,8 @@ void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player) {
     hud.potionButtons[id] = drink->gameObject();
     drink->gameObject()->SetActive(false);
   }
-  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()",
-                              player, kFloating);
+  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", zones.AboveAim({1160, 270, 110, 110}), "",
+                              "MovePlayer.UltraAttack()", player, kFloating);
   AddIcon(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, "ui/ultra");
 }
 
@@ -217,18 +260,19 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
   RunHud hud;
   hud.canvas = scene.CreateObject("Canvas");
   hud.canvas->AddComponent<RectTransform>()->Stretch();
+  Engine& engine = scene.GetEngine();
+  const ComfortOptions comfort = ComfortOptions::Read(engine.Prefs(), engine.GetSettings());
+  const ThumbZones zones(comfort);
   // The sticks first: every button drawn after them wins a tap over them.
-  const Box moveZone{30, 720 - kStickSize - 30, kStickSize, kStickSize};
-  const Box aimZone{1280 - kStickSize - 30, 720 - kStickSize - 30, kStickSize, kStickSize};
   for (int kind = 0; kind < RunHud::kJoystickKinds; ++kind) {
-    hud.moveJoysticks[kind] =
-        AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind, JoystickRole::Move, moveZone);
-    hud.aimJoysticks[kind] =
-        AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
+    hud.moveJoysticks[kind] = AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind,
+                                       JoystickRole::Move, zones.move, comfort);
+    hud.aimJoysticks[kind] = AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind,
+                                      JoystickRole::Aim, zones.aim, comfort);
   }
   AddTopBar(scene, hud, options.levelLine);
   if (options.upgrades) AddUpgradePanel(scene, hud, player);
-  AddActionButtons(scene, hud, player);
+  AddActionButtons(scene, hud, player, zones);
   AddPauseButton(scene, hud, player);
   if (options.upgrades) AddUpgradesButton(scene, hud);
   AddPausePanel(scene, hud, player, options);
