@@ -25,6 +25,7 @@
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
 #include "scenes/dungeon/DungeonScene.h"
+#include "scenes/run/ControlsHint.h"
 
 namespace gelbound {
 namespace {
@@ -340,6 +341,16 @@ TEST_F(DungeonSceneTest, AtLevelThreeTheThirdDeathHandsOverLevelTwo) {
   EXPECT_EQ(Classes().Progress[0], 75);
   EXPECT_EQ(Classes().ProgressClass[0][1], 150);
   EXPECT_EQ(Classes().ProgressClass[0][2], 225);
+}
+
+TEST_F(DungeonSceneTest, TheTestRoomHintsTheControlsEveryTimeTheDungeonOnlyOnTheFirstRun) {
+  pref::controlsHintShown.Set(prefs, 1);
+  Enter("ButtonTestRoom", "DebugScene");
+  const ControlsHint* hint = engine.ActiveScene()->FindObjectOfType<ControlsHint>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text->text, "Move: W A S D   Aim: the mouse   Fire: left button\nPause: Esc") << "no upgrades here";
+  Enter("ButtonDungeon", "Dungeon");
+  EXPECT_EQ(engine.ActiveScene()->FindObjectOfType<ControlsHint>(), nullptr);
 }
 
 TEST_F(DungeonSceneTest, StartingTheDungeonDirectlyGoesBackToTheMenu) {

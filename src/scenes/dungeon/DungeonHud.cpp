@@ -63,6 +63,7 @@ RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeo
   options.deathLeaveCaption = "Back to the menu";
   options.leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
   options.leaveTarget = exit.gameObject();
+  options.controlsHintEveryRun = testRoom;
   options.deathText = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
                                : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
                                  "experience and some coins; every third one lowers the dungeon level.";

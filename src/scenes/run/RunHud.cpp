@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "profile/ComfortOptions.h"
 #include "scenes/run/BarLabel.h"
+#include "scenes/run/ControlsHint.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuPanels.h"
@@ -86,6 +87,29 @@ StickShowing Showing(ComfortOptions::TouchControls setting) {
     case ComfortOptions::TouchControls::Auto: break;
   }
   return StickShowing::AfterTouch;
+}
+
+// The controls hint at the bottom, between the thumbs, over a dark band
+// that keeps it readable on any floor.
+void AddControlsHint(Scene& scene, RunHud& hud, const RunHudOptions& options, const ThumbZones& zones,
+                     bool leftHanded) {
+  constexpr float kGap = 12.0f;
+  constexpr float kHeight = 110.0f;
+  const Box& left = leftHanded ? zones.aim : zones.move;
+  const Box& right = leftHanded ? zones.move : zones.aim;
+  const float x = left.x + left.width + kGap;
+  const Box band{x, 720 - kStickMargin - kHeight, right.x - kGap - x, kHeight};
+  GameObject* object = AddImage(scene, hud.canvas, "ControlsHint", band, Color::Rgb(10, 12, 22, 190), "ui/panel");
+  object->GetComponent<Image>()->raycastTarget = false;
+  object->GetComponent<Image>()->preserveAspect = false;
+  auto* hint = object->AddComponent<ControlsHint>();
+  hint->backdrop = object->GetComponent<Image>();
+  hint->text = AddLabel(scene, object, "text", {10, 6, band.width - 20, kHeight - 12}, "", 20);
+  hint->text->wrap = true;
+  hint->text->color = kWaveText;
+  hint->everyRun = options.controlsHintEveryRun;
+  hint->upgrades = options.upgrades;
+  hint->leftHanded = leftHanded;
 }
 
 // One stick object per joystick kind of the lobby; the player shows the chosen one.
@@ -270,6 +294,7 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
     hud.aimJoysticks[kind] = AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind,
                                       JoystickRole::Aim, zones.aim, comfort);
   }
+  AddControlsHint(scene, hud, options, zones, comfort.leftHanded);
   AddTopBar(scene, hud, options.levelLine);
   if (options.upgrades) AddUpgradePanel(scene, hud, player);
   AddActionButtons(scene, hud, player, zones);
