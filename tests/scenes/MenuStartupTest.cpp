@@ -142,7 +142,11 @@ TEST_F(MenuStartupTest, FirstStartSignsInResetsTheAchievementsAndOpensTheRegistr
   EXPECT_TRUE(Shown("PunelRegistration"));
   EXPECT_FALSE(Shown("PanelMainMenu"));
   EXPECT_FALSE(Keeper().HoldsProfile());
+  EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess")) << "one window at a time: the welcome first";
 
+  ASSERT_TRUE(Register("Tester"));
+  Frames(1);
+  EXPECT_TRUE(Shown("GooglePlayeServicesPanelAccess")) << "the notice comes once the player is registered";
   ASSERT_TRUE(Press("ButtonCloseAccess"));
   EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
 }
@@ -207,7 +211,6 @@ TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyb
     ADD_FAILURE() << "the pad never reaches " << path;
     return false;
   };
-  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
   ASSERT_TRUE(pressByPad("Canvas/PunelRegistration/Window/ButtonOnScreenKeyboard"));
   for (const char* key : {"KeyT", "KeyE", "KeyS", "KeyT", "KeyE", "KeyR"}) {
     ASSERT_TRUE(pressByPad(std::string("Canvas/PanelKeyboard/Upper/") + key));
@@ -220,6 +223,7 @@ TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyb
   EXPECT_TRUE(Keeper().HoldsProfile());
   EXPECT_EQ(Ui().Nickname, "TESTER");
   EXPECT_FALSE(Shown("PanelKeyboard"));
+  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
 }
 
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
+#include "scenes/menu/NoticeAfterRegistration.h"
 #include "scenes/widgets/MenuPanels.h"
 #include "scenes/widgets/MenuWidgets.h"
 
@@ -113,7 +114,9 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
-  GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
+  GameObject* panel =
+      AddWindow(scene, canvas, "PunelRegistration", "Welcome to Gelbound!\nChoose your nickname to start", &window);
+  window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
   GameObject* input =
       AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
@@ -225,6 +228,9 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
   BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
+  auto* notice = canvas->AddComponent<NoticeAfterRegistration>();
+  notice->registration = keeper.PunelRegistration;
+  notice->notice = keeper.GooglePlayeServicesPanelAccess;
   GameObject* field = keeper.inputNickname->gameObject();
   GameObject* keyboard = AddOnScreenKeyboard(scene, canvas, "PanelKeyboard", field);
   field->transform.parent()->Find("ButtonOnScreenKeyboard")->gameObject()->GetComponent<Button>()->onClick = {
