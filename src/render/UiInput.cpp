@@ -368,7 +368,8 @@ void UiInput::KeepHighlight(const Scene& scene) {
   const std::vector<Button*> reachable = ReachableButtons(scene);
   if (reachable.empty()) return;
   if (current && current->IsActiveAndEnabled()) covered_.push_back(current);
-  SetHighlight(reachable.front());
+  const auto chosen = std::find_if(reachable.begin(), reachable.end(), [](const Button* b) { return b->firstChoice; });
+  SetHighlight(chosen != reachable.end() ? *chosen : reachable.front());
 }
 
 void UiInput::Navigate(const Scene& scene, Vector2 direction) {
@@ -415,6 +416,13 @@ Button* UiInput::Highlighted() const { return highlighted_.get(); }
 
 bool UiInput::Back(const Scene& scene) {
   navigating_ = true;
+  // An open choice list is the first thing a way back closes.
+  bool closedAList = false;
+  for (Dropdown* dropdown : scene.FindObjectsOfType<Dropdown>()) {
+    closedAList = closedAList || dropdown->expanded;
+    dropdown->expanded = false;
+  }
+  if (closedAList) return true;
   Button* topmost = nullptr;
   VisitUi(scene, [&](const UiNode& node) {
     Button* button = Enabled<Button>(node.object);

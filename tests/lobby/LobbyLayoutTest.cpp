@@ -6,6 +6,7 @@
 #include "lobby/MenuFixture.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
+#include "render/UiInput.h"
 
 namespace gelbound {
 namespace {
@@ -60,6 +61,21 @@ TEST_F(LobbyLayoutTest, TheAccountButtonsSitBehindOneButton) {
   EXPECT_FALSE(ButtonNamed("ButtonLoginGoogle")->IsActiveAndEnabled()) << "signed in: no sign-in beside sign-out";
   ASSERT_TRUE(Tap("ButtonCloseAccount"));
   EXPECT_FALSE(ButtonNamed("ButtonSaves")->IsActiveAndEnabled());
+}
+
+// Escape in the lobby asks to quit; a second Escape or Return must not quit
+// by accident: the highlight starts on Stay.
+TEST_F(LobbyLayoutTest, TheQuitQuestionStartsOnStay) {
+  OpenLobby();
+  Scene& scene = *engine.ActiveScene();
+  UiInput keys;
+  ASSERT_TRUE(keys.Back(scene));
+  Frames(1);
+  keys.Update(scene, 1.0);
+  ASSERT_NE(keys.Highlighted(), nullptr);
+  EXPECT_EQ(keys.Highlighted()->gameObject()->name, "ButtonQuitNo");
+  keys.ActivateHighlighted();
+  EXPECT_FALSE(engine.QuitRequested());
 }
 
 }  // namespace

@@ -35,10 +35,14 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   GameObject* panel = AddDialog(scene, canvas, "EndPanelRewards", "Dungeon cleared", "");
   GameObject* window = DialogWindow(panel);
   window->GetComponent<RectTransform>()->sizeDelta = kRewardWindow;
+  // The title and the rewards' lines centred over the window's whole width.
+  window->transform.Find("title")->gameObject()->GetComponent<RectTransform>()->Place(
+      {0.0f, 0.0f}, {20, 16}, {kRewardWindow.x - 40, 44}, {0.0f, 0.0f});
   Transform* text = window->transform.Find("text");
   text->gameObject()->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {30, 64}, {700, 170}, {0.0f, 0.0f});
   exit.rewText = text->gameObject()->GetComponent<Text>();
-  exit.rewText->alignment = TextAnchor::UpperLeft;
+  exit.rewText->alignment = TextAnchor::UpperCenter;
+  exit.rewText->fontSize = 26;
   GameObject* content = AddImage(scene, window, "Content", {30, 240, 700, 224}, Color::Rgb(20, 22, 36, 200));
   auto* grid = content->AddComponent<GridLayoutGroup>();
   grid->cellSize = {kCell, kCell};

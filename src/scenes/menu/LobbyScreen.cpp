@@ -232,6 +232,12 @@ void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* contr
       AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.", "ButtonQuitYes",
                  "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", "Stay");
   screen.exit->onClick.push_back(Show(quit, true));
+  // Staying is the safe choice: it takes the highlight and the colour of a go-ahead.
+  GameObject* window = DialogWindow(quit);
+  Button* stay = window->transform.Find("ButtonQuitNo")->gameObject()->GetComponent<Button>();
+  stay->firstChoice = true;
+  stay->GetComponent<Image>()->color = menu_colors::Accent;
+  window->transform.Find("ButtonQuitYes")->gameObject()->GetComponent<Image>()->color = menu_colors::ButtonFace;
   const auto* lobby = controllers->GetComponent<LobbyManager>();
   for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
     const Link& link = kLinks[id];

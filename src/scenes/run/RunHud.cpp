@@ -237,7 +237,10 @@ void AddPauseButton(Scene& scene, RunHud& hud, GameObject* player) {
 }
 
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 470);
+  // One row per button, with no gap where a Restart the run lacks would be.
+  constexpr float kRowStep = 120.0f;
+  const int rows = options.restart ? 3 : 2;
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", 110 + kRowStep * rows);
   GameObject* window = DialogWindow(hud.pausePanel);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
@@ -247,8 +250,8 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
   if (options.restart) {
     AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
   }
-  AddButton(scene, window, "Leave", {170, 330, 300, kTap}, options.pauseLeaveCaption, options.leaveBinding,
-            LeaveTarget(player, options));
+  AddButton(scene, window, "Leave", {170, 90 + kRowStep * (rows - 1), 300, kTap}, options.pauseLeaveCaption,
+            options.leaveBinding, LeaveTarget(player, options));
 }
 
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
