@@ -21,6 +21,7 @@
 #include "profile/StatTable.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "render/UiInput.h"
 #include "run/BulletScript.h"
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
@@ -383,6 +384,19 @@ TEST_F(DungeonSceneTest, TheTestRoomReleasesEveryKindOnceAndLeadsBack) {
   ASSERT_TRUE(Tap("BackToMenu"));
   Frames(2);
   EXPECT_EQ(engine.ActiveScene()->name(), "menu");
+}
+
+// The test room's Menu button is one of the HUD's: the death and pause
+// panels dim it and take its taps, as they do the other buttons'.
+TEST_F(DungeonSceneTest, TheTestRoomsMenuButtonLiesUnderTheDeathPanel) {
+  Scene& scene = Enter("ButtonTestRoom", "DebugScene");
+  UiInput ui;
+  const Button& menu = *ButtonNamed("BackToMenu");
+  EXPECT_TRUE(ui.CanTap(scene, menu));
+  player->Health = 0;
+  Frames(2);
+  ASSERT_NE(scene.Find("Canvas/DeahtPanel"), nullptr);
+  EXPECT_FALSE(ui.CanTap(scene, menu)) << "covered by the death panel";
 }
 
 }  // namespace

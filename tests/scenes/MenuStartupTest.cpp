@@ -852,6 +852,14 @@ TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne
   }
   EXPECT_EQ(saves.Entries().front().label, "cloud, current");
   EXPECT_GE(deviceEntries, 2);
+  // The first row as drawn: every character has a glyph, and the figures are apart.
+  const Text* firstRow = nullptr;
+  for (const Text* text : Menu().FindObjectsOfType<Text>()) {
+    if (text->text.starts_with("cloud, current")) firstRow = text;
+  }
+  ASSERT_NE(firstRow, nullptr);
+  EXPECT_EQ(firstRow->text.find('\t'), std::string::npos) << firstRow->text;
+  EXPECT_TRUE(firstRow->text.starts_with("cloud, current | Saver | Coins: 200 | Crystals: 0 | ")) << firstRow->text;
   ASSERT_GE(chosen, 0) << "the registration's version is kept";
   ASSERT_LT(chosen, SavesControll::kRowsPerPage);
   ASSERT_TRUE(Press("SavesControll.AskRestore(" + std::to_string(chosen) + ")"));
