@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "profile/ComfortOptions.h"
 
 namespace gelbound {
 
-void RarityShape::OnEnable() { wanted_ = ComfortOptions::Read(Prefs()).rarityShapes; }
+void RarityShape::OnEnable() { wanted_ = ComfortOptions::Read(Prefs(), GetEngine().GetSettings()).rarityShapes; }
 
 void RarityShape::Update() {
   Image* mark = GetComponent<Image>();
