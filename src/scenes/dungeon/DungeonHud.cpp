@@ -35,9 +35,7 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   GameObject* panel = AddDialog(scene, canvas, "EndPanelRewards", "Dungeon cleared", "");
   GameObject* window = DialogWindow(panel);
   window->GetComponent<RectTransform>()->sizeDelta = kRewardWindow;
-  // The title and the rewards' lines centred over the window's whole width.
-  window->transform.Find("title")->gameObject()->GetComponent<RectTransform>()->Place(
-      {0.0f, 0.0f}, {20, 16}, {kRewardWindow.x - 40, 44}, {0.0f, 0.0f});
+  // The rewards' lines centred under the title.
   Transform* text = window->transform.Find("text");
   text->gameObject()->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {30, 64}, {700, 170}, {0.0f, 0.0f});
   exit.rewText = text->gameObject()->GetComponent<Text>();
