@@ -349,7 +349,7 @@ TEST_F(DungeonSceneTest, TheTestRoomHintsTheControlsEveryTimeTheDungeonOnlyOnThe
   Enter("ButtonTestRoom", "DebugScene");
   const ControlsHint* hint = engine.ActiveScene()->FindObjectOfType<ControlsHint>();
   ASSERT_NE(hint, nullptr);
-  EXPECT_EQ(hint->text->text, "Move: W A S D   Aim: the mouse   Fire: left button\nPause: Esc") << "no upgrades here";
+  EXPECT_EQ(hint->text->text, "Move: W A S D   Aim: the mouse\nFire: left button\nPause: Esc") << "no upgrades here";
   Enter("ButtonDungeon", "Dungeon");
   EXPECT_EQ(engine.ActiveScene()->FindObjectOfType<ControlsHint>(), nullptr);
 }

@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, ALeftHandedPlayersHintNamesTheSwappedSticks) {
   Input::NoteDevice(InputDevice::Touch);
   OpenArena();
   const Text& text = *engine.ActiveScene()->FindObjectOfType<ControlsHint>()->text;
-  EXPECT_EQ(text.text.rfind("Move: the right stick   Aim and fire: the left stick", 0), 0u) << text.text;
+  EXPECT_EQ(text.text.rfind("Move: the right stick\nAim and fire: the left stick", 0), 0u) << text.text;
 }
 
 TEST_F(GameSceneTest, TheEnemyKindsAndBossesAreTheTemplatesTheirRulesAskFor) {

@@ -35,20 +35,18 @@ void ControlsHint::SetFade(float opacity) {
 }
 
 std::string ControlsHint::TextFor(InputDevice device) const {
+  // Short lines: the band between the thumbs is narrow on a phone.
   switch (device) {
-    case InputDevice::Touch: {
-      const std::string move = leftHanded ? "right" : "left";
-      const std::string aim = leftHanded ? "left" : "right";
-      return "Move: the " + move + " stick   Aim and fire: the " + aim +
-             " stick\nPotions and the special attack: above the aim stick";
-    }
+    case InputDevice::Touch:
+      return std::string("Move: the ") + (leftHanded ? "right" : "left") + " stick\nAim and fire: the " +
+             (leftHanded ? "left" : "right") + " stick\nPotions, special attack: above it";
     case InputDevice::Controller:
-      return "Move: left stick   Aim: right stick   Fire: right trigger\nPotions: A B X   Special attack: Y   Pause: "
+      return "Move: left stick   Aim: right stick\nFire: right trigger   Special attack: Y\nPotions: A B X   Pause: "
              "Start";
     case InputDevice::KeyboardMouse: break;
   }
-  return std::string("Move: W A S D   Aim: the mouse   Fire: left button\n") +
-         (upgrades ? "Upgrades: keys 1 to 6   " : "") + "Pause: Esc";
+  return std::string("Move: W A S D   Aim: the mouse\nFire: left button") +
+         (upgrades ? "   Upgrades: keys 1 to 6" : "") + "\nPause: Esc";
 }
 
 }  // namespace gelbound
