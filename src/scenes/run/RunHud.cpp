@@ -70,11 +70,11 @@ struct ThumbZones {
     move = leftHanded ? right : left;
     aim = leftHanded ? left : right;
   }
-  // A button laid out for the right hand (above the aim thumb on the right),
-  // on the aim thumb's side and kept clear of the stick's top.
+  // A button laid out above the right-hand aim stick of the medium size,
+  // moved to the aim thumb's side and kept the same way clear of its top.
   Box AboveAim(Box box) const {
-    constexpr float kRightHandedStickTop = 720 - 300 - kStickMargin;
-    box.y += aim.y - kRightHandedStickTop;
+    constexpr float kLaidOutOverTop = 720 - kStickSizes[1] - kStickMargin;
+    box.y += aim.y - kLaidOutOverTop;
     if (leftHanded) box.x = 1280 - box.x - box.width;
     return box;
   }
@@ -91,12 +91,11 @@ StickShowing Showing(ComfortOptions::TouchControls setting) {
 
 // The controls hint at the bottom, between the thumbs, over a dark band
 // that keeps it readable on any floor.
-void AddControlsHint(Scene& scene, RunHud& hud, const RunHudOptions& options, const ThumbZones& zones,
-                     bool leftHanded) {
+void AddControlsHint(Scene& scene, RunHud& hud, const RunHudOptions& options, const ThumbZones& zones) {
   constexpr float kGap = 12.0f;
   constexpr float kHeight = 110.0f;
-  const Box& left = leftHanded ? zones.aim : zones.move;
-  const Box& right = leftHanded ? zones.move : zones.aim;
+  const Box& left = zones.leftHanded ? zones.aim : zones.move;
+  const Box& right = zones.leftHanded ? zones.move : zones.aim;
   const float x = left.x + left.width + kGap;
   const Box band{x, 720 - kStickMargin - kHeight, right.x - kGap - x, kHeight};
   GameObject* object = AddImage(scene, hud.canvas, "ControlsHint", band, Color::Rgb(10, 12, 22, 190), "ui/panel");
@@ -109,7 +108,7 @@ void AddControlsHint(Scene& scene, RunHud& hud, const RunHudOptions& options, co
   hint->text->color = kWaveText;
   hint->everyRun = options.controlsHintEveryRun;
   hint->upgrades = options.upgrades;
-  hint->leftHanded = leftHanded;
+  hint->leftHanded = zones.leftHanded;
 }
 
 // One stick object per joystick kind of the lobby; the player shows the chosen one.
@@ -297,7 +296,7 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
     hud.aimJoysticks[kind] = AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind,
                                       JoystickRole::Aim, zones.aim, comfort);
   }
-  AddControlsHint(scene, hud, options, zones, comfort.leftHanded);
+  AddControlsHint(scene, hud, options, zones);
   AddTopBar(scene, hud, options.levelLine);
   if (options.upgrades) AddUpgradePanel(scene, hud, player);
   AddActionButtons(scene, hud, player, zones);
