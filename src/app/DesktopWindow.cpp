@@ -182,6 +182,7 @@ void DesktopWindow::HandleControllerButton(int button, bool down) {
 }
 
 void DesktopWindow::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) Input::NoteDevice(InputDevice::Controller);
   if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
     HandleControllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
   } else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
@@ -273,6 +274,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
+      Input::NoteDevice(InputDevice::KeyboardMouse);
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
         sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
@@ -354,6 +356,7 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     if (pad.Magnitude() > kPadDeadZone) input.padMove = pad;
     const Vector2 aim = ControllerStick(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     if (aim.Magnitude() > kPadDeadZone) input.padAim = aim;
+    if (input.padMove.Magnitude() > 0.0f || input.padAim.Magnitude() > 0.0f) Input::NoteDevice(InputDevice::Controller);
     input.fireHeld =
         input.fireHeld || SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
   }

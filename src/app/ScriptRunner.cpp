@@ -113,10 +113,14 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
       return true;
     }
     case Kind::Key:
+      Input::NoteDevice(InputDevice::KeyboardMouse);
       Input::PressKey(NumberKey(action.number));
       Input::ReleaseKey(NumberKey(action.number));
       return true;
-    case Kind::Axis: Input::SetAxis(action.text, action.x); return true;
+    case Kind::Axis:
+      Input::NoteDevice(InputDevice::KeyboardMouse);
+      Input::SetAxis(action.text, action.x);
+      return true;
     case Kind::Fire: Input::SetButton("Fire1", action.on); return true;
     case Kind::Place: {
       GameObject* object = NamedOrTagged(scene, action.text);
@@ -143,6 +147,7 @@ bool ScriptRunner::Run(Engine& engine, const ScriptAction& action, std::string* 
             std::string("no shown ") + (action.number == 0 ? "move" : "aim") + " joystick in scene " + scene.name();
         return false;
       }
+      Input::NoteDevice(InputDevice::Touch);  // a thumb on the stick, as on a phone
       for (Joystick* stick : sticks) {
         if (action.x == 0.0f && action.y == 0.0f) {
           stick->Release();

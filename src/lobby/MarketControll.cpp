@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
 #include "profile/PrefKeys.h"
@@ -42,7 +43,27 @@ void MarketControll::Start() {
   Crystals = pref::Crystals.Get(Prefs());
 }
 
-void MarketControll::FixedUpdate() { UpdateCrystals(); }
+void MarketControll::FixedUpdate() {
+  UpdateCrystals();
+  // A buy button the balance does not reach looks so, and its tap says why.
+  for (int id = 0; id < static_cast<int>(Buttons.size()) && id < static_cast<int>(prices.size()); ++id) {
+    if (Button* buy = Buttons[id] ? Buttons[id]->GetComponent<Button>() : nullptr) {
+      buy->refusal = BuyRefusal(id);
+      buy->interactable = buy->refusal.empty();
+    }
+  }
+}
+
+std::string MarketControll::BuyRefusal(int id) {
+  if (id < 0 || id >= kItemCount || id >= static_cast<int>(prices.size())) return "";
+  if (isBuy(id)) return "You own it already.";
+  const int balance = pref::Crystals.Get(Prefs());
+  if (balance < prices[id]) {
+    return "Not enough crystals: it costs " + std::to_string(prices[id]) + ", you have " + std::to_string(balance) +
+           ". Arena runs earn crystals.";
+  }
+  return "";
+}
 
 void MarketControll::VisitRefs(RefVisitor& visit) { visit(Buttons, Ram, _crystalsCountText); }
 
@@ -56,13 +77,8 @@ void MarketControll::Buy(int id) {
   // Another profile load in the menu (a sign-in) may have replaced the
   // balance since the market started; spending the old one would lose it.
   Crystals = pref::Crystals.Get(Prefs());
-  if (isBuy(id)) {
-    MessagePanel::ShowIn(GetScene(), "You own it already.");
-    return;
-  }
-  if (Crystals < prices[id]) {
-    MessagePanel::ShowIn(GetScene(), "Not enough crystals: it costs " + std::to_string(prices[id]) + ", you have " +
-                                         std::to_string(Crystals) + ". Arena runs earn crystals.");
+  if (const std::string refusal = BuyRefusal(id); !refusal.empty()) {
+    MessagePanel::ShowIn(GetScene(), refusal);
     return;
   }
   SpendOrEarn(-prices[id]);

@@ -32,6 +32,8 @@ class MarketControll : public ComponentOf<MarketControll> {
   // Re-reads the flags; whether item `id` is bought (never for an id past the six).
   bool isBuy(int id);
   void Buy(int id);
+  // Why item `id` cannot be bought now (owned, or too dear); empty when it can.
+  std::string BuyRefusal(int id);
   void BuyCrystals();
   void UpdateCrystals();
 

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/core/Settings.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "profile/PrefKeys.h"
 
 namespace gelbound {
@@ -22,7 +25,33 @@ int WordIndex(const std::array<std::string_view, N>& words, const std::string& w
   return found == words.end() ? fallback : static_cast<int>(found - words.begin());
 }
 
+template <class T>
+void TakeSetting(const PrefKey<T>& key, const Settings& settings, PreferenceStore& into) {
+  if (!settings.Has(key.name)) return;
+  if constexpr (std::is_same_v<T, int>)
+    key.Set(into, settings.GetInt(key.name, key.Get(into)));
+  else if constexpr (std::is_same_v<T, float>)
+    key.Set(into, static_cast<float>(settings.GetDouble(key.name, key.Get(into))));
+  else
+    key.Set(into, settings.GetString(key.name, key.Get(into)));
+}
+
 }  // namespace
+
+ComfortOptions ComfortOptions::Read(const PreferenceStore& prefs, const Settings& settings) {
+  MemoryPreferenceStore merged;
+  Read(prefs).Write(merged);
+  TakeSetting(pref::comfortShake, settings, merged);
+  TakeSetting(pref::comfortFlashes, settings, merged);
+  TakeSetting(pref::comfortDamageNumbers, settings, merged);
+  TakeSetting(pref::comfortStickSize, settings, merged);
+  TakeSetting(pref::comfortStickOpacity, settings, merged);
+  TakeSetting(pref::comfortLeftHanded, settings, merged);
+  TakeSetting(pref::touchControls, settings, merged);
+  TakeSetting(pref::comfortSlowTimeInUpgrades, settings, merged);
+  TakeSetting(pref::comfortRarityShapes, settings, merged);
+  return Read(merged);
+}
 
 ComfortOptions ComfortOptions::Read(const PreferenceStore& prefs) {
   ComfortOptions options;

@@ -3,6 +3,7 @@
 namespace gelbound {
 
 class PreferenceStore;
+class Settings;
 
 // The comfort options of the Settings screen. They belong to the device, as
 // the volumes do: kept in the preference store under keys of their own and
@@ -26,6 +27,9 @@ struct ComfortOptions {
   bool rarityShapes = false;        // rarity shown by a shape as well as a colour
 
   static ComfortOptions Read(const PreferenceStore& prefs);
+  // As above, with settings.cfg (or --setting) over the device's choice: a
+  // setting of the same key and values as the store wins.
+  static ComfortOptions Read(const PreferenceStore& prefs, const Settings& settings);
   void Write(PreferenceStore& prefs) const;
   bool operator==(const ComfortOptions&) const = default;
 };

@@ -78,5 +78,7 @@ inline const PrefKey<int> comfortLeftHanded{"comfortLeftHanded", 0};
 inline const PrefKey<std::string> touchControls{"touchControls", "auto"};  // "auto", "always", "never"
 inline const PrefKey<int> comfortSlowTimeInUpgrades{"comfortSlowTimeInUpgrades", 0};
 inline const PrefKey<int> comfortRarityShapes{"comfortRarityShapes", 0};
+// 1 once a run has shown the controls hint on this device.
+inline const PrefKey<int> controlsHintShown{"controlsHintShown", 0};
 
 }  // namespace gelbound::pref

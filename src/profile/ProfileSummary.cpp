@@ -37,7 +37,7 @@ std::string ProfileSummary::Describe(const std::string& played, const std::strin
   for (int c = 0; c < kClassCount; ++c) {
     classes += (c ? ", " : "") + std::string(kClassNames[c]) + " " + std::to_string(classLevels[c]);
   }
-  return nickname + "\nCoins: " + std::to_string(coins) + "  Crystals: " + std::to_string(crystals) + "\n" + classes +
+  return nickname + "\nCoins: " + std::to_string(coins) + "\nCrystals: " + std::to_string(crystals) + "\n" + classes +
          "\nDungeon: " + std::to_string(dungeon) + "\nPlayed: " + played + "\nSaved: " + saved;
 }
 

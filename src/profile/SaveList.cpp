@@ -21,7 +21,7 @@ SaveEntry Entry(SaveEntry::Source source, std::string label, std::string text, l
 
 }  // namespace
 
-std::string SaveEntry::Line() const { return label + "\t" + details; }
+std::string SaveEntry::Line(const std::string& separator) const { return label + separator + details; }
 
 std::vector<SaveEntry> ListSaves(const std::vector<SavedGameVersion>& cloud, const PreferenceStore& prefs) {
   std::vector<SaveEntry> entries;

@@ -20,8 +20,9 @@ struct SaveEntry {
   std::string text;     // the whole ProfileText
   bool readable = false;
 
-  // "LABEL<TAB>DETAILS", as `gelbound profile backups` prints it.
-  std::string Line() const;
+  // "LABEL<TAB>DETAILS", as `gelbound profile backups` prints it; on screen,
+  // where a tab has no glyph, another `separator`.
+  std::string Line(const std::string& separator = "\t") const;
 };
 
 // The cloud's versions, newest first, then the device's backups, newest first.

@@ -65,7 +65,7 @@ void SavesControll::ShowPage() {
     object->SetActive(index < entries_.size());
     if (index >= entries_.size()) continue;
     if (Transform* text = object->transform.Find("text")) {
-      if (Text* label = text->gameObject()->GetComponent<Text>()) label->text = entries_[index].Line();
+      if (Text* label = text->gameObject()->GetComponent<Text>()) label->text = entries_[index].Line(" | ");
     }
     if (Transform* restore = object->transform.Find("ButtonRestore")) {
       restore->gameObject()->SetActive(entries_[index].readable);

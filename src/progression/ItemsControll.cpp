@@ -231,12 +231,19 @@ void ItemsControll::ShowDetails(const Equipment& piece, std::string_view separat
 }
 
 std::string ItemsControll::StatLines(std::string_view stats, std::string_view separator) const {
+  // A piece keeps its numbers as the device that drew them wrote them
+  // ("3,5"); on screen they take this device's decimal separator, as every
+  // other number does.
+  const char decimal = GetEngine().GetDevice().DecimalSeparator();
   std::string out;
   StatsText::ForEachEntry(stats, [&](const StatsText::Entry& entry) {
     const int id = entry.Id().value_or(0);
     out += isStat(id);
     out += separator;
-    out += entry.value;
+    std::string value(entry.value);
+    std::replace_if(
+        value.begin(), value.end(), [](char c) { return c == '.' || c == ','; }, decimal);
+    out += value;
     out += HasProcentsStat(id);
     out += '\n';
   });

@@ -82,8 +82,8 @@ class ItemsControll : public ComponentOf<ItemsControll>, public ProfileInventory
   // The value of one stat a level up (see EquipmentRolls::UpgradeStat).
   std::string UpgradeStat(int idStat, double param) const;
 
-  // One line per stat entry of a StatsText: name, `separator`, the value as
-  // stored, the unit mark, "\n". The detail view and the upgrade panel list
+  // One line per stat entry of a StatsText: name, `separator`, the value in
+  // this device's number form, the unit mark, "\n". The detail view and the upgrade panel list
   // stats this way.
   std::string StatLines(std::string_view stats, std::string_view separator) const;
   // The picture of an equipment or resource id, "" for an id with none.

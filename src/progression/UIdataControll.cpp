@@ -1,5 +1,7 @@
 #include "progression/UIdataControll.h"
 
+#include "platform/ui/Button.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -8,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/gameservices/GameServices.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/DataControll.h"
 #include "profile/NumberText.h"
@@ -120,6 +123,13 @@ void UIdataControll::LevelUpClasses() {
 void UIdataControll::FixedUpdate() {
   pref::SelectedClass.Set(Prefs(), SelectedClass);
   if (countCoinsMarket) countCoinsMarket->text = "Coins: " + std::to_string(Progress[0]);
+  // A stat that cannot be raised looks so, and its tap says why.
+  for (int i = 0; i < static_cast<int>(ButtonsUpp.size()) && i < kStatCount; ++i) {
+    if (Button* raise = ButtonsUpp[i] ? ButtonsUpp[i]->GetComponent<Button>() : nullptr) {
+      raise->refusal = UpgradeRefusal(i);
+      raise->interactable = raise->refusal.empty();
+    }
+  }
 }
 
 void UIdataControll::ShowClassMarker(bool shown) {
@@ -213,22 +223,35 @@ void UIdataControll::UpdateButtonPrice(int id, int xp, int coins) {
   SetChildText(ButtonsUpp[id].get(), "price", "coins: " + std::to_string(coins) + "\nxp: " + std::to_string(xp));
 }
 
+bool UIdataControll::AtItsHighest(int idStat) const {
+  return ClassStateLvl[SelectedClass][idStat] >=
+         static_cast<long long>(kStatLevelsPerClassLevel) * ProgressClass[SelectedClass][0];
+}
+
+std::string UIdataControll::UpgradeRefusal(int idStat) const {
+  if (idStat < 0 || idStat >= kStatCount) return "";
+  if (AtItsHighest(idStat)) {
+    return "This stat is at its highest for the class's level. Level the class up in the dungeon.";
+  }
+  const std::array<int, 3>& progress = ProgressClass[SelectedClass];
+  const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, ClassStateLvl[SelectedClass][idStat]);
+  if (progress[2] < price.xp || Progress[0] < price.coins) {
+    return "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
+           std::to_string(price.xp) + " upgrade experience.";
+  }
+  return "";
+}
+
 void UIdataControll::UpgradeStat(int idStat) {
   if (idStat < 0 || idStat >= kStatCount) return;
+  if (const std::string refusal = UpgradeRefusal(idStat); !refusal.empty()) {
+    if (!AtItsHighest(idStat)) UpdateUiStats();  // the prices shown may be out of date
+    MessagePanel::ShowIn(GetScene(), refusal);
+    return;
+  }
   std::array<int, 3>& progress = ProgressClass[SelectedClass];
   int& level = ClassStateLvl[SelectedClass][idStat];
-  if (level >= static_cast<long long>(kStatLevelsPerClassLevel) * progress[0]) {
-    MessagePanel::ShowIn(GetScene(),
-                         "This stat is at its highest for the class's level. Level the class up in the dungeon.");
-    return;
-  }
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, level);
-  if (progress[2] < price.xp || Progress[0] < price.coins) {
-    UpdateUiStats();
-    MessagePanel::ShowIn(GetScene(), "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
-                                         std::to_string(price.xp) + " upgrade experience.");
-    return;
-  }
   Progress[0] = ClampToInt(Progress[0] - price.coins);
   progress[2] = ClampToInt(progress[2] - price.xp);
   ++level;

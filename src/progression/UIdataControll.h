@@ -64,6 +64,10 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   void UpdatePrices();
   void UpdateButtonPrice(int id, int xp, int coins);
   void UpgradeStat(int idStat);
+  // Why the stat cannot be raised now (at its highest for the class's
+  // level, or too dear); empty when it can.
+  std::string UpgradeRefusal(int idStat) const;
+  bool AtItsHighest(int idStat) const;
   // 0 starts the dungeon, any other value the test scene.
   void SaveEqAndClPar(int level);
   void DebugLogParams();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -60,7 +61,7 @@ UiInput::Target UiInput::HitTest(const Scene& scene, Vector2 p) const {
   VisitUi(scene, [&](const UiNode& node) {
     const GameObject& o = node.object;
     for (Joystick* stick : o.GetComponents<Joystick>()) {
-      if (stick->IsEnabled() && StickCatches(*stick, node.rect, p)) {
+      if (stick->IsEnabled() && stick->IsDrawn() && StickCatches(*stick, node.rect, p)) {
         top = {TargetKind::Joystick, stick, node.rect};
         return;
       }
@@ -162,6 +163,8 @@ bool UiInput::Unsettled(Vector2 p, const Target& hit) const {
 
 void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  // Noted first: the touch that brings the sticks into view takes hold of one.
+  Input::NoteDevice(pointer == kMouse ? InputDevice::KeyboardMouse : InputDevice::Touch);
   // A pointer takes over from the keys: their highlight goes.
   navigating_ = false;
   SetHighlight(nullptr);
@@ -216,6 +219,7 @@ void UiInput::PointerDown(Scene& scene, PointerId pointer, Vector2 window) {
 
 void UiInput::PointerMove(Scene& scene, PointerId pointer, Vector2 window) {
   const Vector2 p = letterbox_.ToReference(window);
+  if (pointer == kMouse) Input::NoteDevice(InputDevice::KeyboardMouse);
   if (pointer == kMouse) Look(scene, p, true);
   auto it = captures_.find(pointer);
   if (it == captures_.end()) {
@@ -364,7 +368,8 @@ void UiInput::KeepHighlight(const Scene& scene) {
   const std::vector<Button*> reachable = ReachableButtons(scene);
   if (reachable.empty()) return;
   if (current && current->IsActiveAndEnabled()) covered_.push_back(current);
-  SetHighlight(reachable.front());
+  const auto chosen = std::find_if(reachable.begin(), reachable.end(), [](const Button* b) { return b->firstChoice; });
+  SetHighlight(chosen != reachable.end() ? *chosen : reachable.front());
 }
 
 void UiInput::Navigate(const Scene& scene, Vector2 direction) {
@@ -411,6 +416,13 @@ Button* UiInput::Highlighted() const { return highlighted_.get(); }
 
 bool UiInput::Back(const Scene& scene) {
   navigating_ = true;
+  // An open choice list is the first thing a way back closes.
+  bool closedAList = false;
+  for (Dropdown* dropdown : scene.FindObjectsOfType<Dropdown>()) {
+    closedAList = closedAList || dropdown->expanded;
+    dropdown->expanded = false;
+  }
+  if (closedAList) return true;
   Button* topmost = nullptr;
   VisitUi(scene, [&](const UiNode& node) {
     Button* button = Enabled<Button>(node.object);

@@ -89,8 +89,8 @@ class UiInput {
   // A finger (or the mouse) holds `stick` now: on a phone, holding the aim
   // stick is what fires.
   bool IsHolding(const Joystick& stick) const;
-  // Escape, the controller's B: taps the topmost reachable cancel button.
-  // False when there is none.
+  // Escape, the controller's B: closes an open choice list, or else taps
+  // the topmost reachable cancel button. False when there is neither.
   bool Back(const Scene& scene);
   Button* Highlighted() const;
   // Puts the highlight on `button` (a panel's default choice).

@@ -170,7 +170,7 @@ void UiRenderer::DrawNode(const UiNode& node) {
     DrawText(text->text, node.rect, text->fontSize, text->color, text->alignment, text->wrap, text->bold);
   }
   for (const Joystick* stick : object.GetComponents<Joystick>()) {
-    if (stick->IsEnabled()) DrawJoystick(*stick, node.rect);
+    if (stick->IsEnabled() && stick->IsDrawn()) DrawJoystick(*stick, node.rect);
   }
   if (button && button->highlighted) DrawFocusRing(node.rect);
   if (const GridLayoutGroup* grid = Shown<GridLayoutGroup>(object); grid && grid->MaxScroll() > 0.0f) {
@@ -329,9 +329,11 @@ void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool 
 
 void UiRenderer::DrawJoystick(const Joystick& stick, const Rect& rect) {
   const StickGeometry g = StickGeometryOf(stick, rect);
-  // A floating stick at rest is a faint hint of where it will appear.
-  const bool resting = stick.Mode() != JoystickMode::Fixed && !stick.IsHeld();
-  const Color tint = resting ? Color{1, 1, 1, 0.45f} : Color::White();
+  // A stick at rest is a faint hint of where it is (or will appear), so the
+  // fight beneath it stays in view.
+  constexpr float kResting = 0.4f;
+  const float alpha = stick.opacity * (stick.IsHeld() ? 1.0f : kResting);
+  const Color tint{1, 1, 1, alpha};
   const Rect base{g.base.x - g.radius, g.base.y - g.radius, 2 * g.radius, 2 * g.radius};
   DrawArt("joystick/base", base, tint);
   // The handle's offset is y-up, as the stick reads; the screen is y-down.

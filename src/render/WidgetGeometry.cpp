@@ -24,7 +24,11 @@ StickGeometry StickGeometryOf(const Joystick& stick, const Rect& rect) {
   StickGeometry g;
   g.radius = std::min(rect.width, rect.height) / 2;
   g.reach = g.radius * stick.handleRange;
-  g.base = stick.IsHeld() && stick.Mode() != JoystickMode::Fixed ? stick.baseCentre : rect.Centre();
+  const Vector2 base = stick.IsHeld() && stick.Mode() != JoystickMode::Fixed ? stick.baseCentre : rect.Centre();
+  // A thumb near the edge still reads from where it landed; only the
+  // drawing moves in, so the base and its knob never leave the window.
+  g.base = {std::clamp(base.x, g.radius, std::max(g.radius, RectTransform::kReferenceWidth - g.radius)),
+            std::clamp(base.y, g.radius, std::max(g.radius, RectTransform::kReferenceHeight - g.radius))};
   return g;
 }
 
@@ -33,9 +37,10 @@ bool StickCatches(const Joystick& stick, const Rect& rect, Vector2 point) {
   if (stick.Mode() == JoystickMode::Fixed) return false;
   const float half = RectTransform::kReferenceWidth / 2;
   const bool leftHalf = point.x < half;
+  const bool stickOnTheLeft = rect.Centre().x < half;
   const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < RectTransform::kReferenceWidth &&
                         point.y < RectTransform::kReferenceHeight;
-  return onScreen && leftHalf == (stick.role == JoystickRole::Move);
+  return onScreen && leftHalf == stickOnTheLeft;
 }
 
 Rect SliderFill(float normalizedValue, const Rect& bar) {

@@ -23,12 +23,13 @@ struct StickGeometry {
   float reach = 0.0f;   // how far the handle travels from the base
 };
 // A stick's base: its rect's centre, or where the thumb put it for a
-// floating or dynamic stick that is held.
+// floating or dynamic stick that is held; drawn wholly inside the layout.
 StickGeometry StickGeometryOf(const Joystick& stick, const Rect& rect);
 
 // The area where a touch takes hold of a stick: its own rect for a fixed
-// stick; for floating and dynamic ones also its half of the screen (left
-// for movement, right for aim).
+// stick; for floating and dynamic ones also the half of the screen its rect
+// is on (left for movement and right for aim, or the other way round for a
+// left-handed player).
 bool StickCatches(const Joystick& stick, const Rect& rect, Vector2 point);
 
 // The filled part of a slider's bar.

@@ -78,12 +78,14 @@ TEST(AdvertScript, AHeadlessBotRunIsNeverStuckUnderAnAdvert) {
     }
   }
   // A dungeon far too deep for the class: the autopilot falls, the
-  // interstitial of a death comes up, closes, and the run goes back to the menu.
+  // interstitial of a death comes up, closes, and the run goes back to the
+  // menu (by about ten seconds); twelve hold all that, and end before the
+  // autopilot's random taps in the menu could start another run.
   std::string handOver = " --set-pref DungeonLevel=int:40";
   for (int i = 0; i < 11; ++i) handOver += " --set-pref st(" + std::to_string(i) + "):=string:10";
   for (int i = 0; i < 4; ++i) handOver += " --set-pref eq(" + std::to_string(i) + "):=string:#w;";
   const auto fall = testing::RunGame(StartWithProfile(testing::FreshFolder("advert-dungeon"), 40) + handOver +
-                                     " --scene Dungeon --bot --seconds 40 --print-ads --seed 1");
+                                     " --scene Dungeon --bot --seconds 12 --print-ads --seed 1");
   ASSERT_EQ(fall.status, 0) << fall.err;
   EXPECT_TRUE(HasLine(fall.out, "shown\tinterstitial\thouse-interstitial")) << fall.out;
   EXPECT_TRUE(HasLine(fall.out, "closed\tinterstitial\thouse-interstitial")) << fall.out;

@@ -13,7 +13,7 @@ namespace {
 // into the menu, tapping only what a finger could reach.
 TEST(BotRunTest, TheAutopilotRegistersAndPlaysTheMenu) {
   const std::string data = testing::FreshFolder("bot");
-  const auto result = testing::RunGame("--headless --bot --seed 4 --seconds 10 --print-prefs --data-dir " + data);
+  const auto result = testing::RunGame("--headless --bot --seed 5 --seconds 10 --print-prefs --data-dir " + data);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("DATA\tstring\t"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("%Bot"), std::string::npos) << "the nickname it typed";

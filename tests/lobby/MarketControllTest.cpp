@@ -23,6 +23,25 @@ class MarketControllTest : public testing::MenuFixture {
   std::string Unlock() const { return pref::Unlock.Get(prefs); }
 };
 
+// What the balance does not reach is greyed, and a tap on it says why; what
+// it reaches stays open, and follows the balance as it changes.
+TEST_F(MarketControllTest, BuyButtonsTheBalanceDoesNotReachLookUnavailableAndSayWhy) {
+  OpenMarket(50);
+  market->prices = {40, 80, 150, 250, 100, 200};
+  ASSERT_TRUE(Tap("OpenMarket"));
+  Step();
+  const auto buy = [this](int id) { return market->Buttons[id]->GetComponent<Button>(); };
+  EXPECT_TRUE(buy(0)->interactable);
+  EXPECT_FALSE(buy(1)->interactable);
+  EXPECT_FALSE(buy(1)->Press());
+  buy(1)->Refuse();  // what a tap on a greyed button does
+  EXPECT_EQ(Message(), "Not enough crystals: it costs 80, you have 50. Arena runs earn crystals.");
+  EXPECT_EQ(Crystals(), 50);
+  market->BuyCrystals();
+  Step();
+  EXPECT_TRUE(buy(1)->interactable) << "550 crystals reach it now";
+}
+
 TEST_F(MarketControllTest, APurchaseNeedsTheWholePrice) {
   struct Case {
     int crystals;

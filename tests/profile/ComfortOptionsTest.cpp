@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/core/Settings.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "profile/PrefKeys.h"
 
@@ -45,6 +46,25 @@ TEST(ComfortOptions, StoredValuesOutOfRangeReadAsTheNearestOrTheDefault) {
   read = ComfortOptions::Read(store);
   EXPECT_EQ(read.stickSize, 0);
   EXPECT_EQ(read.stickOpacity, ComfortOptions::kLeastStickOpacity);
+}
+
+TEST(ComfortOptions, ASettingOfTheSameKeyWinsOverTheDevicesChoiceWithinTheSameRanges) {
+  MemoryPreferenceStore store;
+  ComfortOptions stored;
+  stored.touchControls = ComfortOptions::TouchControls::Never;
+  stored.leftHanded = true;
+  stored.stickOpacity = 0.6f;
+  stored.Write(store);
+  Settings settings;
+  settings.Set("touchControls", "always");
+  settings.Set("comfortStickOpacity", "0.05");
+  settings.Set("comfortShake", "low");
+  const ComfortOptions read = ComfortOptions::Read(store, settings);
+  EXPECT_EQ(read.touchControls, ComfortOptions::TouchControls::Always);
+  EXPECT_EQ(read.stickOpacity, ComfortOptions::kLeastStickOpacity);
+  EXPECT_EQ(read.shake, ComfortOptions::Shake::Low);
+  EXPECT_TRUE(read.leftHanded) << "what no setting names stays the device's";
+  EXPECT_EQ(ComfortOptions::Read(store), stored) << "the settings are not written to the device";
 }
 
 }  // namespace

@@ -90,14 +90,22 @@ TEST_F(MenuTest, TheInventoryScreenShowsWhatIsThereAndSaves) {
   EXPECT_EQ(Find("Canvas/InventoryScreen/ContentIvEq")->transform.childCount(), 2);
 }
 
-TEST_F(MenuTest, TheDetailViewListsTheStatsAsStored) {
+// A piece drawn on a device with a decimal comma keeps "3,5" in its text; the
+// detail view shows it in this device's number form, as the screen's other numbers.
+TEST_F(MenuTest, TheDetailViewListsTheStatsInTheDevicesNumberForm) {
   Load();
   Give(kHelm);
   Give("#0006c3est00:40wst02:3,5wst09:1w;");
+  device.separator = '.';
   items->GetTextStats(1);
   EXPECT_EQ(items->selectedInvEq, 1);
   EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"),
+            "Scale Armour (3)\n\nHP: 40 \nDefense: 3.5%\nMovement Speed: 1 \n");
+  device.separator = ',';
+  items->GetTextStats(1);
+  EXPECT_EQ(TextOf("Canvas/InventoryScreen/detailText"),
             "Scale Armour (3)\n\nHP: 40 \nDefense: 3,5%\nMovement Speed: 1 \n");
+  EXPECT_NE(items->items[1]->stats.find("st02:3,5w"), std::string::npos) << "the piece's own text is kept";
   EXPECT_TRUE(Shown("Canvas/InventoryScreen/detailFrame/detailPicture"));
   EXPECT_EQ(Find("Canvas/InventoryScreen/detailFrame")->GetComponent<Image>()->color, items->rareColors[3]);
   EXPECT_TRUE(Shown("Canvas/InventoryScreen/ButtonEquip"));

@@ -189,11 +189,20 @@ TEST_F(MenuTest, RefusedLevelUpsChangeNothing) {
     EXPECT_EQ(Data(), data) << c.why;
     EXPECT_EQ(TextOf("Canvas/ClassScreen/progress") != "stale", c.refreshes) << c.why;
     EXPECT_EQ(Message(), c.message) << c.why;
+    Step();
+    const Button& raise = *Find("Canvas/ClassScreen/ButtonUpgradeStat0")->GetComponent<Button>();
+    EXPECT_FALSE(raise.interactable) << c.why << ": it looks unavailable";
+    EXPECT_EQ(raise.refusal, c.message) << c.why << ": and a tap says why";
   }
   Load();
   const ProfileProgress before = *ui;
   for (const int outside : {-1, 11}) ui->UpgradeStat(outside);
   EXPECT_EQ(static_cast<const ProfileProgress&>(*ui), before);
+  UpgradeXp() = 250;
+  Coins() = 50;
+  Step();
+  EXPECT_TRUE(Find("Canvas/ClassScreen/ButtonUpgradeStat0")->GetComponent<Button>()->interactable)
+      << "a stat the player can afford is open";
 }
 
 TEST_F(MenuTest, AStatOfALevelTwoClassRisesToLevelTwenty) {

@@ -6,6 +6,7 @@
 #include "dungeon/Altar.h"
 #include "dungeon/EndDungeonControll.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "render/RunScreensFixture.h"
 #include "run/MovePlayer.h"
 
@@ -53,6 +54,22 @@ TEST_F(DungeonScreensTest, AnEncounterShowsTheHudTheDungeonLevelTheEnemiesAndThe
   EXPECT_GT(screen_.Count({0, 0, 1280, 720}, kEnemyBar, 8), 20) << "the enemies show their health bars";
 }
 
+// The dungeon has no Restart: its pause panel closes up round its two buttons.
+TEST_F(DungeonScreensTest, ThePausePanelLeavesNoGapWhereARestartWouldBe) {
+  EnterDungeon();
+  ASSERT_TRUE(Tap("PauseButton"));
+  Frames(1);
+  const auto rect = [this](const std::string& path) {
+    return engine.ActiveScene()->Find(path)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect resume = rect("Canvas/PausePanel/Panel/Resume");
+  const Rect leave = rect("Canvas/PausePanel/Panel/Leave");
+  const Rect window = rect("Canvas/PausePanel/Panel");
+  EXPECT_LT(leave.y - (resume.y + resume.height), 40.0f);
+  EXPECT_LT(window.y + window.height - (leave.y + leave.height), 60.0f);
+  EXPECT_GE(Check("Canvas/PausePanel", "dungeon-pause"), 3);
+}
+
 TEST_F(DungeonScreensTest, TheRewardPanelShowsItsTextACellPerRewardAndItsButton) {
   EnterDungeon();
   player->Exp = 520;
@@ -63,6 +80,11 @@ TEST_F(DungeonScreensTest, TheRewardPanelShowsItsTextACellPerRewardAndItsButton)
   ASSERT_GE(cells, 5);
   // The title, the text and the button's caption; the cells lie in a grid.
   EXPECT_GE(Check("Canvas/EndPanelRewards", "dungeon-rewards"), 3);
+  const auto centre = [this](const std::string& path) {
+    return engine.ActiveScene()->Find(path)->GetComponent<RectTransform>()->ScreenRect().Centre().x;
+  };
+  EXPECT_FLOAT_EQ(centre("Canvas/EndPanelRewards/Panel/title"), 640.0f) << "\"Dungeon cleared\" in the middle";
+  EXPECT_FLOAT_EQ(centre("Canvas/EndPanelRewards/Panel/text"), 640.0f);
   for (const Transform* cell : exit->Content->transform.children()) {
     EXPECT_FALSE(cell->Find("Image")->gameObject()->GetComponent<Image>()->sprite.empty());
     if (const Transform* count = cell->Find("count")) {

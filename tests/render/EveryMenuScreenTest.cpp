@@ -321,7 +321,8 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
 
     std::set<std::string> tabbed;
     std::map<std::string, Button*> byPath;
-    for (std::size_t i = 0; i < 3 * tappable.size(); ++i) {
+    // Round every shown button three times: greyed ones with a reason take the highlight too.
+    for (std::size_t i = 0; i < 3 * scene.FindObjectsOfType<Button>().size(); ++i) {
       keys.NavigateNext(scene, true);
       tabbed.insert(highlighted());
       byPath[highlighted()] = keys.Highlighted();
@@ -346,6 +347,7 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
       EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
     }
     for (const std::string& path : reached) {
+      ASSERT_TRUE(byPath[path]) << screen.name << ": Tab never reaches " << path;
       EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
           << screen.name << ": " << path << " is covered";
     }

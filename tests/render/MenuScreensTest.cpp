@@ -50,7 +50,7 @@ TEST_F(MenuScreensTest, AFirstStartShowsTheRegistrationWindowAsItsWidgetsSay) {
   services.AttachTo(engine);
   OpenMenu(false);
   Frames(20);
-  ASSERT_TRUE(Tap("ButtonCloseAccess")) << "the first sign-in's notice comes first";
+  EXPECT_FALSE(ButtonNamed("ButtonCloseAccess")->IsActiveAndEnabled()) << "the welcome stands alone";
   EXPECT_GE(CheckScreen("Canvas/PunelRegistration"), 3);
   std::filesystem::remove_all(cloud);
 }

@@ -332,6 +332,23 @@ TEST_F(UiNavigationTest, TheControllerWalksTheReachableButtonsAndTapsTheHighligh
   EXPECT_EQ(Hits(), (std::vector<int>{1, 2, 2, 4}));
 }
 
+TEST_F(UiNavigationTest, EscapeClosesAnOpenChoiceListBeforeAnyWayBack) {
+  Scene& s = Build([this](Scene& s) {
+    AddButton(s, "Exit", {20, 20, 140, 56}, 1)->cancel = true;
+    auto* list = Widget(s, "Joystick", {300, 300, 220, 56})->AddComponent<Dropdown>();
+    list->options = {{"Fixed", ""}, {"Floating", ""}};
+  });
+  auto* list = s.Find("Joystick")->GetComponent<Dropdown>();
+  Tap(s, {400, 320});
+  ASSERT_TRUE(list->expanded);
+  EXPECT_TRUE(input.Back(s));
+  EXPECT_FALSE(list->expanded);
+  EXPECT_EQ(list->value(), 0) << "closed as it was";
+  EXPECT_TRUE(Hits().empty()) << "the Escape was the list's, not the lobby's Exit";
+  EXPECT_TRUE(input.Back(s));
+  EXPECT_EQ(Hits(), (std::vector<int>{1}));
+}
+
 TEST_F(UiNavigationTest, TabWalksInReadingOrderAndEscapeTakesThePanelsWayBack) {
   Scene& s = Build([this](Scene& s) {
     AddButton(s, "Exit", {20, 20, 140, 56}, 1)->cancel = true;

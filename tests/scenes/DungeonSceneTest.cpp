@@ -22,10 +22,12 @@
 #include "profile/StatTable.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "render/UiInput.h"
 #include "run/BulletScript.h"
 #include "run/MoveMob.h"
 #include "run/MovePlayer.h"
 #include "scenes/dungeon/DungeonScene.h"
+#include "scenes/run/ControlsHint.h"
 
 namespace gelbound {
 namespace {
@@ -343,6 +345,16 @@ TEST_F(DungeonSceneTest, AtLevelThreeTheThirdDeathHandsOverLevelTwo) {
   EXPECT_EQ(Classes().ProgressClass[0][2], 225);
 }
 
+TEST_F(DungeonSceneTest, TheTestRoomHintsTheControlsEveryTimeTheDungeonOnlyOnTheFirstRun) {
+  pref::controlsHintShown.Set(prefs, 1);
+  Enter("ButtonTestRoom", "DebugScene");
+  const ControlsHint* hint = engine.ActiveScene()->FindObjectOfType<ControlsHint>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text->text, "Move: W A S D   Aim: the mouse\nFire: left button\nPause: Esc") << "no upgrades here";
+  Enter("ButtonDungeon", "Dungeon");
+  EXPECT_EQ(engine.ActiveScene()->FindObjectOfType<ControlsHint>(), nullptr);
+}
+
 TEST_F(DungeonSceneTest, StartingTheDungeonDirectlyGoesBackToTheMenu) {
   Load(BuildDungeonScene, "Dungeon");
   Frames(2);
@@ -386,6 +398,19 @@ TEST_F(DungeonSceneTest, ADungeonBossShowsItsFixedBar) {
   const GameObject* bar = scene.Find("RunView/BossBar0/name");
   ASSERT_NE(bar, nullptr) << "shown";
   EXPECT_EQ(bar->GetComponent<Text>()->text, altar->Bosses.front()->name);
+}
+
+// The test room's Menu button is one of the HUD's: the death and pause
+// panels dim it and take its taps, as they do the other buttons'.
+TEST_F(DungeonSceneTest, TheTestRoomsMenuButtonLiesUnderTheDeathPanel) {
+  Scene& scene = Enter("ButtonTestRoom", "DebugScene");
+  UiInput ui;
+  const Button& menu = *ButtonNamed("BackToMenu");
+  EXPECT_TRUE(ui.CanTap(scene, menu));
+  player->Health = 0;
+  Frames(2);
+  ASSERT_NE(scene.Find("Canvas/DeahtPanel"), nullptr);
+  EXPECT_FALSE(ui.CanTap(scene, menu)) << "covered by the death panel";
 }
 
 }  // namespace

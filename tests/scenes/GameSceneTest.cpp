@@ -30,6 +30,7 @@
 #include "scenes/arena/ArenaLayout.h"
 #include "scenes/arena/GameScene.h"
 #include "scenes/run/AttackTelegraph.h"
+#include "scenes/run/ControlsHint.h"
 #include "scenes/run/PauseOnFocusLoss.h"
 
 namespace gelbound {
@@ -63,6 +64,39 @@ class GameSceneTest : public testing::MenuFixture {
   GameManager* director = nullptr;
   MovePlayer* player = nullptr;
 };
+
+// A first run shows how to play with the device in use, for a few seconds;
+// later runs start without it.
+TEST_F(GameSceneTest, TheFirstRunHintsTheControlsOfTheDeviceInUseThenFadesAndLaterRunsGoWithout) {
+  OpenArena();
+  ControlsHint* hint = engine.ActiveScene()->FindObjectOfType<ControlsHint>();
+  ASSERT_NE(hint, nullptr);
+  const Text& text = *hint->text;
+  EXPECT_NE(text.text.find("W A S D"), std::string::npos) << text.text;
+  EXPECT_NE(text.text.find("keys 1 to 6"), std::string::npos) << "the arena's upgrades";
+  Input::NoteDevice(InputDevice::Controller);
+  Frames(1);
+  EXPECT_NE(text.text.find("right trigger"), std::string::npos) << text.text;
+  Input::NoteDevice(InputDevice::Touch);
+  Frames(1);
+  EXPECT_EQ(text.text.rfind("Move: the left stick", 0), 0u) << text.text;
+  Frames(static_cast<int>(ControlsHint::kShowSeconds * 60));
+  EXPECT_GT(text.color.a, 0.0f);
+  EXPECT_LT(text.color.a, 1.0f) << "fading";
+  Frames(static_cast<int>(ControlsHint::kFadeSeconds * 60) + 2);
+  EXPECT_FALSE(hint->gameObject()->activeInHierarchy());
+
+  OpenArena();
+  EXPECT_EQ(engine.ActiveScene()->FindObjectOfType<ControlsHint>(), nullptr) << "the second run goes without";
+}
+
+TEST_F(GameSceneTest, ALeftHandedPlayersHintNamesTheSwappedSticks) {
+  pref::comfortLeftHanded.Set(prefs, 1);
+  Input::NoteDevice(InputDevice::Touch);
+  OpenArena();
+  const Text& text = *engine.ActiveScene()->FindObjectOfType<ControlsHint>()->text;
+  EXPECT_EQ(text.text.rfind("Move: the right stick\nAim and fire: the left stick", 0), 0u) << text.text;
+}
 
 TEST_F(GameSceneTest, TheEnemyKindsAndBossesAreTheTemplatesTheirRulesAskFor) {
   OpenArena();

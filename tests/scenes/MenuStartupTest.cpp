@@ -79,6 +79,11 @@ class MenuStartupTest : public testing::EngineFixture {
     Button* button = FindPressableButton(Menu(), labelOrName);
     return button && button->Press();
   }
+  // A button of the account window, opened from the lobby's Account button.
+  bool PressInAccount(const std::string& name) {
+    if (!Shown("PanelAccount") && !Press("ButtonAccount")) return false;
+    return Press(name);
+  }
   bool Register(const std::string& nick) {
     InputField* field = FindInputField(Menu(), "inputNickname");
     if (!field) return false;
@@ -142,7 +147,11 @@ TEST_F(MenuStartupTest, FirstStartSignsInResetsTheAchievementsAndOpensTheRegistr
   EXPECT_TRUE(Shown("PunelRegistration"));
   EXPECT_FALSE(Shown("PanelMainMenu"));
   EXPECT_FALSE(Keeper().HoldsProfile());
+  EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess")) << "one window at a time: the welcome first";
 
+  ASSERT_TRUE(Register("Tester"));
+  Frames(1);
+  EXPECT_TRUE(Shown("GooglePlayeServicesPanelAccess")) << "the notice comes once the player is registered";
   ASSERT_TRUE(Press("ButtonCloseAccess"));
   EXPECT_FALSE(Shown("GooglePlayeServicesPanelAccess"));
 }
@@ -180,10 +189,10 @@ TEST_F(MenuStartupTest, CloudSavesAndLoadsTellTheirOutcome) {
   };
   EXPECT_EQ(message(), "The cloud save failed. Your progress stays on this device.");
   ASSERT_TRUE(Press("ButtonOk"));
-  ASSERT_TRUE(Press("ButtonSaveToCloud"));
+  ASSERT_TRUE(PressInAccount("ButtonSaveToCloud"));
   Settle();
   EXPECT_EQ(message(), "") << "a save that went through needs no word";
-  ASSERT_TRUE(Press("ButtonLoadFromCloud"));
+  ASSERT_TRUE(PressInAccount("ButtonLoadFromCloud"));
   Settle();
   EXPECT_EQ(message(), "The cloud save is the same as the progress on this device.");
 }
@@ -207,7 +216,6 @@ TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyb
     ADD_FAILURE() << "the pad never reaches " << path;
     return false;
   };
-  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
   ASSERT_TRUE(pressByPad("Canvas/PunelRegistration/Window/ButtonOnScreenKeyboard"));
   for (const char* key : {"KeyT", "KeyE", "KeyS", "KeyT", "KeyE", "KeyR"}) {
     ASSERT_TRUE(pressByPad(std::string("Canvas/PanelKeyboard/Upper/") + key));
@@ -220,6 +228,7 @@ TEST_F(MenuStartupTest, APlayerWithOnlyAControllerTypesANicknameOnTheScreensKeyb
   EXPECT_TRUE(Keeper().HoldsProfile());
   EXPECT_EQ(Ui().Nickname, "TESTER");
   EXPECT_FALSE(Shown("PanelKeyboard"));
+  ASSERT_TRUE(pressByPad("Canvas/GooglePlayeServicesPanelAccess/Window/ButtonCloseAccess"));
 }
 
 TEST_F(MenuStartupTest, TheAccessPanelAndTheAchievementResetComeOnlyWithTheFirstSignIn) {
@@ -295,7 +304,7 @@ TEST_F(MenuStartupTest, ThreeFailedSignInsGoOfflineWithOnlyTheSignInButton) {
   EXPECT_FALSE(Ui().IsEnabled()) << "no profile was loaded";
 
   // The sign-in button, now that the services answer, reads the cloud.
-  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
   Settle();
   EXPECT_TRUE(services->IsSignedIn());
   EXPECT_TRUE(On("ButtonAchievements"));
@@ -537,7 +546,7 @@ TEST_F(MenuStartupTest, RequestsInFlightTogetherCountTheirTriesApart) {
   options.failOpens = 3;
   Boot();
   Settle();
-  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
   Frames(1);
   ASSERT_TRUE(services->IsSignedIn());  // the read's open is on its way
   engine.SetApplicationPaused(true);    // and the write's with it
@@ -629,7 +638,7 @@ TEST_F(MenuStartupTest, SignOutWritesFirstThenSignsOutAndStartsTheMenuAgain) {
   Settle();
   Ui().Progress[0] = 31;
   const long loads = engine.SceneLoads();
-  ASSERT_TRUE(Press("ButtonLogOutGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLogOutGoogle"));
   EXPECT_TRUE(services->IsSignedIn()) << "not before the write has landed";
   Settle();
   EXPECT_NE(Cloud().find("deprc31cecr"), std::string::npos);
@@ -670,7 +679,7 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
     services->SignOut();
     Settle();
     ASSERT_EQ(Ui().Nickname, "Local");
-    ASSERT_TRUE(Press("ButtonLoginGoogle"));
+    ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
     Settle();
     EXPECT_TRUE(Shown("PanelChooseSave"));
     EXPECT_EQ(Ui().Nickname, "Local") << "nothing replaced before the player chose";
@@ -712,7 +721,7 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsTheCloudsProfileChangesNothing) 
   Settle();
   Keeper().GetAllDataToString();
   ASSERT_EQ(pref::DATA.Get(prefs).find(",0"), std::string::npos);
-  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
   Settle();
   EXPECT_FALSE(Shown("PanelChooseSave"));
   EXPECT_EQ(Items().items.size(), 1u);
@@ -723,7 +732,7 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileWritesItToAnEmptyCloud) 
   pref::DATA.Set(prefs, PlayedProfile("Local", 12));
   Boot();
   Settle();
-  ASSERT_TRUE(Press("ButtonLoginGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
   Settle();
   EXPECT_FALSE(Shown("PunelRegistration"));
   EXPECT_EQ(Cloud().rfind("0%000000%7%Local/ped1deprc12cecr", 0), 0u) << Cloud();
@@ -789,7 +798,7 @@ TEST_F(MenuStartupTest, NoQuietSignInAfterASignOut) {
   Settle();
   ASSERT_TRUE(Register("Leaver"));
   Settle();
-  ASSERT_TRUE(Press("ButtonLogOutGoogle"));
+  ASSERT_TRUE(PressInAccount("ButtonLogOutGoogle"));
   Settle();
   Settle();
   EXPECT_FALSE(services->IsSignedIn());
@@ -827,7 +836,7 @@ TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne
     Settle();
   }
   ASSERT_NE(Cloud().find("deprc200cecr"), std::string::npos);
-  ASSERT_TRUE(Press("ButtonSaves"));
+  ASSERT_TRUE(PressInAccount("ButtonSaves"));
   Settle();
   SavesControll& saves = *Menu().FindObjectOfType<SavesControll>(true);
   int chosen = -1;
@@ -843,6 +852,14 @@ TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne
   }
   EXPECT_EQ(saves.Entries().front().label, "cloud, current");
   EXPECT_GE(deviceEntries, 2);
+  // The first row as drawn: every character has a glyph, and the figures are apart.
+  const Text* firstRow = nullptr;
+  for (const Text* text : Menu().FindObjectsOfType<Text>()) {
+    if (text->text.starts_with("cloud, current")) firstRow = text;
+  }
+  ASSERT_NE(firstRow, nullptr);
+  EXPECT_EQ(firstRow->text.find('\t'), std::string::npos) << firstRow->text;
+  EXPECT_TRUE(firstRow->text.starts_with("cloud, current | Saver | Coins: 200 | Crystals: 0 | ")) << firstRow->text;
   ASSERT_GE(chosen, 0) << "the registration's version is kept";
   ASSERT_LT(chosen, SavesControll::kRowsPerPage);
   ASSERT_TRUE(Press("SavesControll.AskRestore(" + std::to_string(chosen) + ")"));

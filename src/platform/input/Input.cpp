@@ -11,6 +11,7 @@ struct InputState {
   float horizontal = 0.0f;
   float vertical = 0.0f;
   bool fire = false;
+  InputDevice device = InputDevice::KeyboardMouse;
   std::array<bool, static_cast<std::size_t>(KeyCode::Count)> held{};
   std::array<bool, static_cast<std::size_t>(KeyCode::Count)> down{};
 };
@@ -53,6 +54,9 @@ void Input::PressKey(KeyCode key) {
 void Input::ReleaseKey(KeyCode key) {
   if (key != KeyCode::Count) State().held[Index(key)] = false;
 }
+
+void Input::NoteDevice(InputDevice device) { State().device = device; }
+InputDevice Input::LastDevice() { return State().device; }
 
 void Input::EndFrame() { State().down.fill(false); }
 

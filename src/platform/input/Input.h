@@ -7,6 +7,10 @@ namespace gelbound {
 // The keys the game reads. Number keys pick in-run upgrades; Escape and P pause a run.
 enum class KeyCode { Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Escape, Space, P, Count };
 
+// What the player last played with. The on-screen sticks are for a touch
+// screen; on a PC they only hide the view.
+enum class InputDevice { KeyboardMouse, Touch, Controller };
+
 // Keyboard, fire button and number keys as the game reads them. The
 // frontend (window, scripts, bot) feeds the state; the engine clears the
 // one-frame key presses after each frame.
@@ -24,6 +28,9 @@ class Input {
   static void SetButton(std::string_view button, bool held);
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
+  // The frontend notes each device as it is used.
+  static void NoteDevice(InputDevice device);
+  static InputDevice LastDevice();
   static void EndFrame();
   static void Reset();
 };

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
+
 namespace gelbound {
+
+bool Joystick::IsDrawn() const {
+  switch (showing) {
+    case StickShowing::Always: return true;
+    case StickShowing::Never: return false;
+    case StickShowing::AfterTouch: break;
+  }
+  return Input::LastDevice() == InputDevice::Touch;
+}
 
 void Joystick::SetThumb(Vector2 offset) {
   held_ = true;

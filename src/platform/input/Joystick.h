@@ -10,6 +10,10 @@ enum class JoystickRole { Move, Aim };
 // lands and stays there while held. Dynamic: as floating, and the base
 // follows a thumb that pulls past the handle's reach.
 enum class JoystickMode { Fixed, Floating, Dynamic };
+// When the frontend draws a stick: once the player has touched the screen
+// (until keys, the mouse or a controller are used again), always, or never.
+// A stick not drawn still reads and can be pushed as before.
+enum class StickShowing { AfterTouch, Always, Never };
 
 // An on-screen stick. Reports Horizontal and Vertical in [-1, 1] with a
 // radial dead zone: inside it the stick reads zero, outside it the reading
@@ -19,6 +23,11 @@ class Joystick : public Component {
   JoystickRole role = JoystickRole::Move;
   float deadZone = 0.15f;  // fraction of the handle's reach
   float handleRange = 1.0f;
+  StickShowing showing = StickShowing::AfterTouch;
+  float opacity = 1.0f;  // while a thumb holds it; at rest it is fainter
+
+  // Whether the frontend draws the stick (and lets a finger take it) now.
+  bool IsDrawn() const;
 
   float Horizontal() const { return value_.x; }
   float Vertical() const { return value_.y; }

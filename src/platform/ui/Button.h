@@ -20,6 +20,9 @@ class Button : public ComponentOf<Button> {
   // What a tap on it says while it is not interactable ("Unlock it in the
   // market for 40 crystals"); empty: such a tap says nothing.
   std::string refusal;
+  // The keys' and the controller's highlight starts here when its panel
+  // opens (a dialog's safe choice); otherwise on the panel's first button.
+  bool firstChoice = false;
 
   // A player's tap: runs the bound calls if shown and interactable.
   bool Press();

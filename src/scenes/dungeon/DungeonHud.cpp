@@ -35,10 +35,12 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   GameObject* panel = AddDialog(scene, canvas, "EndPanelRewards", "Dungeon cleared", "");
   GameObject* window = DialogWindow(panel);
   window->GetComponent<RectTransform>()->sizeDelta = kRewardWindow;
+  // The rewards' lines centred under the title.
   Transform* text = window->transform.Find("text");
   text->gameObject()->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {30, 64}, {700, 170}, {0.0f, 0.0f});
   exit.rewText = text->gameObject()->GetComponent<Text>();
-  exit.rewText->alignment = TextAnchor::UpperLeft;
+  exit.rewText->alignment = TextAnchor::UpperCenter;
+  exit.rewText->fontSize = 26;
   GameObject* content = AddImage(scene, window, "Content", {30, 240, 700, 224}, Color::Rgb(20, 22, 36, 200));
   auto* grid = content->AddComponent<GridLayoutGroup>();
   grid->cellSize = {kCell, kCell};
@@ -63,6 +65,7 @@ RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeo
   options.deathLeaveCaption = "Back to the menu";
   options.leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
   options.leaveTarget = exit.gameObject();
+  options.controlsHintEveryRun = testRoom;
   options.deathText = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
                                : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
                                  "experience and some coins; every third one lowers the dungeon level.";

@@ -168,8 +168,10 @@ void BuildDebugScene(Scene& scene) {
   auto* spawner = scene.CreateObject("DebugSpawner")->AddComponent<DebugSpawner>();
   spawner->Mobs = run.roster.mobs;
   spawner->SpawnPointsMobs = At(room.centre + Vector2{6, 0});
-  AddButton(scene, run.hud.canvas, "BackToMenu", {1280 - 3 * 96 - 48, 16, 180, 96}, "Menu",
-            "EndDungeonControll.GoToMenu()", run.exit->gameObject());
+  Button* menu = AddButton(scene, run.hud.canvas, "BackToMenu", {1280 - 3 * 96 - 48, 16, 180, 96}, "Menu",
+                           "EndDungeonControll.GoToMenu()", run.exit->gameObject());
+  // With the HUD's buttons, under the pause and death panels' dimming.
+  menu->gameObject()->transform.SetSiblingIndex(run.hud.pausePanel->transform.GetSiblingIndex());
   BuildAdOverlay(scene);
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/menu/InventoryScreen.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ItemUI.h"
 #include "progression/ItemsControll.h"
+#include "progression/RarityShape.h"
 #include "progression/UpgradeEquipment.h"
 #include "scenes/menu/EquipmentCatalog.h"
 #include "scenes/menu/ResourceCatalog.h"
@@ -43,6 +46,22 @@ GameObject* AddGrid(Scene& scene, GameObject* screen, const std::string& name, B
   return grid;
 }
 
+// The rarity's shape in the frame's top-right corner: the cut of the gem of
+// that rarity (round, eight-sided, kite, star).
+void AddRarityShape(Scene& scene, GameObject* frameObject, Image* frame, float frameSize) {
+  const float size = frameSize * 0.32f;
+  std::vector<std::string> shapes;
+  for (int rarity = 0; rarity < static_cast<int>(std::size(kRarityColours)); ++rarity) {
+    shapes.push_back("resource/" + std::to_string(UpgradeEquipment::GemId(rarity)));
+  }
+  Image* mark = AddIcon(scene, frameObject, "RarityShape", {frameSize - size - 3, 3, size, size}, shapes.front());
+  mark->SetEnabled(false);
+  auto* shape = mark->gameObject()->AddComponent<RarityShape>();
+  shape->frame = frame;
+  shape->rarityColours.assign(std::begin(kRarityColours), std::end(kRarityColours));
+  shape->shapes = std::move(shapes);
+}
+
 GameObject* MakePieceCell(Scene& scene, ItemsControll& items) {
   GameObject* cell = scene.CreateTemplate("InvEqCell");
   cell->AddComponent<RectTransform>()->sizeDelta = kPieceCell;
@@ -54,6 +73,7 @@ GameObject* MakePieceCell(Scene& scene, ItemsControll& items) {
   GameObject* picture = scene.CreateObject("Image", cell);
   picture->AddComponent<RectTransform>()->Stretch(8.0f);
   Paint(picture, Color::White())->raycastTarget = false;
+  AddRarityShape(scene, cell, background, kPieceCell.x);
   return cell;
 }
 
@@ -89,6 +109,7 @@ void AddWornSlots(Scene& scene, GameObject* screen, ItemsControll& items, const 
     cell->AddComponent<Button>()->onClick = {
         {"ItemUI.aboutEq()", cell}, Show(buttons.equip, false), Show(buttons.unequip, true)};
     cell->SetActive(false);
+    AddRarityShape(scene, frame, background, kSlotSize);
     items.SelectedEquipmnets.emplace_back(cell);
   }
 }
@@ -99,6 +120,7 @@ DetailButtons AddDetailView(Scene& scene, GameObject* screen, ItemsControll& ite
   picture->AddComponent<RectTransform>()->Stretch(12.0f);
   Paint(picture, Color::White());
   picture->SetActive(false);
+  AddRarityShape(scene, frame, frame->GetComponent<Image>(), 140);
   items.iconAboutRamks = frame;
   items.iconAdout = picture;
   items.AboutText = AddLabel(scene, screen, "detailText", {830, 200, 420, 300}, "", 20, TextAnchor::UpperLeft);
@@ -139,6 +161,7 @@ void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, Upg
   GameObject* picture = scene.CreateObject("upgradePicture", frame);
   picture->AddComponent<RectTransform>()->Stretch(12.0f);
   upgrade.iconEq = Paint(picture, Color::White());
+  AddRarityShape(scene, frame, upgrade.ramkaEq.get(), 140);
   upgrade.stats = AddLabel(scene, window, "upgradeStats", {200, 30, 530, 250}, "", 20, TextAnchor::UpperLeft);
   upgrade.iconNeedGem = Paint(AddBox(scene, window, "upgradeGem", {30, 296, 80, 80}), Color::White());
   upgrade.need = AddLabel(scene, window, "upgradeNeed", {126, 290, 300, 130}, "", 20, TextAnchor::UpperLeft);

@@ -16,6 +16,7 @@
 #include "profile/PrefKeys.h"
 #include "progression/UIdataControll.h"
 #include "scenes/menu/ArenaChoices.h"
+#include "scenes/menu/ElementPortrait.h"
 #include "scenes/menu/MarketScreen.h"
 #include "scenes/widgets/MenuPanels.h"
 #include "scenes/widgets/MenuWidgets.h"
@@ -105,8 +106,9 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
   for (int map = 0; map < 3; ++map) {
     const bool developer = map == kDeveloperMap;
     buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
-                             {20.0f + 124.0f * map, 156, 120, 52}, developer ? "Dev" : kMapNames[map],
+                             {20.0f + 128.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
                              Call("ChangeMap", map), controllers);
+    buttons[map]->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 21;
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
   }
   for (int map = 0; map < 3; ++map) {
@@ -192,16 +194,38 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
   return play;
 }
 
+// The community links: a quiet row of small buttons along the bottom, out
+// of the way of the run's choices.
 std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
+  constexpr float kWidth = 136.0f;
+  constexpr float kGap = 12.0f;
+  constexpr float kStep = kWidth + kGap;
+  constexpr float kLeft = (1280.0f - kStep * kLinks.size() + kGap) / 2;
   const Settings& settings = scene.GetEngine().GetSettings();
   std::vector<Button*> buttons;
   for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
     const Link& link = kLinks[id];
     lobby.*link.address = settings.GetString(link.setting, link.fallback);
-    buttons.push_back(AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {30.0f + 176.0f * id, 652, 164, 48},
-                                link.caption, "", nullptr, menu_colors::Panel));
+    Button* button = AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {kLeft + kStep * id, 648, kWidth, 56},
+                               link.caption, "", nullptr, menu_colors::Panel);
+    Text* caption = button->gameObject()->GetComponentInChildren<Text>(true);
+    caption->fontSize = 18;
+    caption->bold = false;
+    buttons.push_back(button);
   }
   return buttons;
+}
+
+// The game's own art about the title: a few slimes on the left, the hero in
+// the element chosen for the next run on the right.
+void BuildArt(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
+  AddIcon(scene, lobbyRoot, "SlimeGreen", {70, 170, 110, 110}, "slime/green/medium");
+  AddIcon(scene, lobbyRoot, "SlimeBlue", {190, 214, 66, 66}, "slime/blue/small");
+  auto* portrait = AddBox(scene, lobbyRoot, "Hero", {1000, 120, 160, 160})->AddComponent<ElementPortrait>();
+  portrait->image = AddIcon(scene, portrait->gameObject(), "Image", {0, 0, 160, 160}, "hero/0");
+  portrait->lobby = &lobby;
+  portrait->picturePrefix = "hero/";
+  AddIcon(scene, lobbyRoot, "SlimeRed", {1160, 200, 80, 80}, "slime/red/small");
 }
 
 GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
@@ -219,6 +243,12 @@ void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* contr
       AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.", "ButtonQuitYes",
                  "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", "Stay");
   screen.exit->onClick.push_back(Show(quit, true));
+  // Staying is the safe choice: it takes the highlight and the colour of a go-ahead.
+  GameObject* window = DialogWindow(quit);
+  Button* stay = window->transform.Find("ButtonQuitNo")->gameObject()->GetComponent<Button>();
+  stay->firstChoice = true;
+  stay->GetComponent<Image>()->color = menu_colors::Accent;
+  window->transform.Find("ButtonQuitYes")->gameObject()->GetComponent<Image>()->color = menu_colors::ButtonFace;
   const auto* lobby = controllers->GetComponent<LobbyManager>();
   for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
     const Link& link = kLinks[id];
@@ -252,6 +282,7 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   screen.play =
       BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
   screen.links = BuildLinks(scene, screen.root, *lobby);
+  BuildArt(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;
 }

@@ -34,7 +34,7 @@ void BuildMenuScene(Scene& scene) {
   background->color = Color::Rgb(24, 28, 44);
 
   GameObject* title = scene.CreateObject("Title", canvas);
-  title->AddComponent<RectTransform>()->Place({0.5f, 0.3f}, {}, {800, 120});
+  title->AddComponent<RectTransform>()->Place({0.5f, 0.3f}, {}, {520, 120});
   auto* text = title->AddComponent<Text>();
   text->text = "Gelbound";
   text->fontSize = 72;

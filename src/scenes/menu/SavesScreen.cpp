@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 #include "profile/SavesControll.h"
+#include "scenes/menu/StartupScreens.h"
 #include "scenes/widgets/MenuPanels.h"
 #include "scenes/widgets/MenuWidgets.h"
 
@@ -45,9 +46,8 @@ void BuildRows(Scene& scene, GameObject* window, SavesControll& saves) {
 void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   auto* saves = keeper.gameObject()->AddComponent<SavesControll>();
   saves->dataControll = &keeper;
-  // In the free cell beside the last of the services buttons.
-  AddButton(scene, keeper.PanelMainMenu.get(), "ButtonSaves", {218.0f, 220.0f, 190.0f, 56.0f}, "Saves",
-            "SavesControll.OpenSaves()", nullptr);
+  // The last row of the account window, under the cloud's.
+  AddButton(scene, AccountWindow(keeper), "ButtonSaves", AccountRow(3), "Saves", "SavesControll.OpenSaves()", nullptr);
 
   GameObject* window =
       AddWindow(scene, canvas, "PanelSaves",

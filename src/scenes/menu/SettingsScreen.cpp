@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include <vector>
+
+#include "lobby/ComfortSettings.h"
 #include "lobby/MenuController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "scenes/widgets/MenuWidgets.h"
@@ -15,14 +19,63 @@ namespace {
 
 constexpr float kLoudestDecibels = 0.0f;
 
-Slider* AddVolume(Scene& scene, GameObject* panel, const std::string& name, const std::string& caption, float y) {
-  AddLabel(scene, panel, name + "Label", {300, y, 220, 56}, caption, 28, TextAnchor::MiddleLeft);
-  GameObject* bar = AddImage(scene, panel, name, {530, y + 8, 420, 40}, menu_colors::Accent);
-  auto* slider = bar->AddComponent<Slider>();
-  slider->minValue = MenuController::kSilentBelowDecibels;
-  slider->maxValue = kLoudestDecibels;
+Slider* AddSlider(Scene& scene, GameObject* panel, const std::string& name, Box bar, float lowest, float highest) {
+  auto* slider = AddImage(scene, panel, name, bar, menu_colors::Accent)->AddComponent<Slider>();
+  slider->minValue = lowest;
+  slider->maxValue = highest;
   slider->interactable = true;
   return slider;
+}
+
+Slider* AddVolume(Scene& scene, GameObject* panel, const std::string& name, const std::string& caption, float y) {
+  AddLabel(scene, panel, name + "Label", {300, y, 220, 56}, caption, 28, TextAnchor::MiddleLeft);
+  return AddSlider(scene, panel, name, {530, y + 8, 420, 40}, MenuController::kSilentBelowDecibels, kLoudestDecibels);
+}
+
+// The comfort section: two columns of rows, a caption and its choice.
+constexpr float kRowsTop = 330.0f;
+constexpr float kRowStep = 66.0f;
+constexpr float kRowHeight = 56.0f;
+
+Box CaptionBox(int column, int row) { return {100.0f + 560.0f * column, kRowsTop + kRowStep * row, 272, kRowHeight}; }
+Box ChoiceBox(int column, int row) { return {390.0f + 560.0f * column, kRowsTop + kRowStep * row, 230, kRowHeight}; }
+
+struct ChoiceRow {
+  const char* name;
+  const char* caption;
+  std::vector<const char*> choices;  // in the order of the option's values
+  Ref<Dropdown> ComfortSettings::*list;
+};
+
+void AddComfortSection(Scene& scene, GameObject* panel, ComfortSettings& comfort) {
+  AddLabel(scene, panel, "ComfortTitle", {100, 270, 1080, 48}, "Comfort", 32, TextAnchor::MiddleLeft)->bold = true;
+  const ChoiceRow rows[] = {
+      {"ScreenShake", "Screen shake", {"Off", "Low", "Full"}, &ComfortSettings::shake},
+      {"Flashes", "Flashes", {"Full", "Reduced"}, &ComfortSettings::flashes},
+      {"DamageNumbers", "Damage numbers", {"On", "Off"}, &ComfortSettings::damageNumbers},
+      {"SlowTimeInUpgrades", "Slow time in upgrades", {"Off", "On"}, &ComfortSettings::slowTimeInUpgrades},
+      {"RarityShapes", "Rarity shapes", {"Off", "On"}, &ComfortSettings::rarityShapes},
+      {"TouchControls", "Touch controls", {"Auto", "Always", "Never"}, &ComfortSettings::touchControls},
+      {"StickSize", "Stick size", {"Small", "Medium", "Large"}, &ComfortSettings::stickSize},
+      {"LeftHanded", "Left-handed", {"Off", "On"}, &ComfortSettings::leftHanded},
+  };
+  constexpr int kRowsPerColumn = 5;
+  int at = 0;
+  for (const ChoiceRow& row : rows) {
+    const int column = at / kRowsPerColumn;
+    const int line = at % kRowsPerColumn;
+    AddLabel(scene, panel, std::string(row.name) + "Label", CaptionBox(column, line), row.caption, 22,
+             TextAnchor::MiddleLeft);
+    auto* list =
+        AddImage(scene, panel, row.name, ChoiceBox(column, line), menu_colors::ButtonFace)->AddComponent<Dropdown>();
+    for (const char* choice : row.choices) list->options.push_back({choice, ""});
+    comfort.*row.list = list;
+    ++at;
+  }
+  AddLabel(scene, panel, "StickOpacityLabel", CaptionBox(1, 3), "Stick opacity", 22, TextAnchor::MiddleLeft);
+  const Box choice = ChoiceBox(1, 3);
+  comfort.stickOpacity = AddSlider(scene, panel, "StickOpacity", {choice.x, choice.y + 12, choice.width, 32},
+                                   ComfortOptions::kLeastStickOpacity, 1.0f);
 }
 
 }  // namespace
@@ -36,10 +89,11 @@ GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener
   opener.onClick.push_back({"GameObject.SetActive(true)", panel});
   AddBackButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", panel);
   AddLabel(scene, panel, "Title", {340, 20, 600, 64}, "Settings", 44)->bold = true;
-  volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", "Music", 250);
-  volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", "Effects", 340);
-  AddLabel(scene, panel, "Hint", {300, 430, 650, 40}, "Slide to the left end for silence", 20)->color =
+  volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", "Music", 100);
+  volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", "Effects", 166);
+  AddLabel(scene, panel, "Hint", {300, 224, 650, 36}, "Slide to the left end for silence", 20)->color =
       menu_colors::Muted;
+  AddComfortSection(scene, panel, *root->AddComponent<ComfortSettings>());
   panel->SetActive(false);
   return root;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
+#include "scenes/menu/NoticeAfterRegistration.h"
 #include "scenes/widgets/MenuPanels.h"
 #include "scenes/widgets/MenuWidgets.h"
 
@@ -22,6 +23,10 @@ constexpr float kWindowHeight = 400.0f;
 constexpr float kButtonHeight = 64.0f;
 constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
+// The account window: a column of rows over its Close button.
+constexpr float kAccountWidth = 620.0f;  // a notice's width
+constexpr float kAccountHeight = 490.0f;
+constexpr float kAccountButtonWidth = 320.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
 
@@ -68,9 +73,27 @@ GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, 
   return close;
 }
 
-// Entries 0 to 4 need the game services; entry 5 signs in. Two columns in
-// the free space at the menu's top left; the sign-in button, never shown
-// with the others, takes the first place.
+// The account window behind the lobby's Account button: signing in or
+// out, the cloud save and load, and the device's saves.
+GameObject* AddAccountWindow(Scene& scene, GameObject* menu, Box opener) {
+  Button* open = AddButton(scene, menu, "ButtonAccount", opener, "Account", "", nullptr, menu_colors::ButtonFace);
+  open->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
+  // On the canvas, over the screens' openers that lie above the main menu.
+  GameObject* account = AddDialog(scene, menu->transform.parent()->gameObject(), "PanelAccount", "Account", "");
+  GameObject* window = DialogWindow(account);
+  window->GetComponent<RectTransform>()->sizeDelta = {kAccountWidth, kAccountHeight};
+  AddBackButton(scene, window, "ButtonCloseAccount",
+                {(kAccountWidth - kAccountButtonWidth) / 2, kAccountHeight - 24 - kButtonHeight, kAccountButtonWidth,
+                 kButtonHeight},
+                "Close", account);
+  open->onClick.push_back(Show(account, true));
+  return window;
+}
+
+// Entries 0 to 4 need the game services; entry 5 signs in. Achievements and
+// leaderboards sit in the free space at the lobby's top left, beside the
+// Account button; the rest are the account window's rows, the sign-in
+// (never shown with the others) in the first row, where sign-out is.
 std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   struct Entry {
     const char* name;
@@ -85,16 +108,21 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
       {"ButtonLoadFromCloud", "Cloud load", "DataControll.OpenSavedGame(false)"},
       {"ButtonLoginGoogle", "Sign in", "DataControll.ButtonLoginGoogle()"},
   };
+  constexpr std::size_t kInLobby = 2;
   constexpr float kLeft = 20.0f;
   constexpr float kTop = 92.0f;
-  constexpr float kGap = 8.0f;
+  constexpr float kGap = 16.0f;
+  const auto lobbyBox = [&](std::size_t cell) {
+    return Box{kLeft + cell * (kServicesButtonWidth + kGap), kTop, kServicesButtonWidth, kServicesButtonHeight};
+  };
+  GameObject* account = AddAccountWindow(scene, menu, lobbyBox(kInLobby));
   std::vector<ObjectRef> buttons;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
-    const std::size_t cell = i % 5;
-    const Box box{kLeft + (cell % 2) * (kServicesButtonWidth + kGap),
-                  kTop + (cell / 2) * (kServicesButtonHeight + kGap), kServicesButtonWidth, kServicesButtonHeight};
-    Button* button =
-        AddButton(scene, menu, entries[i].name, box, entries[i].label, entries[i].call, nullptr, kButtonColor);
+    const bool inLobby = i < kInLobby;
+    const int row = i == std::size(entries) - 1 ? 0 : static_cast<int>(i - kInLobby);
+    const Box box = inLobby ? lobbyBox(i) : AccountRow(row);
+    Button* button = AddButton(scene, inLobby ? menu : account, entries[i].name, box, entries[i].label, entries[i].call,
+                               nullptr, kButtonColor);
     button->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
     buttons.emplace_back(button->gameObject());
   }
@@ -113,7 +141,9 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
-  GameObject* panel = AddWindow(scene, canvas, "PunelRegistration", "Choose your nickname", &window);
+  GameObject* panel =
+      AddWindow(scene, canvas, "PunelRegistration", "Welcome to Gelbound!\nChoose your nickname to start", &window);
+  window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
   GameObject* input =
       AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
@@ -225,10 +255,23 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
   BuildRegistration(scene, canvas, keeper);
   BuildNoInternet(scene, canvas, keeper);
   BuildMessages(scene, canvas, keeper);
+  auto* notice = canvas->AddComponent<NoticeAfterRegistration>();
+  notice->registration = keeper.PunelRegistration;
+  notice->notice = keeper.GooglePlayeServicesPanelAccess;
   GameObject* field = keeper.inputNickname->gameObject();
   GameObject* keyboard = AddOnScreenKeyboard(scene, canvas, "PanelKeyboard", field);
   field->transform.parent()->Find("ButtonOnScreenKeyboard")->gameObject()->GetComponent<Button>()->onClick = {
       Show(keyboard, true)};
+}
+
+Box AccountRow(int row) {
+  constexpr float kTop = 76.0f;
+  constexpr float kStep = kButtonHeight + 14.0f;
+  return {(kAccountWidth - kAccountButtonWidth) / 2, kTop + kStep * row, kAccountButtonWidth, kButtonHeight};
+}
+
+GameObject* AccountWindow(const DataControll& keeper) {
+  return DialogWindow(keeper.PanelMainMenu->transform.parent()->Find("PanelAccount")->gameObject());
 }
 
 }  // namespace gelbound

@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "profile/ComfortOptions.h"
 #include "run/MovePlayer.h"
@@ -16,7 +17,9 @@ float DangerVignette::LowHealthOpacity(int health, int maxHealth) {
   return std::clamp((kFromShare - share) / kFromShare, 0.0f, 1.0f) * kDeepest;
 }
 
-void DangerVignette::Start() { flashes_ = !ComfortOptions::Read(GetScene().Prefs()).reducedFlashes; }
+void DangerVignette::Start() {
+  flashes_ = !ComfortOptions::Read(GetScene().Prefs(), GetEngine().GetSettings()).reducedFlashes;
+}
 
 void DangerVignette::Update() {
   if (!player || !image) return;

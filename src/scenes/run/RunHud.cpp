@@ -1,18 +1,22 @@
 #include "scenes/run/RunHud.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "profile/ComfortOptions.h"
 #include "run/MovePlayer.h"
 #include "scenes/run/BarLabel.h"
+#include "scenes/run/ControlsHint.h"
 #include "scenes/run/HiddenUnderPanels.h"
 #include "scenes/run/RunEarnings.h"
 #include "scenes/run/SlowTimeWhileShown.h"
@@ -28,7 +32,10 @@ namespace {
 
 // A finger's width at the smallest phone screen (48 px at 800 x 360).
 constexpr float kTap = 96.0f;
-constexpr float kStickSize = 300.0f;
+// The sticks' sizes a player can choose (ComfortOptions::stickSize), and
+// their distance from the window's edges.
+constexpr std::array<float, ComfortOptions::kStickSizes> kStickSizes{240.0f, 300.0f, 360.0f};
+constexpr float kStickMargin = 30.0f;
 constexpr Color kHealthFill = Color::Rgb(226, 64, 72);
 constexpr Color kEnergyFill = Color::Rgb(70, 150, 255);
 constexpr Color kWaveText = Color::Rgb(250, 248, 240);
@@ -54,8 +61,64 @@ Slider* AddBar(Scene& scene, GameObject* parent, const std::string& name, Box bo
   return bar;
 }
 
+// Where the thumbs rest: the move stick bottom-left and the aim stick
+// bottom-right, or the other way round for a left-handed player.
+struct ThumbZones {
+  Box move;
+  Box aim;
+  bool leftHanded = false;
+
+  explicit ThumbZones(const ComfortOptions& comfort) : leftHanded(comfort.leftHanded) {
+    const float size = kStickSizes[static_cast<std::size_t>(comfort.stickSize)];
+    const Box left{kStickMargin, 720 - size - kStickMargin, size, size};
+    const Box right{1280 - size - kStickMargin, left.y, size, size};
+    move = leftHanded ? right : left;
+    aim = leftHanded ? left : right;
+  }
+  // A button laid out above the right-hand aim stick of the medium size,
+  // moved to the aim thumb's side and kept the same way clear of its top.
+  Box AboveAim(Box box) const {
+    constexpr float kLaidOutOverTop = 720 - kStickSizes[1] - kStickMargin;
+    box.y += aim.y - kLaidOutOverTop;
+    if (leftHanded) box.x = 1280 - box.x - box.width;
+    return box;
+  }
+};
+
+StickShowing Showing(ComfortOptions::TouchControls setting) {
+  switch (setting) {
+    case ComfortOptions::TouchControls::Always: return StickShowing::Always;
+    case ComfortOptions::TouchControls::Never: return StickShowing::Never;
+    case ComfortOptions::TouchControls::Auto: break;
+  }
+  return StickShowing::AfterTouch;
+}
+
+// The controls hint at the bottom, between the thumbs, over a dark band
+// that keeps it readable on any floor.
+void AddControlsHint(Scene& scene, RunHud& hud, const RunHudOptions& options, const ThumbZones& zones) {
+  constexpr float kGap = 12.0f;
+  constexpr float kHeight = 110.0f;
+  const Box& left = zones.leftHanded ? zones.aim : zones.move;
+  const Box& right = zones.leftHanded ? zones.move : zones.aim;
+  const float x = left.x + left.width + kGap;
+  const Box band{x, 720 - kStickMargin - kHeight, right.x - kGap - x, kHeight};
+  GameObject* object = AddImage(scene, hud.canvas, "ControlsHint", band, Color::Rgb(10, 12, 22, 190), "ui/panel");
+  object->GetComponent<Image>()->raycastTarget = false;
+  object->GetComponent<Image>()->preserveAspect = false;
+  auto* hint = object->AddComponent<ControlsHint>();
+  hint->backdrop = object->GetComponent<Image>();
+  hint->text = AddLabel(scene, object, "text", {10, 6, band.width - 20, kHeight - 12}, "", 20);
+  hint->text->wrap = true;
+  hint->text->color = kWaveText;
+  hint->everyRun = options.controlsHintEveryRun;
+  hint->upgrades = options.upgrades;
+  hint->leftHanded = zones.leftHanded;
+}
+
 // One stick object per joystick kind of the lobby; the player shows the chosen one.
-GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, int kind, JoystickRole role, Box box) {
+GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, int kind, JoystickRole role, Box box,
+                     const ComfortOptions& comfort) {
   GameObject* object = AddBox(scene, canvas, name, box);
   Joystick* stick = nullptr;
   switch (kind) {
@@ -67,6 +130,8 @@ GameObject* AddStick(Scene& scene, GameObject* canvas, const std::string& name, 
     default: stick = object->AddComponent<DynamicJoystick>(); break;
   }
   stick->role = role;
+  stick->showing = Showing(comfort.touchControls);
+  stick->opacity = comfort.stickOpacity;
   object->SetActive(false);
   return object;
 }
@@ -147,10 +212,11 @@ void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {
 }
 
 // Above the aim thumb: the three potions and the special attack.
-void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player) {
+void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player, const ThumbZones& zones) {
   for (int id = 0; id < RunHud::kPotions; ++id) {
-    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id), {830.0f + 106 * id, 280, kTap, kTap},
-                              "", "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
+    Button* drink = AddButton(scene, hud.canvas, "Potion" + std::to_string(id),
+                              zones.AboveAim({830.0f + 106 * id, 280, kTap, kTap}), "",
+                              "MovePlayer.PotionUse(" + std::to_string(id) + ")", player, kFloating);
     AddIcon(scene, drink->gameObject(), "Image", {8, 4, kTap - 16, kTap - 16}, "potion/" + std::to_string(id));
     hud.potionCounts[id] =
         AddLabel(scene, drink->gameObject(), "count", {0, kTap - 34, kTap - 6, 32}, "x0", 24, TextAnchor::MiddleRight);
@@ -158,8 +224,8 @@ void AddActionButtons(Scene& scene, RunHud& hud, GameObject* player) {
     hud.potionButtons[id] = drink->gameObject();
     drink->gameObject()->SetActive(false);
   }
-  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", {1160, 270, 110, 110}, "", "MovePlayer.UltraAttack()",
-                              player, kFloating);
+  hud.ultraButton = AddButton(scene, hud.canvas, "UltraButton", zones.AboveAim({1160, 270, 110, 110}), "",
+                              "MovePlayer.UltraAttack()", player, kFloating);
   AddIcon(scene, hud.ultraButton->gameObject(), "Image", {10, 10, 90, 90}, "ui/ultra");
 }
 
@@ -214,9 +280,15 @@ Text* AddEarningsLine(Scene& scene, GameObject* window, float y, float height) {
 }
 
 void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOptions& options) {
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", options.earnings ? 536 : 470);
+  // One row per button, with no gap where a Restart the run lacks would be,
+  // and the earnings line under them.
+  constexpr float kRowStep = 120.0f;
+  constexpr float kEarningsHeight = 66.0f;
+  const int rows = options.restart ? 3 : 2;
+  const float height = 110 + kRowStep * rows + (options.earnings ? kEarningsHeight : 0.0f);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", height);
   GameObject* window = DialogWindow(hud.pausePanel);
-  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 436, 60);
+  if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 76 + kRowStep * rows, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
   Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
                              menu_colors::Accent);
@@ -225,8 +297,8 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
   if (options.restart) {
     AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
   }
-  AddButton(scene, window, "Leave", {170, 330, 300, kTap}, options.pauseLeaveCaption, options.leaveBinding,
-            LeaveTarget(player, options));
+  AddButton(scene, window, "Leave", {170, 90 + kRowStep * (rows - 1), 300, kTap}, options.pauseLeaveCaption,
+            options.leaveBinding, LeaveTarget(player, options));
 }
 
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
@@ -266,18 +338,20 @@ RunHud BuildRunHud(Scene& scene, GameObject* player, RewAd& rewAd, const RunHudO
   RunHud hud;
   hud.canvas = scene.CreateObject("Canvas");
   hud.canvas->AddComponent<RectTransform>()->Stretch();
+  Engine& engine = scene.GetEngine();
+  const ComfortOptions comfort = ComfortOptions::Read(engine.Prefs(), engine.GetSettings());
+  const ThumbZones zones(comfort);
   // The sticks first: every button drawn after them wins a tap over them.
-  const Box moveZone{30, 720 - kStickSize - 30, kStickSize, kStickSize};
-  const Box aimZone{1280 - kStickSize - 30, 720 - kStickSize - 30, kStickSize, kStickSize};
   for (int kind = 0; kind < RunHud::kJoystickKinds; ++kind) {
-    hud.moveJoysticks[kind] =
-        AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind, JoystickRole::Move, moveZone);
-    hud.aimJoysticks[kind] =
-        AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind, JoystickRole::Aim, aimZone);
+    hud.moveJoysticks[kind] = AddStick(scene, hud.canvas, "MoveJoystick" + std::to_string(kind), kind,
+                                       JoystickRole::Move, zones.move, comfort);
+    hud.aimJoysticks[kind] = AddStick(scene, hud.canvas, "RotationJoystick" + std::to_string(kind), kind,
+                                      JoystickRole::Aim, zones.aim, comfort);
   }
+  AddControlsHint(scene, hud, options, zones);
   AddTopBar(scene, hud, options.levelLine);
   if (options.upgrades) AddUpgradePanel(scene, hud, player);
-  AddActionButtons(scene, hud, player);
+  AddActionButtons(scene, hud, player, zones);
   AddPauseButton(scene, hud, player);
   if (options.upgrades) AddUpgradesButton(scene, hud);
   AddPausePanel(scene, hud, player, options);

@@ -28,6 +28,7 @@ struct RunHudOptions {
   std::string leaveBinding = "MovePlayer.Leave()";
   GameObject* leaveTarget = nullptr;  // what the leave buttons bind to; the player when null
   std::string deathText;              // the death panel's text until the run writes its statistics
+  bool controlsHintEveryRun = false;  // the controls hint at every start, not only on the device's first run
 };
 
 // A run's head-up display in the phone layout: every widget the run's

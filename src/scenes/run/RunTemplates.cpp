@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayer.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -77,7 +78,7 @@ GameObject* Popup(Scene& scene, const std::string& name, Color colour, float hei
   widget->popup = true;
   widget->sortingLayer = layer;
   // A player who turned the numbers off sees none: every copy carries this.
-  widget->SetEnabled(ComfortOptions::Read(scene.Prefs()).damageNumbers);
+  widget->SetEnabled(ComfortOptions::Read(scene.Prefs(), scene.GetEngine().GetSettings()).damageNumbers);
   return popup;
 }
 

@@ -2,12 +2,13 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "profile/ComfortOptions.h"
 
 namespace gelbound {
 
 void SlowTimeWhileShown::OnEnable() {
-  slow_ = ComfortOptions::Read(GetScene().Prefs()).slowTimeInUpgrades;
+  slow_ = ComfortOptions::Read(GetScene().Prefs(), GetEngine().GetSettings()).slowTimeInUpgrades;
   Update();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Camera.h"
 #include "profile/ComfortOptions.h"
 #include "run/MoveMob.h"
@@ -21,7 +22,7 @@ Vector2 ViewShake::Offset(float kick, double phase) {
 }
 
 void ViewShake::Start() {
-  switch (ComfortOptions::Read(GetScene().Prefs()).shake) {
+  switch (ComfortOptions::Read(GetScene().Prefs(), GetEngine().GetSettings()).shake) {
     case ComfortOptions::Shake::Off: strength_ = 0.0f; break;
     case ComfortOptions::Shake::Low: strength_ = kLowShare; break;
     case ComfortOptions::Shake::Full: strength_ = 1.0f; break;

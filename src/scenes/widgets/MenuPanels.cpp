@@ -36,6 +36,22 @@ GameObject* AddScreen(Scene& scene, GameObject* canvas, const std::string& name,
   return screen;
 }
 
+namespace {
+
+// A rect laid out in a notice-wide window kept at the same margins from
+// both sides of its parent, however wide that becomes.
+void SpanWidth(RectTransform& rect) {
+  const float margin = rect.anchoredPosition.x;
+  const float top = rect.anchoredPosition.y;
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {1.0f, 0.0f};
+  rect.pivot = {0.5f, 0.0f};
+  rect.anchoredPosition = {0.0f, top};
+  rect.sizeDelta = {-2.0f * margin, rect.sizeDelta.y};
+}
+
+}  // namespace
+
 GameObject* AddDialog(Scene& scene, GameObject* parent, const std::string& name, const std::string& heading,
                       const std::string& message) {
   GameObject* dialog = AddFill(scene, parent, name);
@@ -43,8 +59,12 @@ GameObject* AddDialog(Scene& scene, GameObject* parent, const std::string& name,
   GameObject* panel = scene.CreateObject("Panel", dialog);
   panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {kNoticeWidth, kNoticeHeight});
   Paint(panel, menu_colors::Panel, "ui/panel");
-  AddLabel(scene, panel, "title", {20, 16, kNoticeWidth - 40, 44}, heading, 28)->bold = true;
-  AddLabel(scene, panel, "text", {20, 66, kNoticeWidth - 40, 140}, message, 24);
+  // The heading and the message span the window whatever width it is given.
+  Text* title = AddLabel(scene, panel, "title", {20, 16, kNoticeWidth - 40, 44}, heading, 28);
+  title->bold = true;
+  SpanWidth(*title->GetComponent<RectTransform>());
+  SpanWidth(
+      *AddLabel(scene, panel, "text", {20, 66, kNoticeWidth - 40, 140}, message, 24)->GetComponent<RectTransform>());
   dialog->SetActive(false);
   return dialog;
 }
