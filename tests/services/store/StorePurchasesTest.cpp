@@ -1,0 +1,219 @@
+#include "services/store/StorePurchases.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lobby/MenuFixture.h"
+#include "platform/TempFolder.h"
+#include "platform/sdk/store/LocalStore.h"
+#include "platform/sdk/store/StoreLedger.h"
+#include "platform/ui/Text.h"
+#include "profile/PrefKeys.h"
+#include "services/store/PurchaseBook.h"
+#include "services/store/StoreProductIds.h"
+
+namespace gelbound {
+namespace {
+
+constexpr const char* kAds = StoreProductIds::kDefaultRemoveAds;
+constexpr const char* kPack = StoreProductIds::kDefaultCrystals500;
+
+// The stores outlive the engine, which calls them to its end: a base made
+// before it.
+struct Stores {
+  TempFolder folder;
+  std::vector<std::unique_ptr<LocalStore>> stores;
+};
+
+// The menu on a local store in a folder of its own; the player answers the
+// store's sheet (Answer).
+class StorePurchasesTest : public Stores, public testing::MenuFixture {
+ protected:
+  // A store that the engine is given from now on.
+  void AttachStore(LocalStore::Answer answer = LocalStore::Answer::Ok) {
+    LocalStore::Options options;
+    options.storeDir = folder.Path();
+    options.answer = answer;
+    store = stores.emplace_back(std::make_unique<LocalStore>(options)).get();
+    store->SetCatalog(StoreProductIds::FromSettings(engine.GetSettings()).Catalog());
+    store->AttachTo(engine);
+  }
+  void Open(LocalStore::Answer answer = LocalStore::Answer::Ok, int crystals = 40) {
+    AttachStore(answer);
+    pref::Crystals.Set(prefs, crystals);
+    OpenMenu();
+    Frames(3);
+  }
+  // The sheet's answer once it shows, and the frames its result takes to
+  // come and be granted.
+  void Answer(bool buy) {
+    ASSERT_TRUE(store->Sheet().IsOpen());
+    Frames(1);
+    ASSERT_TRUE(Tap(buy ? "ButtonStoreBuy" : "ButtonStoreCancel"));
+    Frames(3);
+  }
+  void WriteLedger(const std::string& lines) { std::ofstream(folder.File(StoreLedger::kFileName)) << lines; }
+  PurchaseState StateOf(const std::string& token) {
+    for (const Purchase& p : store->Ledger()) {
+      if (p.token == token) return p.state;
+    }
+    ADD_FAILURE() << "no purchase " << token;
+    return PurchaseState::Failed;
+  }
+  int Crystals() const { return pref::Crystals.Get(prefs); }
+  std::string Caption(const std::string& button) {
+    return ButtonNamed(button)->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->text;
+  }
+
+  LocalStore* store = nullptr;
+};
+
+TEST_F(StorePurchasesTest, TheCrystalPackIsPaidForThenGrantedAndConsumed) {
+  Open();
+  EXPECT_EQ(Caption("BuyCrystals"), "500 crystals ($0.99)");
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("BuyCrystals"));
+  Frames(3);
+  EXPECT_EQ(Crystals(), 40) << "nothing before the purchase";
+  Answer(true);
+  EXPECT_EQ(Crystals(), 540);
+  EXPECT_EQ(pref::ach(0).Get(prefs), 1) << "the first purchase";
+  ASSERT_EQ(store->Ledger().size(), 1u);
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Consumed);
+
+  ASSERT_TRUE(Tap("BuyCrystals"));
+  Answer(true);
+  EXPECT_EQ(Crystals(), 1040) << "bought again";
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(StorePurchasesTest, RemoveAdsIsPaidForThenAppliedAndOwnedForGood) {
+  Open();
+  EXPECT_EQ(Caption("RemoveAds"), "Remove ads ($1.99)");
+  ASSERT_TRUE(Tap("RemoveAds"));
+  Answer(true);
+  EXPECT_EQ(pref::NoAds.Get(prefs), 1);
+  EXPECT_EQ(pref::ach(0).Get(prefs), 1);
+  ASSERT_EQ(store->Ledger().size(), 1u);
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Acknowledged);
+  Frames(70);
+  EXPECT_FALSE(Shown(lobby->AdsButton));
+}
+
+TEST_F(StorePurchasesTest, CancelledNothingChangesAndNothingIsSaid) {
+  Open();
+  ASSERT_TRUE(Tap("RemoveAds"));
+  Answer(false);
+  EXPECT_EQ(pref::NoAds.Get(prefs), 0);
+  EXPECT_EQ(pref::ach(0).Get(prefs), 0);
+  EXPECT_EQ(Message(), "");
+  EXPECT_TRUE(Shown(lobby->AdsButton));
+}
+
+TEST_F(StorePurchasesTest, AFailedPurchaseSaysWhyAndGrantsNothing) {
+  for (const auto answer : {LocalStore::Answer::Fail, LocalStore::Answer::Offline}) {
+    Open(answer);
+    ASSERT_TRUE(Tap("OpenMarket"));
+    ASSERT_TRUE(Tap("BuyCrystals"));
+    if (answer == LocalStore::Answer::Fail) {
+      Answer(true);
+      EXPECT_EQ(Message(), std::string("The purchase failed: ") + LocalStore::kDeclined + ".");
+    } else {
+      EXPECT_FALSE(store->Sheet().IsOpen()) << "no store to show it";
+      Frames(3);
+      EXPECT_EQ(Message(), std::string("The purchase failed: ") + LocalStore::kNoNetwork + ".");
+      EXPECT_EQ(Caption("BuyCrystals"), "500 crystals") << "no price without the store";
+    }
+    EXPECT_EQ(Crystals(), 40);
+  }
+}
+
+TEST_F(StorePurchasesTest, APendingPurchaseIsSaidAndGrantedWhenItCompletes) {
+  Open(LocalStore::Answer::Pending);
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("BuyCrystals"));
+  Answer(true);
+  EXPECT_EQ(Message(), StorePurchases::kPending);
+  EXPECT_EQ(Crystals(), 40);
+  Frames(static_cast<int>(LocalStore::kPendingSeconds * 60) + 5);
+  EXPECT_EQ(Crystals(), 540);
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Consumed);
+}
+
+// Where a kill can leave a purchase: paid for and not granted, granted and
+// saved but not finished. Either way the start settles it, granting once.
+TEST_F(StorePurchasesTest, AtStartAnUnfinishedPurchaseIsGrantedUnlessItWasAlready) {
+  WriteLedger(
+      "GBS.a\tcrystals_500\tpurchased\t1\t\nGBS.b\tcrystals_500\tpurchased\t2\t\n"
+      "GBS.c\tcrystals_500\tconsumed\t3\t\n");
+  PurchaseBook::MarkGranted(prefs, "GBS.b");
+  PurchaseBook::MarkGranted(prefs, "GBS.c");
+  Open();
+  EXPECT_EQ(Crystals(), 540) << "GBS.a only";
+  EXPECT_EQ(StateOf("GBS.a"), PurchaseState::Consumed);
+  EXPECT_EQ(StateOf("GBS.b"), PurchaseState::Consumed);
+  EXPECT_EQ(pref::purchasesGranted.Get(prefs), "GBS.a GBS.b") << "the consumed GBS.c is forgotten";
+
+  OpenMenu();
+  Frames(3);
+  EXPECT_EQ(Crystals(), 540) << "a later start grants nothing";
+}
+
+// The grant waits for the profile: a load would otherwise replace what it added.
+TEST_F(StorePurchasesTest, NothingIsGrantedBeforeAProfileHasLoaded) {
+  WriteLedger("GBS.a\tcrystals_500\tpurchased\t1\t\n");
+  AttachStore();
+  OpenMenu(false);
+  Frames(10);
+  EXPECT_EQ(StateOf("GBS.a"), PurchaseState::Purchased);
+  EXPECT_FALSE(PurchaseBook::IsGranted(prefs, "GBS.a"));
+}
+
+TEST_F(StorePurchasesTest, OwnedRemoveAdsReachesANewDeviceAtStartAndOnRestore) {
+  WriteLedger("GBS.r\tremove_ads\tacknowledged\t1\t\n");
+  Open();
+  EXPECT_EQ(pref::NoAds.Get(prefs), 1) << "restored at start";
+  EXPECT_EQ(Message(), "");
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("RestorePurchases"));
+  Frames(3);
+  EXPECT_EQ(Message(), StorePurchases::kNothingRestored);
+}
+
+// Bought on another device of the account while this one runs.
+TEST_F(StorePurchasesTest, RestorePurchasesSaysWhatItRestored) {
+  Open();
+  WriteLedger("GBS.r\tremove_ads\tacknowledged\t1\t\n");
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("RestorePurchases"));
+  Frames(3);
+  EXPECT_EQ(Message(), "Restored: Remove ads.");
+  EXPECT_EQ(pref::NoAds.Get(prefs), 1);
+}
+
+TEST_F(StorePurchasesTest, WithoutAStoreNothingIsSoldAndThePlayerIsTold) {
+  OpenMenu();
+  Frames(3);
+  ASSERT_TRUE(Tap("RemoveAds"));
+  EXPECT_EQ(Message(), StorePurchases::kUnavailable);
+  EXPECT_EQ(pref::NoAds.Get(prefs), 0);
+}
+
+TEST_F(StorePurchasesTest, AnOwnedProductIsNotSoldTwice) {
+  Open();
+  ASSERT_TRUE(Tap("RemoveAds"));
+  Answer(true);
+  lobby->AdsButton->SetActive(true);
+  ASSERT_TRUE(Tap("RemoveAds"));
+  Frames(3);
+  EXPECT_FALSE(store->Sheet().IsOpen());
+  EXPECT_EQ(Message(), StorePurchases::kAlreadyOwned);
+  EXPECT_EQ(store->Ledger().size(), 1u);
+}
+
+}  // namespace
+}  // namespace gelbound
