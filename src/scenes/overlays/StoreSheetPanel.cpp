@@ -1,6 +1,7 @@
 #include "scenes/overlays/StoreSheetPanel.h"
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/overlays/StoreSheetView.h"
@@ -47,8 +48,9 @@ GameObject* BuildStoreSheet(Scene& scene) {
       AddLabel(scene, sheet, "note", {40, 150, 720, 40}, "Paid through your store account", 22, TextAnchor::MiddleLeft);
   note->color = kQuiet;
 
-  AddButton(scene, sheet, "ButtonStoreCancel", {40, 240, 340, kTapHeight}, "Cancel", "StoreSheetView.Cancel()", root,
-            menu_colors::ButtonFace);
+  Button* cancel = AddButton(scene, sheet, "ButtonStoreCancel", {40, 240, 340, kTapHeight}, "Cancel",
+                             "StoreSheetView.Cancel()", root, menu_colors::ButtonFace);
+  cancel->cancel = true;  // Escape and the controller's B cancel, as on a phone's back key
   AddButton(scene, sheet, "ButtonStoreBuy", {420, 240, 340, kTapHeight}, "Buy", "StoreSheetView.Buy()", root,
             kBuyColor);
   panel->SetActive(false);

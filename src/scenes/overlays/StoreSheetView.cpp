@@ -22,6 +22,10 @@ void StoreSheetView::Start() { Refresh(); }
 
 void StoreSheetView::Update() { Refresh(); }
 
+void StoreSheetView::OnDestroy() {
+  if (StoreSheet* sheet = SheetOf(GetEngine()); sheet && sheet->IsOpen()) sheet->PressCancel();
+}
+
 void StoreSheetView::Buy() {
   if (StoreSheet* sheet = SheetOf(GetEngine())) sheet->PressBuy();
   Refresh();

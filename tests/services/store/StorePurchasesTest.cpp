@@ -215,5 +215,20 @@ TEST_F(StorePurchasesTest, AnOwnedProductIsNotSoldTwice) {
   EXPECT_EQ(store->Ledger().size(), 1u);
 }
 
+// Nothing else would show the sheet, nor could anyone answer it.
+TEST_F(StorePurchasesTest, ASheetStillUpWhenTheMenuGoesIsCancelled) {
+  Open();
+  ASSERT_TRUE(Tap("RemoveAds"));
+  Frames(1);
+  OpenMenu();
+  Frames(3);
+  EXPECT_FALSE(store->Sheet().IsOpen());
+  ASSERT_EQ(store->Ledger().size(), 1u);
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Cancelled);
+  EXPECT_EQ(pref::NoAds.Get(prefs), 0);
+  ASSERT_TRUE(Tap("RemoveAds")) << "the store sells again";
+  EXPECT_TRUE(store->Sheet().IsOpen());
+}
+
 }  // namespace
 }  // namespace gelbound
