@@ -153,25 +153,32 @@ TEST(PurchaseScript, ADamagedLedgerIsSetAsideWithAMessageAndNotWiped) {
 }
 
 // A device buying crystal packs as fast as it can, killed at a random
-// moment, then started again, round after round: the crystals added are
-// 500 for every pack the store holds as consumed, never more, never less,
-// and no start leaves a paid pack ungranted.
+// moment, then started again, kill after kill: the crystals added are 500
+// for every pack the store holds as consumed, never more, never less, and
+// no start leaves a paid pack ungranted.
 TEST(PurchaseScript, KilledAtAnyMomentOfItsPurchasesTheGameGrantsEachExactlyOnce) {
-  constexpr int kRounds = 200;
+  constexpr int kKills = 200;
   const std::string data = testing::FreshFolder("purchase-kills");
   ASSERT_EQ(testing::RunGame(StartWithProfile(data, 0) + " --seconds 0.5").status, 0);
   std::string script = "wait 0.2\npress OpenMarket\n";
   for (int i = 0; i < 12; ++i) script += "press BuyCrystals\nwait 0.05\n";
   const std::string path = WriteScript(data, "buy.txt", script);
+  // The kills fall within a whole run, however fast this build and this
+  // machine's load run one: the window starts at a run's length and shrinks
+  // whenever a run ends before its kill.
+  const auto before = std::chrono::steady_clock::now();
+  const auto whole = testing::RunGame("--headless --data-dir " + data + " --script " + path + " --print-purchases");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  double windowUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
+  const int unkilled = Counts(whole.out)["crystals_500 consumed"];
   std::random_device seedSource;
   const unsigned seed = seedSource();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayUs(0, 40000);
 
   int killed = 0;
-  int granted = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  int granted = unkilled;
+  for (int round = 0; killed < kKills && round < 3 * kKills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     testing::Child buyer([&](int) {
       const int null = ::open("/dev/null", O_WRONLY);
@@ -182,9 +189,14 @@ TEST(PurchaseScript, KilledAtAnyMomentOfItsPurchasesTheGameGrantsEachExactlyOnce
       return 127;
     });
     ASSERT_TRUE(buyer.Started());
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::micro>(std::uniform_real_distribution<double>(0.0, windowUs)(random)));
     buyer.Kill();
-    killed += WIFSIGNALED(buyer.Wait()) ? 1 : 0;
+    if (WIFSIGNALED(buyer.Wait())) {
+      ++killed;
+    } else {
+      windowUs *= 0.8;
+    }
 
     const auto start =
         testing::RunGame("--headless --data-dir " + data + " --seconds 0.3 --print-purchases --print-prefs");
@@ -197,9 +209,9 @@ TEST(PurchaseScript, KilledAtAnyMomentOfItsPurchasesTheGameGrantsEachExactlyOnce
     granted = consumed == counts.end() ? 0 : consumed->second;
     ASSERT_EQ(StoredCrystals(start.out), 500 * granted) << start.out;
   }
-  std::cout << "purchase kill loop: " << killed << " kills, " << granted << " packs granted\n";
-  EXPECT_GT(killed, kRounds / 2) << "most runs were killed, not ended";
-  EXPECT_GT(granted, 0) << "the kills landed among the purchases";
+  std::cout << "purchase kill loop: " << killed << " kills, " << granted - unkilled << " packs granted\n";
+  EXPECT_EQ(killed, kKills);
+  EXPECT_GT(granted, unkilled) << "the kills landed among the purchases";
 }
 
 }  // namespace
