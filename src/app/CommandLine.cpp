@@ -233,7 +233,7 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
        "the next N sign-ins, saved-game opens, reads, commits, advert loads or purchases fail (OP: signin, open, "
        "read, commit, adload, purchase)",
        AddFailures},
-      {"--latency", "S", "game-services and advert answers arrive S seconds later", SetLatency},
+      {"--latency", "S", "game-services, advert and store answers arrive S seconds later", SetLatency},
       {"--ads", "fill|nofill|offline", "adverts load (default), never load, or fail as offline", SetAdFill},
       {"--store-dir", "DIR",
        "the store's folder, its ledger of purchases (default: DATA_DIR/store); two data folders sharing one store "
