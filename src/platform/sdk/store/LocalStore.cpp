@@ -241,23 +241,32 @@ void LocalStore::CompleteDue(double now) {
       ++it;
       continue;
     }
-    const std::string token = it->token;
+    const std::optional<Purchase> completed = Move(it->token, PurchaseState::Pending, PurchaseState::Purchased);
     it = completions_.erase(it);
-    std::optional<Purchase> completed;
-    std::string error;
-    const bool written = ledger_.Update(
-        [&](std::vector<Purchase>& purchases) {
-          for (Purchase& p : purchases) {
-            if (p.token != token || p.state != PurchaseState::Pending) continue;
-            p.state = PurchaseState::Purchased;
-            p.time = wallClock_();
-            completed = p;
-          }
-        },
-        &error);
-    if (!written) Debug::LogError("store: " + error);
-    if (written && completed) Deliver({PurchaseOutcome::Purchased, *completed, ""});
+    if (completed && completed->state == PurchaseState::Purchased) {
+      Deliver({PurchaseOutcome::Purchased, *completed, ""});
+    }
   }
+}
+
+std::optional<Purchase> LocalStore::Move(const std::string& token, PurchaseState from, PurchaseState to) {
+  std::optional<Purchase> moved;
+  std::string error;
+  const bool written = ledger_.Update(
+      [&](std::vector<Purchase>& purchases) {
+        for (Purchase& p : purchases) {
+          if (p.token != token) continue;
+          if (p.state == from) {
+            p.state = to;
+            p.time = wallClock_();
+          }
+          moved = p;
+        }
+      },
+      &error);
+  if (written) return moved;
+  Debug::LogError("store: " + error);
+  return std::nullopt;
 }
 
 void LocalStore::QueryPurchases(PurchasesCallback callback) {
@@ -276,22 +285,10 @@ void LocalStore::QueryPurchases(PurchasesCallback callback) {
 void LocalStore::Finish(const std::string& token, PurchaseState finished, std::function<void(bool)> callback) {
   const bool reached = options_.answer != Answer::Offline;
   Enqueue([this, reached, token, finished, callback = std::move(callback)] {
-    bool done = false;
-    std::string error;
-    const bool written = reached && ledger_.Update(
-                                        [&](std::vector<Purchase>& purchases) {
-                                          for (Purchase& p : purchases) {
-                                            if (p.token != token) continue;
-                                            if (p.state == PurchaseState::Purchased) {
-                                              p.state = finished;
-                                              p.time = wallClock_();
-                                            }
-                                            done = p.state == finished;
-                                          }
-                                        },
-                                        &error);
-    if (reached && !written) Debug::LogError("store: " + error);
-    if (callback) callback(written && done);
+    const std::optional<Purchase> purchase =
+        reached ? Move(token, PurchaseState::Purchased, finished) : std::optional<Purchase>();
+    // Finishing what is finished already is no fault: the answer to the first time may have been lost.
+    if (callback) callback(purchase && purchase->state == finished);
   });
 }
 

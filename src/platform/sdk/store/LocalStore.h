@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ class LocalStore : public Store {
   PurchaseResult Record(const StoreProduct& product, PurchaseState state, const std::string& reason);
   void CompletePendingAtStart();
   void CompleteDue(double now);
+  // Moves the purchase `token` on from state `from` to `to`; the purchase as
+  // it is then (in `to` only if it was in `from`), nothing when there is none
+  // or the ledger could not be written.
+  std::optional<Purchase> Move(const std::string& token, PurchaseState from, PurchaseState to);
   void Finish(const std::string& token, PurchaseState finished, std::function<void(bool)> callback);
   std::string NewToken();
 
