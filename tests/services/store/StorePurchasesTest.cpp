@@ -9,12 +9,19 @@
 
 #include "lobby/MenuFixture.h"
 #include "platform/TempFolder.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/sdk/store/LocalStore.h"
 #include "platform/sdk/store/StoreLedger.h"
 #include "platform/ui/Text.h"
+#include "profile/DataControll.h"
 #include "profile/PrefKeys.h"
+#include "scenes/GameScenes.h"
+#include "scenes/menu/MenuScene.h"
 #include "services/store/PurchaseBook.h"
 #include "services/store/StoreProductIds.h"
+#include "support/TestDevice.h"
 
 namespace gelbound {
 namespace {
@@ -228,6 +235,73 @@ TEST_F(StorePurchasesTest, ASheetStillUpWhenTheMenuGoesIsCancelled) {
   EXPECT_EQ(pref::NoAds.Get(prefs), 0);
   ASSERT_TRUE(Tap("RemoveAds")) << "the store sells again";
   EXPECT_TRUE(store->Sheet().IsOpen());
+}
+
+// A store of preferences whose disk refuses commits while `full` is set.
+class FullDiskPreferences : public MemoryPreferenceStore {
+ public:
+  bool Commit() override { return !full && MemoryPreferenceStore::Commit(); }
+  bool full = false;
+};
+
+// The menu on preferences that cannot be saved for a while: a grant that is
+// not on the disk must not let the store forget the purchase.
+class UnsavedGrantTest : public Stores, public ::testing::Test {
+ protected:
+  UnsavedGrantTest() {
+    Debug::SetEchoToStderr(false);
+    RegisterGameOperations(engine.Operations());
+    engine.RegisterScene("menu", BuildMenuScene);
+    LocalStore::Options options;
+    options.storeDir = folder.Path();
+    store = stores.emplace_back(std::make_unique<LocalStore>(options)).get();
+    store->SetCatalog(StoreProductIds::FromSettings(engine.GetSettings()).Catalog());
+    store->AttachTo(engine);
+  }
+  ~UnsavedGrantTest() override { Debug::SetEchoToStderr(true); }
+
+  void OpenMenu() {
+    ASSERT_TRUE(engine.LoadSceneNow("menu"));
+    auto* keeper = engine.ActiveScene()->FindObjectOfType<DataControll>(true);
+    if (!pref::DATA.Exists(prefs)) keeper->GenerateNewProfile("Tester");
+    keeper->PublicData();
+    Frames(3);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Tick(1.0 / 60);
+  }
+  Button* Shown(const std::string& name) {
+    for (Button* b : engine.ActiveScene()->FindObjectsOfType<Button>(false)) {
+      if (b->gameObject()->name == name && b->IsActiveAndEnabled()) return b;
+    }
+    ADD_FAILURE() << "no shown button " << name;
+    return nullptr;
+  }
+  void Press(const std::string& name) {
+    if (Button* b = Shown(name)) b->Press();
+    Frames(3);
+  }
+
+  FullDiskPreferences prefs;
+  testing::TestDevice device;
+  Engine engine{prefs, device};
+  LocalStore* store = nullptr;
+};
+
+TEST_F(UnsavedGrantTest, AGrantNotYetSavedLeavesThePurchaseUnfinishedForTheNextStart) {
+  OpenMenu();
+  prefs.full = true;
+  Press("OpenMarket");
+  Press("BuyCrystals");
+  Press("ButtonStoreBuy");
+  EXPECT_EQ(pref::Crystals.Get(prefs), 500) << "granted, in memory";
+  ASSERT_EQ(store->Ledger().size(), 1u);
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Purchased) << "not finished while the grant is unsaved";
+
+  prefs.full = false;
+  OpenMenu();
+  EXPECT_EQ(store->Ledger()[0].state, PurchaseState::Consumed);
+  EXPECT_EQ(pref::Crystals.Get(prefs), 500) << "finished at the next start, not granted again";
 }
 
 }  // namespace
