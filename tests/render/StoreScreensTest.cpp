@@ -4,8 +4,11 @@
 
 #include "lobby/MenuFixture.h"
 #include "platform/TempFolder.h"
+#include "platform/core/GameObject.h"
 #include "platform/sdk/store/LocalStore.h"
+#include "platform/ui/Button.h"
 #include "render/ScreenCheck.h"
+#include "render/UiInput.h"
 #include "services/store/StoreProductIds.h"
 
 namespace gelbound {
@@ -44,6 +47,29 @@ TEST_F(StoreScreensTest, TheSheetAndThePurchasesMessageAreDrawnAsTheirWidgetsSay
   ASSERT_TRUE(Tap("ButtonStoreBuy"));
   Frames(3);
   EXPECT_GE(CheckScreen("Canvas/PanelMessage"), 2) << "Your purchase is pending, and OK";
+}
+
+// Over the sheet only its own buttons can be reached; Escape (a phone's back
+// key) cancels it and leaves the market open.
+TEST_F(StoreScreensTest, EscapeCancelsTheSheetAndNothingBeneathItIsReached) {
+  store.SetCatalog(StoreProductIds::FromSettings(engine.GetSettings()).Catalog());
+  store.AttachTo(engine);
+  OpenMenu();
+  Frames(3);
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("BuyCrystals"));
+  Frames(1);
+  Scene& scene = *engine.ActiveScene();
+  UiInput keys;
+  for (Button* button : scene.FindObjectsOfType<Button>()) {
+    const std::string path = button->gameObject()->Path();
+    EXPECT_EQ(keys.CanTap(scene, *button), path.rfind("StoreSheet/", 0) == 0) << path;
+  }
+  ASSERT_TRUE(keys.Back(scene));
+  Frames(3);
+  EXPECT_FALSE(store.Sheet().IsOpen());
+  EXPECT_EQ(store.Ledger().at(0).state, PurchaseState::Cancelled);
+  EXPECT_TRUE(scene.Find("Canvas/Market")->activeInHierarchy());
 }
 
 }  // namespace
