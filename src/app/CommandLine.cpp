@@ -140,12 +140,15 @@ std::string AddSetting(const std::string& value, Options& o) {
   return "";
 }
 
-std::string SetCloudDir(const std::string& value, Options& o) {
-  // An empty folder would put the cloud in whatever directory the game ran from.
-  if (value.empty()) return "needs a folder";
-  // Relative to where the command was given; settings.cfg's is relative to the data folder.
-  o.settings.emplace_back("cloudDir", std::filesystem::absolute(value).string());
-  return "";
+// --cloud-dir and --store-dir: a folder beside the data folder.
+Action SetFolder(const char* setting) {
+  return [setting](const std::string& value, Options& o) {
+    // An empty folder would put it in whatever directory the game ran from.
+    if (value.empty()) return std::string("needs a folder");
+    // Relative to where the command was given; settings.cfg's is relative to the data folder.
+    o.settings.emplace_back(setting, std::filesystem::absolute(value).string());
+    return std::string();
+  };
 }
 
 std::string GoOffline(const std::string&, Options& o) {
@@ -154,13 +157,14 @@ std::string GoOffline(const std::string&, Options& o) {
 }
 
 std::string AddFailures(const std::string& value, Options& o) {
-  static constexpr std::array<std::string_view, 5> kOperations{"signin", "open", "read", "commit", "adload"};
+  static constexpr std::array<std::string_view, 6> kOperations{"signin", "open",   "read",
+                                                               "commit", "adload", "purchase"};
   const auto eq = value.find('=');
   const std::string op = value.substr(0, eq);
   int count = 0;
   if (eq == std::string::npos || std::find(kOperations.begin(), kOperations.end(), op) == kOperations.end() ||
       !ParseNumber(value.substr(eq + 1), count) || count < 0) {
-    return Expects("signin=N, open=N, read=N, commit=N or adload=N", value);
+    return Expects("signin=N, open=N, read=N, commit=N, adload=N or purchase=N", value);
   }
   o.settings.emplace_back("fail." + op, value.substr(eq + 1));
   return "";
@@ -175,6 +179,14 @@ std::string SetLatency(const std::string& value, Options& o) {
 std::string SetAdFill(const std::string& value, Options& o) {
   if (value != "fill" && value != "nofill" && value != "offline") return Expects("fill, nofill or offline", value);
   o.settings.emplace_back("ads.fill", value);
+  return "";
+}
+
+std::string SetStoreAnswer(const std::string& value, Options& o) {
+  static constexpr std::array<std::string_view, 5> kAnswers{"ok", "cancel", "fail", "pending", "offline"};
+  if (std::find(kAnswers.begin(), kAnswers.end(), value) == kAnswers.end())
+    return Expects("ok, cancel, fail, pending or offline", value);
+  o.settings.emplace_back("store.answer", value);
   return "";
 }
 
@@ -224,14 +236,26 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
        TurnOn(&Options::printPrefs)},
       {"--cloud-dir", "DIR",
        "the game services' cloud folder (default: DATA_DIR/cloud); two data folders sharing one cloud are two devices",
-       SetCloudDir},
+       SetFolder("cloudDir")},
       {"--offline", nullptr, "no network", GoOffline},
       {"--fail", "OP=N",
-       "the next N sign-ins, saved-game opens, reads, commits or advert loads fail (OP: signin, open, read, commit, "
-       "adload)",
+       "the next N sign-ins, saved-game opens, reads, commits, advert loads or purchases fail (OP: signin, open, "
+       "read, commit, adload, purchase)",
        AddFailures},
-      {"--latency", "S", "game-services and advert answers arrive S seconds later", SetLatency},
+      {"--latency", "S", "game-services, advert and store answers arrive S seconds later", SetLatency},
       {"--ads", "fill|nofill|offline", "adverts load (default), never load, or fail as offline", SetAdFill},
+      {"--store-dir", "DIR",
+       "the store's folder, its ledger of purchases (default: DATA_DIR/store); two data folders sharing one store "
+       "folder are two devices of one store account",
+       SetFolder("storeDir")},
+      {"--store", "ok|cancel|fail|pending|offline",
+       "how the store's purchase sheet is answered: paid (default), cancelled, declined, left pending for a few "
+       "seconds, or no store reached; a headless run answers it by itself, the window waits for Buy or Cancel",
+       SetStoreAnswer},
+      {"--print-purchases", nullptr,
+       "at exit, print the store's ledger, a purchase a line: token, product, state (pending, purchased, granted, "
+       "acknowledged, consumed, cancelled or failed) and time",
+       TurnOn(&Options::printPurchases)},
       {"--print-ads", nullptr, "at exit, print the adverts loaded, shown, closed and rewarded, one line each",
        TurnOn(&Options::printAds)},
       {"--print-cloud", nullptr, "at exit, print the cloud save, the achievements and the leaderboards",
@@ -319,6 +343,9 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::File, "DATA_DIR/gelbound.log", "the debug log"},
       {S::File, "DATA_DIR/cloud/",
        "the local game services' cloud: the account, the saved game, achievements and leaderboards"},
+      {S::File, "DATA_DIR/store/",
+       "the local store's ledger of the account's purchases; a damaged ledger is kept beside it as "
+       "ledger.damaged-STAMP"},
       {S::File, "DATA_DIR/notifications.txt", "the scheduled and displayed reminders"},
       {S::File, "DATA_DIR/settings.cfg",
        "optional key = value lines for things set outside the game's screens: the window size, full screen, "

@@ -30,6 +30,7 @@ struct Options {
   bool printNotifications = false;
   std::string writeIconsDir;  // --write-icons DIR: write the icons and exit
   bool printAds = false;
+  bool printPurchases = false;
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "menu";
   std::optional<double> seconds;
@@ -43,7 +44,8 @@ struct Options {
   std::vector<PrefAssignment> setPrefs;
   // --setting KEY=VALUE, and the options that are settings by another name:
   // --cloud-dir DIR (cloudDir), --offline (offline=true), --fail OP=N
-  // (fail.OP=N), --latency S (latency=S), --ads FILL (ads.fill=FILL).
+  // (fail.OP=N), --latency S (latency=S), --ads FILL (ads.fill=FILL),
+  // --store-dir DIR (storeDir), --store ANSWER (store.answer=ANSWER).
   std::vector<std::pair<std::string, std::string>> settings;
 };
 

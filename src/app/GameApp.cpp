@@ -31,6 +31,8 @@
 #include "platform/sdk/gameservices/CloudPrint.h"
 #include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/store/LocalStore.h"
+#include "platform/sdk/store/StoreLedger.h"
 #include "platform/ui/Camera.h"
 #include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
@@ -40,6 +42,8 @@
 #include "render/WorldRenderer.h"
 #include "scenes/GameScenes.h"
 #include "services/gameservices/GPGSIds.h"
+#include "services/store/PurchaseBook.h"
+#include "services/store/StoreProductIds.h"
 
 namespace gelbound {
 
@@ -95,6 +99,20 @@ std::string PrintablePrefValue(const PrefEntry& entry) {
   return "";
 }
 
+void PrintPurchases(const std::vector<Purchase>& ledger, const PreferenceStore& prefs, std::ostream& out) {
+  for (const Purchase& p : ledger) {
+    const bool granted = p.state == PurchaseState::Purchased && PurchaseBook::IsGranted(prefs, p.token);
+    const std::time_t when = static_cast<std::time_t>(p.time);
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char time[32];
+    std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    out << p.token << '\t' << p.productId << '\t' << (granted ? "granted" : PurchaseStateName(p.state)) << '\t' << time;
+    if (!p.reason.empty()) out << '\t' << EscapeLine(p.reason);
+    out << '\n';
+  }
+}
+
 bool PrintStoredPrefs(SqlitePreferenceStore& prefs, std::ostream& out, std::ostream& err) {
   prefs.Commit();
   for (const PrefEntry& entry : prefs.StoredEntries()) {
@@ -148,6 +166,8 @@ int GameApp::Setup() {
   if (options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
     settings.Set("ads.autoClose", "true");
   }
+  // Nor is there anyone to answer the store's sheet: it answers as --store says.
+  if (options_.headless && !settings.Has("store.autoAnswer")) settings.Set("store.autoAnswer", "true");
   device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings),
                                             settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
@@ -160,6 +180,9 @@ int GameApp::Setup() {
   gameServices_->AttachTo(*engine_);
   adverts_ = LocalAdverts::FromSettings(settings);
   adverts_->AttachTo(*engine_);
+  store_ = LocalStore::FromSettings(settings);
+  store_->SetCatalog(StoreProductIds::FromSettings(settings).Catalog());
+  store_->AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
@@ -340,6 +363,7 @@ bool GameApp::AfterRun() {
   if (options_.printAds) {
     for (const std::string& line : adverts_->History()) std::cout << line << '\n';
   }
+  if (options_.printPurchases) PrintPurchases(store_->Ledger(), *prefs_, std::cout);
   if (options_.printPrefs) return PrintStoredPrefs(*prefs_, std::cout, std::cerr);
   if (prefs_->Commit()) return true;
   std::cerr << "gelbound: the last changes were not saved: " << prefs_->CommitFailure() << "\n";

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopWindow.h"
 #include "app/ScriptRunner.h"
+#include "platform/sdk/store/Store.h"
 
 namespace gelbound {
 
@@ -16,6 +17,7 @@ class DesktopDevice;
 class LocalAdverts;
 class LocalGameServices;
 class LocalNotifications;
+class LocalStore;
 class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
@@ -60,6 +62,7 @@ class GameApp {
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<LocalGameServices> gameServices_;
   std::unique_ptr<LocalAdverts> adverts_;
+  std::unique_ptr<LocalStore> store_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;
@@ -78,6 +81,12 @@ class GameApp {
 // A preference's value as --print-prefs writes it: floats shortest, strings
 // with "\", tab and line breaks escaped so each key stays on one line.
 std::string PrintablePrefValue(const PrefEntry& entry);
+
+// --print-purchases: the store's ledger, a purchase a line as
+// TOKEN<TAB>PRODUCT<TAB>STATE<TAB>TIME[<TAB>REASON], the time in UTC
+// (2027-01-02T00:21:09Z); a purchase the store still holds as purchased whose
+// grant `prefs` hold shows as granted.
+void PrintPurchases(const std::vector<Purchase>& ledger, const PreferenceStore& prefs, std::ostream& out);
 
 // --print-prefs: every key as the file holds it, one a line, to `out`. When
 // changes are still unsaved (the last commit failed), says so and why on

@@ -68,6 +68,10 @@ inline const PrefKey<int> accessAds{"accessAds", 0};                // the playe
 inline const PrefKey<float> musicVolume{"musicVolume", -5.0f};      // decibels; -80 is silent
 inline const PrefKey<float> effectVolume{"effectVolume", -15.0f};
 
+// The store's purchases this device has granted (PurchaseBook): their
+// tokens, separated by spaces, kept until the store has them finished.
+inline const PrefKey<std::string> purchasesGranted{"purchasesGranted", ""};
+
 // The comfort options (ComfortOptions): this device's, never the profile's.
 inline const PrefKey<std::string> comfortShake{"comfortShake", "full"};      // "off", "low", "full"
 inline const PrefKey<std::string> comfortFlashes{"comfortFlashes", "full"};  // "full", "reduced"

@@ -25,9 +25,11 @@
 #include "scenes/overlays/GameServicesOverlayView.h"
 #include "scenes/overlays/NotificationNoticeView.h"
 #include "scenes/overlays/SaveFailureBanner.h"
+#include "scenes/overlays/StoreSheetView.h"
 #include "services/adverts/InterAd.h"
 #include "services/adverts/RewAd.h"
 #include "services/gameservices/achivmentsControll.h"
+#include "services/store/StorePurchases.h"
 
 namespace gelbound {
 
@@ -70,6 +72,8 @@ void RegisterGameOperations(OperationRegistry& registry) {
   registry.Class<NotificationNoticeView>("NotificationNoticeView").Op("Close", &NotificationNoticeView::Close);
   registry.Class<GameServicesOverlayView>("GameServicesOverlayView").Op("Close", &GameServicesOverlayView::Close);
   AdOverlayView::RegisterOperations(registry);
+  StoreSheetView::RegisterOperations(registry);
+  StorePurchases::RegisterOperations(registry);
 }
 
 }  // namespace gelbound

@@ -196,11 +196,12 @@ TEST_F(LobbyManagerTest, ABoughtElementCanBeChosenAtOnce) {
   EXPECT_EQ(Stored(pref::Element), 1);
 }
 
+// NoAds() is what a purchase of Remove ads runs (StorePurchasesTest buys it).
 TEST_F(LobbyManagerTest, RemovingAdvertsHidesTheButtonFromTheNextPhysicsStepAndOnLaterStarts) {
   OpenMenu();
   Step();
   ASSERT_TRUE(Shown(lobby->AdsButton));
-  ASSERT_TRUE(Tap("RemoveAds"));
+  lobby->NoAds();
   EXPECT_EQ(Stored(pref::NoAds), 1);
   EXPECT_EQ(Stored(pref::ach(0)), 1) << "the first purchase";
   Step();

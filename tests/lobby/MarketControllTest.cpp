@@ -102,10 +102,10 @@ TEST_F(MarketControllTest, TheFirstPurchaseIsEarnedOnce) {
   }
 }
 
+// What a purchase of the crystal pack runs (StorePurchasesTest buys it).
 TEST_F(MarketControllTest, TheCrystalGrantAddsFiveHundredAndCountsAsAPurchase) {
   OpenMarket(7);
-  ASSERT_TRUE(Tap("OpenMarket"));
-  ASSERT_TRUE(Tap("BuyCrystals"));
+  market->BuyCrystals();
   EXPECT_EQ(Crystals(), 507);
   EXPECT_EQ(pref::ach(0).Get(prefs), 1);
   Step();

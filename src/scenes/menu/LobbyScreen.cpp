@@ -176,7 +176,7 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
   lobby.AdsButton =
-      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", "LobbyManager.NoAds()", controllers)
+      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", BuyOffer(kRemoveAdsOffer), controllers)
           ->gameObject();
   Button* agree =
       AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()", controllers);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "lobby/LobbyManager.h"
 #include "lobby/MarketControll.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -13,6 +16,8 @@
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/RewAd.h"
+#include "services/store/StoreProductIds.h"
+#include "services/store/StorePurchases.h"
 
 namespace gelbound {
 
@@ -62,7 +67,34 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
   market.Buttons.push_back(buy->gameObject());
 }
 
+Text* CaptionOf(GameObject* button) {
+  Transform* text = button ? button->transform.Find("text") : nullptr;
+  return text ? text->gameObject()->GetComponent<Text>() : nullptr;
+}
+
+// The store's offers, each granted by the operation the game runs once a
+// purchase of it has succeeded.
+void AddStoreOffers(Scene& scene, GameObject* controllers, MarketControll& market, Button& crystalPack) {
+  const StoreProductIds ids = StoreProductIds::FromSettings(scene.GetEngine().GetSettings());
+  auto* purchases = controllers->AddComponent<StorePurchases>();
+  purchases->waitFor = &market;
+  purchases->offers.resize(2);
+  const auto* lobby = controllers->GetComponent<LobbyManager>();
+  purchases->offers[kRemoveAdsOffer] = {ids.removeAds,
+                                        false,
+                                        {"LobbyManager.NoAds()", controllers},
+                                        CaptionOf(lobby ? lobby->AdsButton.get() : nullptr),
+                                        "Remove ads"};
+  purchases->offers[kCrystalPackOffer] = {ids.crystals500,
+                                          true,
+                                          {"MarketControll.BuyCrystals()", controllers},
+                                          CaptionOf(crystalPack.gameObject()),
+                                          "500 crystals"};
+}
+
 }  // namespace
+
+std::string BuyOffer(int offer) { return "StorePurchases.Buy(" + std::to_string(offer) + ")"; }
 
 GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* controllers, Button& opener, RewAd& rewAd) {
   auto* market = controllers->AddComponent<MarketControll>();
@@ -87,10 +119,13 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   grid->padding = 8;
   for (int item = 0; item < MarketControll::kItemCount; ++item) BuildItem(scene, items, controllers, item, *market);
 
-  AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, "+500 crystals", "MarketControll.BuyCrystals()",
-            controllers, menu_colors::Accent);
+  Button* pack = AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, "500 crystals", BuyOffer(kCrystalPackOffer),
+                           controllers, menu_colors::Accent);
   AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, "Watch an advert: +100 crystals", rewAd,
                       RewAd::kCrystalsReward);
+  AddButton(scene, root, "RestorePurchases", {180, 20, 240, 56}, "Restore purchases", "StorePurchases.Restore()",
+            controllers);
+  AddStoreOffers(scene, controllers, *market, *pack);
   root->SetActive(false);
   return root;
 }

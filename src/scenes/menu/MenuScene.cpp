@@ -18,6 +18,7 @@
 #include "scenes/overlays/AdOverlayPanel.h"
 #include "scenes/overlays/GameServicesPanel.h"
 #include "scenes/overlays/NotificationNotice.h"
+#include "scenes/overlays/StoreSheetPanel.h"
 #include "scenes/services/AchievementReporter.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuPanels.h"
@@ -78,6 +79,7 @@ void BuildMenuScene(Scene& scene) {
   BuildNotificationNotice(scene, canvas);
   BuildGameServicesOverlay(scene);
   BuildAdOverlay(scene);
+  BuildStoreSheet(scene);
 }
 
 }  // namespace gelbound
