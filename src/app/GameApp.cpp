@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -165,6 +166,10 @@ int GameApp::Setup() {
     std::cerr << "gelbound: " << error << "\n";
     return 2;
   }
+  if (!options_.frameLogPath.empty() && !frameLog_.Open(options_.frameLogPath, &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
   ui_ = std::make_unique<UiInput>();
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
@@ -256,6 +261,19 @@ WindowOptions GameApp::WindowFromSettings() const {
   return window;
 }
 
+// A headless frame is its update: nothing is drawn or presented.
+void GameApp::TickHeadless() {
+  const auto start = std::chrono::steady_clock::now();
+  engine_->Tick(kHeadlessFrame);
+  if (!frameLog_.IsOpen()) return;
+  FrameTimes frame;
+  frame.updateMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  frame.frameMs = frame.updateMs;
+  frame.fixedSteps = engine_->LastFixedSteps();
+  CountObjects(*engine_->ActiveScene(), frame);
+  frameLog_.Write(frame);
+}
+
 int GameApp::RunHeadless() {
   std::string error;
   const double seconds =
@@ -263,7 +281,7 @@ int GameApp::RunHeadless() {
   while (!engine_->QuitRequested() && engine_->SimulatedSeconds() + 1e-9 < seconds) {
     if (!BeforeFrame(engine_->SimulatedSeconds())) break;
     if (engine_->QuitRequested()) break;
-    engine_->Tick(kHeadlessFrame);
+    TickHeadless();
   }
   // A script may end on the very frame it reaches: run what is due then.
   if (!failed_ && !engine_->QuitRequested()) BeforeFrame(engine_->SimulatedSeconds());
@@ -287,6 +305,7 @@ int GameApp::RunHeadless() {
 
 int GameApp::RunWindowed() {
   window_ = std::make_unique<DesktopWindow>(*engine_, WindowFromSettings(), *ui_);
+  if (frameLog_.IsOpen()) window_->SetFrameLog(&frameLog_);
   std::string error;
   if (!window_->Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"
