@@ -158,7 +158,9 @@ void ArenaDraw(benchmark::State& state, bool inCrowd) {
   {
     SceneRenderer frame(renderer);
     frame.Art().PrepareAll();
-    frame.Draw(*arena.engine().ActiveScene());
+    // The sized and turned copies are made a few dozen a frame: the timed
+    // frames are the steady ones that follow.
+    for (int i = 0; i < 60; ++i) frame.Draw(*arena.engine().ActiveScene());
     for (auto _ : state) {
       frame.Draw(*arena.engine().ActiveScene());
       SDL_RenderPresent(renderer);

@@ -149,7 +149,7 @@ std::string AddFailures(const std::string& value, Options& o) {
   const auto eq = value.find('=');
   const std::string op = value.substr(0, eq);
   int count = 0;
-  if (eq == std::string::npos || std::ranges::find(kOperations, op) == kOperations.end() ||
+  if (eq == std::string::npos || std::find(kOperations.begin(), kOperations.end(), op) == kOperations.end() ||
       !ParseNumber(value.substr(eq + 1), count) || count < 0) {
     return Expects("signin=N, open=N, read=N, commit=N or adload=N", value);
   }

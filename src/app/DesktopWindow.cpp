@@ -7,6 +7,9 @@
 
 #include "app/UiQuery.h"
 #include "app/Version.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -121,6 +124,9 @@ bool DesktopWindow::Open(std::string* error) {
     return false;
   }
   sdlStarted_ = true;
+#ifdef __EMSCRIPTEN__
+  WebPage::SetRenderScale(options_.renderScale);  // SDL sizes the canvas when it makes the window
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Gelbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,

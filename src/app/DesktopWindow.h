@@ -34,6 +34,9 @@ struct WindowOptions {
   bool physicsOverlay = false;
   int fps = 0;                 // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
+  // In a browser, the canvas pixels drawn per CSS pixel; 0: automatic, the
+  // screen's own up to WebPage::kMostAutomaticScale.
+  double renderScale = 0.0;
   KeyBindings keys;
 };
 

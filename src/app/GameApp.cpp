@@ -257,6 +257,9 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
   window.fps = settings.GetInt("fps", 0);
+  if (settings.GetString("renderScale", "auto") != "auto") {
+    window.renderScale = settings.GetDouble("renderScale", 0.0, 0.25, 4.0);
+  }
   window.keys = KeyBindings::FromSettings(settings);
   return window;
 }
