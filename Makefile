@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_BUILD = cmake --build --preset
 
 .PHONY: all deps deps-test build play test test-fast test-asan test-install test-fuzz fuzz bench clean
-.PHONY: install uninstall package web web-serve test-web
+.PHONY: install uninstall package web web-serve test-web bench-web
 
 all: build
 
@@ -111,8 +111,18 @@ test-web: web
 	@cd build-web/browser-test && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	NODE_PATH=build-web/browser-test/node_modules node tests/web/browser-test.js build-web
 
+# The benchmarks, then the arena in a real window on two cores for a minute
+# (scripts/window-check: the frame log's median and 99th percentile).
 bench: build
 	build/bench/gelbound_bench
+	scripts/window-check build/gelbound
+
+# The web build's frame rate on a throttled phone-sized page (bench/web-frames.js).
+bench-web: web
+	@mkdir -p build-web/browser-test
+	@cp tests/web/package.json tests/web/package-lock.json build-web/browser-test/
+	@cd build-web/browser-test && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	NODE_PATH=build-web/browser-test/node_modules node bench/web-frames.js build-web
 
 clean:
 	rm -rf build build-asan build-fuzz build-web

@@ -146,7 +146,7 @@ void ArenaFrame(benchmark::State& state, bool inCrowd) {
 // over the flow field, 3,000 shots, acid and pickups, their physics steps
 // and contacts, spread over the arena.
 void BM_ArenaFrame(benchmark::State& state) { ArenaFrame(state, false); }
-BENCHMARK(BM_ArenaFrame)->Args({500, 3000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaFrame)->Args({500, 3000})->Args({2000, 3000})->Unit(benchmark::kMillisecond);
 
 // The same with every shot, acid and pickup made inside the crowd, on top of
 // an enemy (where every shot hits at once). The trigger grid should keep it
@@ -163,7 +163,9 @@ void ArenaDraw(benchmark::State& state, bool inCrowd) {
   {
     SceneRenderer frame(renderer);
     frame.Art().PrepareAll();
-    frame.Draw(*arena.engine().ActiveScene());
+    // The sized and turned copies are made a few dozen a frame: the timed
+    // frames are the steady ones that follow.
+    for (int i = 0; i < 60; ++i) frame.Draw(*arena.engine().ActiveScene());
     for (auto _ : state) {
       frame.Draw(*arena.engine().ActiveScene());
       SDL_RenderPresent(renderer);
@@ -177,6 +179,7 @@ void ArenaDraw(benchmark::State& state, bool inCrowd) {
 void BM_ArenaDraw(benchmark::State& state) { ArenaDraw(state, false); }
 BENCHMARK(BM_ArenaDraw)
     ->Args({500, 3000})
+    ->Args({2000, 3000})
     ->Args({0, 0})
     ->Args({500, 0})
     ->Args({0, 3000})

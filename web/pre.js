@@ -4,6 +4,25 @@
 (function () {
   var saves = '/saves';
   Module.arguments = Module.arguments || ['--data-dir', saves];
+  // The page's address may set the drawing scale: ?renderScale=1.5 (or auto).
+  var askedScale = new URLSearchParams(location.search).get('renderScale');
+  if (askedScale) Module.arguments.push('--setting', 'renderScale=' + askedScale);
+
+  // SDL draws the canvas at devicePixelRatio canvas pixels per CSS pixel,
+  // so the page answers it with the game's renderScale setting instead:
+  // the set scale, or the screen's own up to the game's automatic limit.
+  var renderScale = 0;
+  var mostAutomatic = 2;
+  var screenRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
+  if (screenRatio && screenRatio.get && screenRatio.configurable) {
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      enumerable: true,
+      get: function () {
+        return renderScale > 0 ? renderScale : Math.min(screenRatio.get.call(window) || 1, mostAutomatic);
+      },
+    });
+  }
 
   // The saves live in IndexedDB; the game sees a copy in memory, read in
   // before it starts and written through after every commit of the
@@ -108,6 +127,11 @@
 
   Module.gelbound = {
     storeSaves: storeSaves,
+    // The game's renderScale setting (0: automatic, at most `most`).
+    setRenderScale: function (scale, most) {
+      renderScale = scale;
+      mostAutomatic = most;
+    },
     // Resolves once everything committed so far is in the browser's storage.
     savesStored: function () {
       return new Promise(function (done) {

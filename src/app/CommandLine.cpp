@@ -271,6 +271,11 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--events", "FILE",
        "write the run's events (waves, kills, hits, pickups, upgrades, deaths) to FILE, one JSON object a line",
        KeepFile(&Options::eventsPath)},
+      {"--frame-log", "FILE",
+       "write what each frame cost to FILE, one line a frame: the wall clock's seconds, the frame's length, the "
+       "update, the fixed steps it ran, the drawing and the present (milliseconds), the objects alive and the "
+       "enemies among them (F2 in the window shows the frame rate and a graph of the frame times)",
+       KeepFile(&Options::frameLogPath)},
       {"--window", "WxH", "the window's (or headless screenshot's) size (default: 1280x720)", SetWindowSize},
       {"--fullscreen", nullptr, "start full screen (F11 toggles it in the window)", TurnOn(&Options::fullscreen)},
       {"--physics-overlay", nullptr, "draw colliders, layers and the flow field (F3 in the window)",

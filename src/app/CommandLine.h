@@ -37,7 +37,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string scriptPath;
   std::string screenshotPath;
-  std::string eventsPath;  // --events: the run's event log, one JSON object a line
+  std::string eventsPath;    // --events: the run's event log, one JSON object a line
+  std::string frameLogPath;  // --frame-log: what each frame cost, one line a frame
   std::optional<std::pair<int, int>> windowSize;
   bool fullscreen = false;
   bool physicsOverlay = false;

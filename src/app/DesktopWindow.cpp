@@ -7,6 +7,9 @@
 
 #include "app/UiQuery.h"
 #include "app/Version.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -78,6 +81,20 @@ int FrameRateCap(SDL_Window* window, int setting) {
   return kFallbackFps;
 }
 
+// An accelerated renderer, else (or when SDL_RENDER_DRIVER asks for it)
+// the software one. That draws into the window's surface, which SDL would
+// otherwise hand to OpenGL to show: where OpenGL is itself software
+// (llvmpipe), that present cost more than the whole frame's drawing.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!driver || SDL_strcasecmp(driver, "software") != 0) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+      return renderer;
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 double SecondsSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -107,6 +124,9 @@ bool DesktopWindow::Open(std::string* error) {
     return false;
   }
   sdlStarted_ = true;
+#ifdef __EMSCRIPTEN__
+  WebPage::SetRenderScale(options_.renderScale);  // SDL sizes the canvas when it makes the window
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Gelbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -116,8 +136,7 @@ bool DesktopWindow::Open(std::string* error) {
     return false;
   }
   SetWindowIcon(window_);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = CreateRenderer(window_);
   if (!renderer_) {
     *error = SDL_GetError();
     return false;
@@ -278,6 +297,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
         sceneRenderer_->showPhysics = !sceneRenderer_->showPhysics;
+      if (event.key.keysym.sym == SDLK_F2 && !event.key.repeat) showFrameMeter_ = !showFrameMeter_;
       if (uiInput_->WantsTextInput()) {
         HandleTyping(event.key.keysym.sym);
         break;  // typing is not play
@@ -324,8 +344,18 @@ bool DesktopWindow::AdvertOnScreen() const {
 }
 
 void DesktopWindow::Draw(bool present) {
+  const Uint64 start = SDL_GetPerformanceCounter();
   sceneRenderer_->Draw(*engine_.ActiveScene());
+  if (showFrameMeter_) {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+    frameMeter_.Draw(renderer_, sceneRenderer_->Texts(), width);
+  }
+  const Uint64 drawn = SDL_GetPerformanceCounter();
   if (present) SDL_RenderPresent(renderer_);
+  frameTimes_.drawMs = 1000.0 * SecondsSince(start);
+  frameTimes_.presentMs = 1000.0 * SecondsSince(drawn);
+  frameTimes_.drawMs -= frameTimes_.presentMs;
 }
 
 void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
@@ -385,7 +415,12 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
 
   if (!beforeFrame(engine_.SimulatedSeconds())) return false;
   const Uint64 now = SDL_GetPerformanceCounter();
-  engine_.Tick(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  frameTimes_ = {};
+  frameTimes_.frameMs =
+      1000.0 * static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  engine_.Tick(frameTimes_.frameMs / 1000.0);
+  frameTimes_.updateMs = 1000.0 * SecondsSince(now);
+  frameTimes_.fixedSteps = engine_.LastFixedSteps();
   lastCounter_ = now;
   // An unchanged screen (an idle menu) is not drawn again every frame. A
   // scene that changes all the time (a run) is only looked at now and then
@@ -397,9 +432,14 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     lookedPrint_ = print;
   }
   changingFrames_ = changed ? changingFrames_ + 1 : 0;
-  if (changed || drawnAt_ == 0 || SecondsSince(drawnAt_) >= kIdleRedrawSeconds) {
+  if (changed || showFrameMeter_ || drawnAt_ == 0 || SecondsSince(drawnAt_) >= kIdleRedrawSeconds) {
     Draw(true);
     drawnAt_ = SDL_GetPerformanceCounter();
+  }
+  frameMeter_.Add(frameTimes_.frameMs);
+  if (frameLog_) {
+    CountObjects(*engine_.ActiveScene(), frameTimes_);
+    frameLog_->Write(frameTimes_);
   }
   return !(seconds && engine_.SimulatedSeconds() >= *seconds);
 }

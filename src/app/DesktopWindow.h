@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameLog.h"
 #include "app/KeyBindings.h"
 #include "platform/core/Vector.h"
 #include "render/ArenaControls.h"
+#include "render/FrameTimeOverlay.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -32,6 +34,9 @@ struct WindowOptions {
   bool physicsOverlay = false;
   int fps = 0;                 // the frame-rate cap; 0: the display's refresh rate
   std::string screenshotPath;  // the last frame, as PNG, when set
+  // In a browser, the canvas pixels drawn per CSS pixel; 0: automatic, the
+  // screen's own up to WebPage::kMostAutomaticScale.
+  double renderScale = 0.0;
   KeyBindings keys;
 };
 
@@ -59,6 +64,8 @@ class DesktopWindow {
   void Finish();
 
   UiInput& Ui() { return *uiInput_; }
+  // Each frame's costs go to `log` (--frame-log) from the next frame on; null: nowhere.
+  void SetFrameLog(FrameLog* log) { frameLog_ = log; }
   Engine& GetEngine() { return engine_; }
 
  private:
@@ -93,6 +100,10 @@ class DesktopWindow {
   std::uint64_t drawnAt_ = 0;
   long changingFrames_ = 0;
   bool sdlStarted_ = false;
+  FrameTimes frameTimes_;  // of the frame under way
+  FrameLog* frameLog_ = nullptr;
+  FrameTimeOverlay frameMeter_;
+  bool showFrameMeter_ = false;  // F2
 };
 
 }  // namespace gelbound

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -191,6 +192,10 @@ int GameApp::Setup() {
     std::cerr << "gelbound: " << error << "\n";
     return 2;
   }
+  if (!options_.frameLogPath.empty() && !frameLog_.Open(options_.frameLogPath, &error)) {
+    std::cerr << "gelbound: " << error << "\n";
+    return 2;
+  }
   ui_ = std::make_unique<UiInput>();
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
@@ -290,8 +295,24 @@ WindowOptions GameApp::WindowFromSettings() const {
   window.screenshotPath = options_.screenshotPath;
   window.physicsOverlay = options_.physicsOverlay;
   window.fps = settings.GetInt("fps", 0);
+  if (settings.GetString("renderScale", "auto") != "auto") {
+    window.renderScale = settings.GetDouble("renderScale", 0.0, 0.25, 4.0);
+  }
   window.keys = KeyBindings::FromSettings(settings);
   return window;
+}
+
+// A headless frame is its update: nothing is drawn or presented.
+void GameApp::TickHeadless() {
+  const auto start = std::chrono::steady_clock::now();
+  engine_->Tick(kHeadlessFrame);
+  if (!frameLog_.IsOpen()) return;
+  FrameTimes frame;
+  frame.updateMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  frame.frameMs = frame.updateMs;
+  frame.fixedSteps = engine_->LastFixedSteps();
+  CountObjects(*engine_->ActiveScene(), frame);
+  frameLog_.Write(frame);
 }
 
 int GameApp::RunHeadless() {
@@ -301,7 +322,7 @@ int GameApp::RunHeadless() {
   while (!engine_->QuitRequested() && engine_->SimulatedSeconds() + 1e-9 < seconds) {
     if (!BeforeFrame(engine_->SimulatedSeconds())) break;
     if (engine_->QuitRequested()) break;
-    engine_->Tick(kHeadlessFrame);
+    TickHeadless();
   }
   // A script may end on the very frame it reaches: run what is due then.
   if (!failed_ && !engine_->QuitRequested()) BeforeFrame(engine_->SimulatedSeconds());
@@ -325,6 +346,7 @@ int GameApp::RunHeadless() {
 
 int GameApp::RunWindowed() {
   window_ = std::make_unique<DesktopWindow>(*engine_, WindowFromSettings(), *ui_);
+  if (frameLog_.IsOpen()) window_->SetFrameLog(&frameLog_);
   std::string error;
   if (!window_->Open(&error)) {
     std::cerr << "gelbound: cannot open the game window: " << error << "\n"

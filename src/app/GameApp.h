@@ -44,6 +44,7 @@ class GameApp {
   // message box when a window was asked for. The exit status, 1.
   int Fail(const std::string& message);
   int RunHeadless();
+  void TickHeadless();
   int RunWindowed();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
@@ -71,6 +72,7 @@ class GameApp {
   // The UI's pointer, key and controller input, shared by the window and the script.
   std::unique_ptr<UiInput> ui_;
   long uiSceneLoads_ = 0;
+  FrameLog frameLog_;  // --frame-log; the window writes to it
   std::unique_ptr<DesktopWindow> window_;
   float headlessAspect_ = 16.0f / 9.0f;  // the asked-for window's width over its height
   int dataFolderLock_ = -1;

@@ -70,6 +70,10 @@ void ListCentre(std::ostream& out, const char* kind, const std::string& name, co
 
 }  // namespace
 
+void WebPage::SetRenderScale(double scale) {
+  EM_ASM({ Module.gelbound.setRenderScale($0, $1); }, scale, kMostAutomaticScale);
+}
+
 void WebPage::RunLoop(DesktopWindow& window, std::function<bool()> frame, std::function<void()> finish) {
   running = new Loop{&window, std::move(frame), std::move(finish)};
   emscripten_set_main_loop_arg(RunFrame, running, 0, 1);

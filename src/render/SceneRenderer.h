@@ -33,6 +33,7 @@ class SceneRenderer {
   bool showPhysics = false;
   ArtLibrary& Art() { return art_; }
   TextCache& Texts() { return texts_; }
+  const WorldRenderer& World() const { return world_; }
   const Letterbox& LastLetterbox() const { return letterbox_; }
 
  private:

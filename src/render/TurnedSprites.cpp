@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "render/art/PictureBook.h"
@@ -69,8 +70,10 @@ TurnedSprites::~TurnedSprites() {
   }
 }
 
-const TurnedSprites::Copy* TurnedSprites::Get(const Picture& picture, int width, int height, double degrees,
-                                              bool mirrored, Color tint) {
+const TurnedSprites::Copy* TurnedSprites::Get(const Picture& picture, float widthPixels, float heightPixels,
+                                              double degrees, bool mirrored, Color tint) {
+  const int width = static_cast<int>(std::lround(widthPixels));
+  const int height = static_cast<int>(std::lround(heightPixels));
   if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return nullptr;
   const double turns = degrees / 360.0;
   const int step = static_cast<int>(std::lround((turns - std::floor(turns)) * kSteps)) % kSteps;
@@ -81,7 +84,9 @@ const TurnedSprites::Copy* TurnedSprites::Get(const Picture& picture, int width,
   }
   if (madeThisFrame_ >= kMadePerFrame) return nullptr;
   ++madeThisFrame_;
+  ++made_;
   const Copy copy = Make(key);
+  pixels_ += static_cast<long>(copy.size) * copy.size;
   return &copies_.emplace(key, Entry{copy, frame_}).first->second.copy;
 }
 
@@ -127,13 +132,21 @@ TurnedSprites::Copy TurnedSprites::Make(const Key& key) const {
 }
 
 void TurnedSprites::EndFrame() {
-  ++frame_;
+  const long drawn = frame_++;
   madeThisFrame_ = 0;
-  std::erase_if(copies_, [this](const auto& item) {
-    if (frame_ - item.second.lastUsed <= kFramesKept) return false;
-    if (item.second.copy.texture) SDL_DestroyTexture(item.second.copy.texture);
-    return true;
-  });
+  if (pixels_ <= kPixelBudget) return;
+  std::vector<std::pair<long, Key>> byAge;
+  for (const auto& [key, entry] : copies_) {
+    if (entry.lastUsed < drawn) byAge.emplace_back(entry.lastUsed, key);
+  }
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [lastUsed, key] : byAge) {
+    if (pixels_ <= kPixelBudget) break;
+    const auto it = copies_.find(key);
+    if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
+    pixels_ -= static_cast<long>(it->second.copy.size) * it->second.copy.size;
+    copies_.erase(it);
+  }
 }
 
 }  // namespace gelbound

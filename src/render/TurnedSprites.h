@@ -17,7 +17,9 @@ struct Picture;
 // renderer makes a whole new surface for every turned or mirrored copy it
 // draws, which thousands of shots a frame cannot afford. Angles are
 // rounded to kSteps a turn (under 3 degrees apart), too fine to see at
-// these sizes.
+// these sizes; sizes to whole pixels. A copy is made once and kept while
+// the copies fit kPixelBudget, however long it goes undrawn: an angle a
+// shot takes once a minute is not painted again every time.
 class TurnedSprites {
  public:
   static constexpr int kSteps = 128;
@@ -25,7 +27,8 @@ class TurnedSprites {
   static constexpr int kLargest = 160;
   // New copies a frame; the rest wait for the next frames (drawn the slow way meanwhile).
   static constexpr int kMadePerFrame = 96;
-  static constexpr long kFramesKept = 300;
+  // Past this many pixels of copies (16 MB), the least recently drawn go.
+  static constexpr long kPixelBudget = 4L * 1024 * 1024;
 
   explicit TurnedSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
   TurnedSprites(const TurnedSprites&) = delete;
@@ -36,12 +39,16 @@ class TurnedSprites {
     SDL_Texture* texture = nullptr;
     int size = 0;  // square, the turned picture's bounding box
   };
-  // `picture` drawn `width` x `height`, turned `degrees` clockwise on the
-  // screen after an optional mirror, tinted; null when too large or over
-  // this frame's budget. The copy is centred where the picture would be.
-  const Copy* Get(const Picture& picture, int width, int height, double degrees, bool mirrored, Color tint);
+  // `picture` drawn `width` x `height` pixels, turned `degrees` clockwise
+  // on the screen after an optional mirror, tinted; null when too large or
+  // over this frame's budget. The copy is centred where the picture would
+  // be. The size is the sprite's own, not its box snapped to the screen's
+  // pixels, which grows and shrinks by one as the sprite moves.
+  const Copy* Get(const Picture& picture, float width, float height, double degrees, bool mirrored, Color tint);
   void EndFrame();
   std::size_t CopyCount() const { return copies_.size(); }
+  // Every copy made since the start, kept or not.
+  long MadeCount() const { return made_; }
 
  private:
   struct Key {
@@ -65,6 +72,8 @@ class TurnedSprites {
   std::unordered_map<Key, Entry, KeyHash> copies_;
   long frame_ = 0;
   int madeThisFrame_ = 0;
+  long made_ = 0;
+  long pixels_ = 0;
 };
 
 }  // namespace gelbound

@@ -76,7 +76,7 @@ void WorldRenderer::DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vec
   if ((angle != 0.0 || mirrored) && !(flip & SDL_FLIP_VERTICAL)) {
     const Picture* painted = art_.PictureOf(picture);
     if (const TurnedSprites::Copy* turned =
-            painted ? turned_.Get(*painted, dst.w, dst.h, angle, mirrored, sprite.color) : nullptr) {
+            painted ? turned_.Get(*painted, w, h, angle, mirrored, sprite.color) : nullptr) {
       if (!turned->texture) return;
       TintTexture(turned->texture, {1.0f, 1.0f, 1.0f, sprite.color.a});
       const SDL_Rect box{static_cast<int>(std::lround(centre.x - turned->size / 2.0f)),

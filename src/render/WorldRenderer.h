@@ -31,6 +31,7 @@ class WorldRenderer {
   static Camera* ActiveCamera(const Scene& scene);
   // Forgets the turned copies no longer drawn.
   void EndFrame() { turned_.EndFrame(); }
+  const TurnedSprites& Turned() const { return turned_; }
 
  private:
   void DrawSprite(SpriteRenderer& sprite, const Camera& camera, Vector2 screen);

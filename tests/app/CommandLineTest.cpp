@@ -128,7 +128,8 @@ TEST(CommandLineTest, UsageErrorsExitWithStatusTwo) {
   for (const std::string& args :
        std::vector<std::string>{"--bogus", "--seconds", "--seconds soon", "--set-pref x=int:y",
                                 "--headless --scene Nowhere --data-dir " + data, "--events",
-                                "--headless --events " + data + "/no/such/folder/events.jsonl --data-dir " + data}) {
+                                "--headless --events " + data + "/no/such/folder/events.jsonl --data-dir " + data,
+                                "--headless --frame-log " + data + "/no/such/folder/frames.txt --data-dir " + data}) {
     const auto result = RunGame(args);
     EXPECT_EQ(result.status, 2) << args;
     EXPECT_NE(result.err, "") << args;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "platform/ui/Camera.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "render/ScreenCheck.h"
+#include "render/TurnedSprites.h"
+#include "render/art/PictureBook.h"
 #include "support/EngineFixture.h"
 
 namespace gelbound {
@@ -55,6 +60,32 @@ TEST_F(TurnedSpritesTest, ATurnedOrMirroredShotPointsWhereItFlies) {
     const Sides down = Draw({-90.0f, false}, size);
     EXPECT_GT(down.down, down.up * 3 / 2);
   }
+}
+
+// Copies go only past the pixel budget, the least recently drawn first:
+// a 160-pixel picture at every angle is more than the budget holds.
+TEST(TurnedSpritesBudget, PastTheBudgetTheLeastRecentlyDrawnGo) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    TurnedSprites turned(renderer);
+    Picture picture{8, 8, 0, std::vector<std::uint32_t>(64, 0xFFFFFFFFu)};
+    const auto draw = [&](int step) {
+      ASSERT_NE(turned.Get(picture, 160.0f, 160.0f, step * 360.0 / TurnedSprites::kSteps, false, Color::White()),
+                nullptr);
+      turned.EndFrame();
+    };
+    for (int step = 0; step < TurnedSprites::kSteps; ++step) draw(step);
+    EXPECT_EQ(turned.MadeCount(), TurnedSprites::kSteps);
+    EXPECT_LT(turned.CopyCount(), static_cast<std::size_t>(TurnedSprites::kSteps)) << "the budget is kept";
+    const long made = turned.MadeCount();
+    draw(TurnedSprites::kSteps - 1);
+    EXPECT_EQ(turned.MadeCount(), made) << "the last drawn is kept";
+    draw(0);
+    EXPECT_EQ(turned.MadeCount(), made + 1) << "the first drawn went";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

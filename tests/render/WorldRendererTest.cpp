@@ -104,6 +104,32 @@ TEST_F(WorldRendererTest, SpritesAreDrawnFromCopiesAtTheSizeTheyShow) {
   EXPECT_TRUE(differs(640, 648)) << "the floor";
 }
 
+// A shot 17.6 pixels wide covers 17 or 18 screen pixels as it moves, and
+// an angle may go undrawn for a long while: neither paints its turned copy
+// again.
+TEST_F(WorldRendererTest, ATurnedSpriteIsCopiedOnceHoweverItMovesOrHowLongItHides) {
+  SpriteRenderer* shot = nullptr;
+  Load([&shot](Scene& s) {
+    AddCamera(s);
+    shot = AddSprite(s, "projectile/1", {0, 0}, {0.55f, 0.55f});
+    shot->transform().localRotation = Rotation{30.0f, false};
+  });
+  OpenSurface(1280, 720);
+  SceneRenderer frame(renderer);
+  const Scene& scene = *engine.ActiveScene();
+  for (int i = 0; i < 40; ++i) {
+    shot->transform().localPosition.x = static_cast<float>(i) * 0.1f / 32.0f;  // a tenth of a pixel a frame
+    frame.Draw(scene);
+  }
+  EXPECT_EQ(frame.World().Turned().MadeCount(), 1);
+  shot->gameObject()->SetActive(false);
+  for (int i = 0; i < 400; ++i) frame.Draw(scene);
+  shot->gameObject()->SetActive(true);
+  frame.Draw(scene);
+  EXPECT_EQ(frame.World().Turned().MadeCount(), 1);
+  EXPECT_GT(Painted(640, 360), 50) << "and it is drawn";
+}
+
 TEST_F(WorldRendererTest, AFrameMakesOnlySoManyCopiesAndDrawsTheRestScaled) {
   constexpr int kSizes = ArtLibrary::kCopiesPerFrame + 16;
   Load([](Scene& s) {

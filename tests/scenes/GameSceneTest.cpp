@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -206,6 +208,52 @@ TEST_F(GameSceneTest, WallsTaggedGroundCloseTheSpawnRectangleAndTheViewIsAboutTw
   ASSERT_NE(camera, nullptr) << "the player shows the camera at the start";
   EXPECT_FLOAT_EQ(camera->orthographicSize * 2, 12.0f);
   EXPECT_NEAR(camera->orthographicSize * 2 * 16 / 9, 22.0f, 1.0f);
+}
+
+// Every kind, packed round a player in a corner: the crowd leans on the
+// player but neither it nor any enemy ends up in a wall, and the enemies,
+// which never touch each other, still keep their spacing.
+TEST_F(GameSceneTest, APackedCrowdStaysOutOfTheWallsAndKeepsApart) {
+  Scene& scene = OpenArena();
+  director->TergetWaveTimer = 1e9f;
+  player->isGod = true;
+  const Vector2 corner{arena::kSpawnMin.x, arena::kSpawnMax.y};
+  player->transform().localPosition = {corner.x, corner.y, 0.0f};
+  std::vector<ObjectRef> crowd;
+  for (int i = 0; i < 120; ++i) {
+    const float ring = 2.0f + 0.25f * static_cast<float>(i / 8);
+    const float turn = -1.5f * static_cast<float>(i % 8) / 7.0f;
+    GameObject* kind = director->Mobs[static_cast<std::size_t>(i) % director->Mobs.size()];
+    kind->GetComponent<MoveMob>()->Health = 1000000;
+    crowd.emplace_back(
+        scene.Instantiate(kind, {corner.x + ring * std::cos(turn), corner.y + ring * std::sin(turn), 0.0f}, {}));
+  }
+  Frames(240);
+  const auto walled = [&scene](Vector2 p) {
+    for (const GameObject* wall : scene.FindGameObjectsWithTag("Ground")) {
+      const auto* box = wall->GetComponent<BoxCollider2D>();
+      const Vector2 c = wall->transform.position().xy();
+      if (box && std::abs(p.x - c.x) < box->size.x / 2 && std::abs(p.y - c.y) < box->size.y / 2) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(walled(player->transform().position().xy()));
+  EXPECT_LT(Vector2::Distance(player->transform().position().xy(), corner), 1.5f) << "the crowd leans, not carries";
+  float nearestSum = 0.0f;
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    ASSERT_TRUE(crowd[i]);
+    const Vector2 p = crowd[i]->transform.position().xy();
+    // A kind that hides its body lets walls pass it too.
+    if (!crowd[i]->GetComponent<MoveMob>()->isHideCollider) {
+      EXPECT_FALSE(walled(p)) << crowd[i]->name;
+    }
+    float nearest = 1e9f;
+    for (std::size_t j = 0; j < crowd.size(); ++j) {
+      if (j != i) nearest = std::min(nearest, Vector2::Distance(p, crowd[j]->transform.position().xy()));
+    }
+    nearestSum += nearest;
+  }
+  EXPECT_GT(nearestSum / static_cast<float>(crowd.size()), 0.25f) << "the agents' spacing holds in a packed crowd";
 }
 
 TEST_F(GameSceneTest, EveryButtonIsBoundToAnOperationThatExists) {

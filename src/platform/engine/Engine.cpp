@@ -135,10 +135,12 @@ void Engine::Tick(double realSeconds) {
     hook();
   }
 
+  lastFixedSteps_ = 0;
   if (scene_) {
     scene_->RunPendingStarts();
     const float step = Time::fixedDeltaTime;
     const int steps = fixedTimer_.Advance(scaled, step);
+    lastFixedSteps_ = steps;
     for (int i = 0; i < steps; ++i) FixedStep(*scene_, step);
     Time::deltaTime = static_cast<float>(scaled);
     Time::time += scaled;

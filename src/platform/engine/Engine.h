@@ -105,6 +105,8 @@ class Engine {
 
   double SimulatedSeconds() const { return simulatedSeconds_; }
   long FrameCount() const { return frameCount_; }
+  // The fixed steps the last tick ran (0 to kMaxStepsPerFrame).
+  int LastFixedSteps() const { return lastFixedSteps_; }
   // How many scenes have been loaded: tells a frontend that the scene changed.
   long SceneLoads() const { return sceneLoads_; }
 
@@ -127,6 +129,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   FixedStepTimer fixedTimer_;
+  int lastFixedSteps_ = 0;
   std::function<void()> frameEndHook_;
   std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;

@@ -265,9 +265,10 @@ MoveMob* Body(Scene& scene, const std::string& name, const std::string& sprite, 
   enemy->tag = "Enemy";
   enemy->layer = PhysicsLayer::Enemy;
   enemy->AddComponent<Rigidbody2D>()->mass = mass;
+  // As wide as it is tall, the capsule is a circle: one fixture in Box2D's
+  // pair search instead of three, which counts in a packed crowd.
   auto* capsule = enemy->AddComponent<CapsuleCollider2D>();
-  capsule->size = {size * 0.7f, size * 0.62f};
-  capsule->direction = CapsuleDirection2D::Horizontal;
+  capsule->size = {size * 0.66f, size * 0.66f};
   auto* agent = enemy->AddComponent<NavAgent>();
   agent->radius = size * 0.42f;
   auto* mob = enemy->AddComponent<MoveMob>();
