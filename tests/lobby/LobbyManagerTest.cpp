@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include <string>
 
 #include "MenuFixture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "render/UiInput.h"
+#include "render/art/PictureBook.h"
 
 namespace gelbound {
 namespace {
@@ -309,6 +312,20 @@ TEST_F(LobbyManagerTest, LinkButtonsOpenTheirAddresses) {
   EXPECT_EQ(device.opened[5], lobby->instagram);
   EXPECT_EQ(device.opened[6], "https://example.org/our-server") << "a setting replaces the default";
   for (const std::string& address : device.opened) EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+}
+
+TEST_F(LobbyManagerTest, EachLinkIsAnIconButtonOfItsOwn) {
+  OpenMenu();
+  std::set<std::string> pictures;
+  for (int id = 0; id < 7; ++id) {
+    const Button* link = ButtonNamed("Link" + std::to_string(id));
+    ASSERT_NE(link, nullptr) << id;
+    const Transform* icon = link->gameObject()->transform.Find("Image");
+    ASSERT_NE(icon, nullptr) << id;
+    pictures.insert(icon->gameObject()->GetComponent<Image>()->sprite);
+  }
+  EXPECT_EQ(pictures.size(), 7u) << "every place its own pictogram";
+  for (const std::string& picture : pictures) EXPECT_TRUE(PictureBook::Shared().Has(picture)) << picture;
 }
 
 TEST_F(LobbyManagerTest, AgreeingToAdvertsIsRemembered) {

@@ -51,6 +51,8 @@ struct Picture {
 //   ui/panel, ui/button, ui/field, ui/frame (stretching frames),
 //   ui/slot/0..3 (empty equipment slots), ui/coin, crystal, xp, heart,
 //   energy, lock, check, close, arrow/left, arrow/right, pause, gear, star
+//   ui/link/videos, store, support, news, community, pictures, chat
+//                     the community links' pictograms
 //   icon              the game's application icon (square, any size)
 class PictureBook {
  public:

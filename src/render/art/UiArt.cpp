@@ -26,6 +26,46 @@ void Frame(Canvas& c, Color top, Color bottom, Color edge, float radius) {
 
 void Icon(PictureBook& book, const char* id, PictureBook::Painter paint) { book.Add(id, 64, std::move(paint)); }
 
+// The community links' pictograms: what each place is for (videos, the
+// game's store page, support, news, the community, pictures, chat), each in
+// its own colour so the row reads at a glance.
+void AddLinkIcons(PictureBook& book) {
+  Icon(book, "ui/link/videos", [](Canvas& c) {
+    c.Draw(Shape::Box({50, 50}, {42, 30}, 12), Color::Rgb(226, 70, 70), kInk, 5);
+    c.Fill(Shape::Polygon({{40, 34}, {66, 50}, {40, 66}}), kWhite);
+  });
+  Icon(book, "ui/link/store", [](Canvas& c) {
+    c.Fill(Shape::Ring({50, 34}, 16, 6).Grown(3), kInk);
+    c.Fill(Shape::Ring({50, 34}, 16, 6), kSteel);
+    c.Draw(Shape::Box({50, 62}, {34, 26}, 6), Color::Rgb(250, 92, 92), kInk, 5);
+  });
+  Icon(book, "ui/link/support", [](Canvas& c) {
+    const Shape heart = Shape::Union(Shape::Union(Shape::Circle({34, 40}, 19), Shape::Circle({66, 40}, 19)),
+                                     Shape::Polygon({{17, 48}, {83, 48}, {50, 86}}));
+    c.Draw(heart, Color::Rgb(255, 124, 98), kInk, 5);
+  });
+  Icon(book, "ui/link/news", [](Canvas& c) {
+    c.Draw(Shape::Union(Shape::Ellipse({50, 44}, 40, 30), Shape::Polygon({{30, 62}, {46, 70}, {22, 88}})),
+           Color::Rgb(80, 170, 240), kInk, 5);
+  });
+  Icon(book, "ui/link/community", [](Canvas& c) {
+    for (const float x : {34.0f, 66.0f}) {
+      c.Draw(Shape::Ellipse({x, 78}, 20, 16), Color::Rgb(76, 117, 163), kInk, 4);
+      c.Draw(Shape::Circle({x, 40}, 14), Color::Rgb(76, 117, 163), kInk, 4);
+    }
+  });
+  Icon(book, "ui/link/pictures", [](Canvas& c) {
+    c.Draw(Shape::Box({50, 54}, {40, 30}, 10), Color::Rgb(200, 80, 170), kInk, 5);
+    c.Fill(Shape::Ring({50, 54}, 14, 6), kWhite);
+    c.Fill(Shape::Circle({76, 36}, 4), kWhite);
+  });
+  Icon(book, "ui/link/chat", [](Canvas& c) {
+    c.Draw(Shape::Ellipse({58, 60}, 32, 24), Color::Rgb(150, 160, 250), kInk, 5);
+    c.Draw(Shape::Union(Shape::Ellipse({40, 40}, 32, 24), Shape::Polygon({{20, 52}, {34, 60}, {14, 76}})),
+           Color::Rgb(100, 110, 240), kInk, 5);
+  });
+}
+
 void AddIcons(PictureBook& book) {
   Icon(book, "ui/coin", [](Canvas& c) {
     c.Draw(Shape::Circle({50, 50}, 40), kGold, kInk, 5);
@@ -90,6 +130,7 @@ void AddIcons(PictureBook& book) {
     c.Fill(Shape::Circle({50, 50}, 14), kWhite);
   });
   Icon(book, "ui/star", [](Canvas& c) { c.Draw(Shape::Star({50, 54}, 44, 20, 5), kHighlight, kInk, 5); });
+  AddLinkIcons(book);
 }
 
 // The lobby's buff choices and joystick-kind previews.

@@ -35,22 +35,24 @@ constexpr float kChoiceStep = 104.0f;
 // A choice's name may reach past its picture, still clear of its neighbours' names.
 constexpr float kChoiceNameWidth = 124.0f;
 
-// A link button's address: a setting, with the maker's page as its default.
+// A link button's address: a setting, with the maker's page as its default;
+// the button shows a pictogram of what the place is for.
 struct Link {
   const char* caption;
   const char* setting;
   const char* fallback;
   std::string LobbyManager::*address;
+  const char* icon;
 };
 // In the order of LobbyManager::ButtonOpenURL's ids.
 const std::array<Link, 7> kLinks{{
-    {"YouTube", "linkYouTube", "https://www.youtube.com/@gelbound", &LobbyManager::YouTube},
-    {"itch.io", "linkItchio", "https://gelbound.itch.io/gelbound", &LobbyManager::itchio},
-    {"Patreon", "linkPatreon", "https://www.patreon.com/gelbound", &LobbyManager::Patreon},
-    {"Twitter", "linkTwitter", "https://twitter.com/gelbound", &LobbyManager::Twitter},
-    {"VK", "linkVK", "https://vk.com/gelbound", &LobbyManager::VK},
-    {"Instagram", "linkInstagram", "https://www.instagram.com/gelbound", &LobbyManager::instagram},
-    {"Discord", "linkDiscord", "https://discord.gg/gelbound", &LobbyManager::discord},
+    {"YouTube", "linkYouTube", "https://www.youtube.com/@gelbound", &LobbyManager::YouTube, "ui/link/videos"},
+    {"itch.io", "linkItchio", "https://gelbound.itch.io/gelbound", &LobbyManager::itchio, "ui/link/store"},
+    {"Patreon", "linkPatreon", "https://www.patreon.com/gelbound", &LobbyManager::Patreon, "ui/link/support"},
+    {"Twitter", "linkTwitter", "https://twitter.com/gelbound", &LobbyManager::Twitter, "ui/link/news"},
+    {"VK", "linkVK", "https://vk.com/gelbound", &LobbyManager::VK, "ui/link/community"},
+    {"Instagram", "linkInstagram", "https://www.instagram.com/gelbound", &LobbyManager::instagram, "ui/link/pictures"},
+    {"Discord", "linkDiscord", "https://discord.gg/gelbound", &LobbyManager::discord, "ui/link/chat"},
 }};
 
 std::string Call(const char* operation, int argument) {
@@ -194,11 +196,13 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
   return play;
 }
 
-// The community links: a quiet row of small buttons along the bottom, out
-// of the way of the run's choices.
+// The community links: a quiet row of small icon buttons along the bottom,
+// out of the way of the run's choices; the question a tap asks names the place.
 std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
-  constexpr float kWidth = 136.0f;
-  constexpr float kGap = 12.0f;
+  constexpr float kWidth = 72.0f;
+  constexpr float kHeight = 56.0f;
+  constexpr float kIconInset = 6.0f;
+  constexpr float kGap = 16.0f;
   constexpr float kStep = kWidth + kGap;
   constexpr float kLeft = (1280.0f - kStep * kLinks.size() + kGap) / 2;
   const Settings& settings = scene.GetEngine().GetSettings();
@@ -206,11 +210,10 @@ std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManage
   for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
     const Link& link = kLinks[id];
     lobby.*link.address = settings.GetString(link.setting, link.fallback);
-    Button* button = AddButton(scene, lobbyRoot, "Link" + std::to_string(id), {kLeft + kStep * id, 648, kWidth, 56},
-                               link.caption, "", nullptr, menu_colors::Panel);
-    Text* caption = button->gameObject()->GetComponentInChildren<Text>(true);
-    caption->fontSize = 18;
-    caption->bold = false;
+    Button* button = AddButton(scene, lobbyRoot, "Link" + std::to_string(id),
+                               {kLeft + kStep * id, 648, kWidth, kHeight}, "", "", nullptr, menu_colors::Panel);
+    const float side = kHeight - 2 * kIconInset;
+    AddIcon(scene, button->gameObject(), "Image", {(kWidth - side) / 2, kIconInset, side, side}, link.icon);
     buttons.push_back(button);
   }
   return buttons;
