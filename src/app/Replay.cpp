@@ -233,8 +233,8 @@ std::string ReadBody(std::string_view body, Replay& replay) {
       const long index = words.Number<long>();
       const long next = static_cast<long>(replay.frames.size());
       if (words.Failed() || index < next || index > next + (1l << 24)) return where + "has a frame out of order";
-      replay.frames.resize(static_cast<std::size_t>(index), current);
       current.presses.clear();
+      replay.frames.resize(static_cast<std::size_t>(index), current);
       good = ReadFrameLine(words, current);
       replay.frames.push_back(current);
     } else if (tag == "frames") {

@@ -50,7 +50,6 @@ bool ReplayPlayer::BeforeFrame() {
 
 void ReplayPlayer::FrameStarts() {
   if (next_ == 0) return;
-  runSeconds_ += engine_.FrameSeconds();
   const long frame = static_cast<long>(next_) - 1;
   while (nextCheck_ < replay_.checkpoints.size() && replay_.checkpoints[nextCheck_].frame == frame) {
     const ReplayCheckpoint& recorded = replay_.checkpoints[nextCheck_];
@@ -62,6 +61,7 @@ void ReplayPlayer::FrameStarts() {
     ++nextCheck_;
     ++checksDone_;
   }
+  runSeconds_ += engine_.FrameSeconds();
 }
 
 }  // namespace gelbound

@@ -90,7 +90,10 @@ void ReplayRecorder::SceneLoading(const std::string& scene) {
   replay_.frameCount = Time::frameCount;
   replay_.timeScale = Time::timeScale;
   replay_.fixedDeltaTime = Time::fixedDeltaTime;
-  path_ = folder_ + "/" + FileName(static_cast<std::time_t>(replay_.startedAt), ++runsStarted_, scene);
+  // Another start of the game may have kept a run in the same second.
+  do {
+    path_ = folder_ + "/" + FileName(static_cast<std::time_t>(replay_.startedAt), ++runsStarted_, scene);
+  } while (std::filesystem::exists(path_));
   pendingPresses_.clear();
   runSeconds_ = 0.0;
   nextCheckpoint_ = 0.0;
@@ -105,14 +108,14 @@ void ReplayRecorder::FrameStarts() {
   const Scene& scene = *engine_.ActiveScene();
   ReplayFrame frame;
   frame.seconds = engine_.FrameSeconds();
-  runSeconds_ += frame.seconds;
   frame.presses = std::move(pendingPresses_);
   pendingPresses_.clear();
   frame.input = Input::Snapshot();
   frame.sticks = ReadSticks(scene);
   frame.applicationPaused = engine_.IsApplicationPaused();
   replay_.frames.push_back(std::move(frame));
-  if (runSeconds_ >= nextCheckpoint_) {
+  // A hair of slack: sixty frames of 1/60 s add up to a little under one second.
+  if (runSeconds_ + 1e-9 >= nextCheckpoint_) {
     replay_.checkpoints.push_back(TakeCheckpoint(scene, static_cast<long>(replay_.frames.size()) - 1, runSeconds_));
     nextCheckpoint_ += kCheckpointSeconds;
   }
@@ -120,6 +123,7 @@ void ReplayRecorder::FrameStarts() {
     Write();
     nextWrite_ += kWriteSeconds;
   }
+  runSeconds_ += engine_.FrameSeconds();
 }
 
 void ReplayRecorder::Pressed(Button& button) {

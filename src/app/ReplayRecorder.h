@@ -12,8 +12,9 @@ class Button;
 class Engine;
 class Scene;
 
-// The run's figures at the start of frame `frame` (after its taps), as
-// both the recording and a replay take them.
+// The run's figures at the start of frame `frame` (after its taps), the
+// run's time of the frames before it being `seconds`, as both the
+// recording and a replay take them.
 ReplayCheckpoint TakeCheckpoint(const Scene& scene, long frame, double seconds);
 // Every stick in the scene, in the order the scene made them.
 std::vector<StickReading> ReadSticks(const Scene& scene);
