@@ -12,6 +12,8 @@ namespace gelbound {
 namespace {
 
 constexpr const char* kMagic = "gelbound-replay 1";
+// Nine hours at 60 frames a second: a longer count is a damaged file, not a run.
+constexpr long kMostFrames = 1l << 21;
 constexpr std::size_t kMostSticks = 64;  // a scene has six; more is a damaged file
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
@@ -232,7 +234,7 @@ std::string ReadBody(std::string_view body, Replay& replay) {
     } else if (tag == "F") {
       const long index = words.Number<long>();
       const long next = static_cast<long>(replay.frames.size());
-      if (words.Failed() || index < next || index > next + (1l << 24)) return where + "has a frame out of order";
+      if (words.Failed() || index < next || index >= kMostFrames) return where + "has a frame out of order";
       current.presses.clear();
       replay.frames.resize(static_cast<std::size_t>(index), current);
       good = ReadFrameLine(words, current);
@@ -240,7 +242,7 @@ std::string ReadBody(std::string_view body, Replay& replay) {
     } else if (tag == "frames") {
       frames = words.Number<long>();
       const long known = static_cast<long>(replay.frames.size());
-      if (words.Failed() || frames < known || frames > known + (1l << 24)) return where + "gives a wrong frame count";
+      if (words.Failed() || frames < known || frames > kMostFrames) return where + "gives a wrong frame count";
       current.presses.clear();
       replay.frames.resize(static_cast<std::size_t>(frames), current);
     } else if (tag == "check") {
@@ -299,9 +301,10 @@ std::string WriteReplay(const Replay& replay) {
   }
   out << "summary " << EscapeLine(replay.summary) << '\n';
   out << "ended " << (replay.ended ? 1 : 0) << '\n';
-  const std::string text = out.str();
-  return text + "checksum " + Hex(Fnv1a(text)) + "\n";
+  return WithChecksum(out.str());
 }
+
+std::string WithChecksum(const std::string& text) { return text + "checksum " + Hex(Fnv1a(text)) + "\n"; }
 
 std::optional<Replay> ReadReplay(const std::string& text, std::string* error) {
   const std::string_view all(text);

@@ -66,6 +66,8 @@ struct Replay {
 // The replay as its file holds it: lines of text, a frame only where
 // something changed since the one before, and a checksum line last.
 std::string WriteReplay(const Replay& replay);
+// `text` followed by its checksum line, as every written replay ends.
+std::string WithChecksum(const std::string& text);
 // Nothing, with the reason in `error`, when the text is cut short, damaged
 // or not a replay at all.
 std::optional<Replay> ReadReplay(const std::string& text, std::string* error);

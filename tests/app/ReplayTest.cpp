@@ -45,7 +45,9 @@ Replay Sample() {
   other.sticks.resize(6);
   other.applicationPaused = true;
   other.seconds = 0.0371;
-  replay.frames = {first, still, still, still, other, other};
+  ReplayFrame tap = still;
+  tap.presses = {2};
+  replay.frames = {first, still, tap, still, still, other, other};
   replay.checkpoints = {{0, 0.0, 100, 0, 0x0123456789abcdefull}, {4, 2.0, 35, 12, 0xfedcba9876543210ull}};
   replay.summary = "scene=Game wave=3\texp=56";
   replay.ended = true;
@@ -62,14 +64,16 @@ TEST(ReplayTest, WhatIsWrittenReadsBackTheSame) {
   const auto read = ReadReplay(text, &error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(WriteReplay(*read), text);
-  ASSERT_EQ(read->frames.size(), 6u);
+  ASSERT_EQ(read->frames.size(), 7u);
   EXPECT_EQ(read->frames[0].presses, (std::vector<int>{4, 0}));
-  EXPECT_TRUE(read->frames[2].presses.empty());
-  EXPECT_EQ(read->frames[3].input, replay.frames[3].input);
-  EXPECT_EQ(read->frames[3].sticks, replay.frames[3].sticks);
-  EXPECT_EQ(read->frames[5].sticks, replay.frames[5].sticks);
-  EXPECT_TRUE(read->frames[5].applicationPaused);
-  EXPECT_EQ(read->frames[4].seconds, 0.0371);
+  EXPECT_EQ(read->frames[2].presses, (std::vector<int>{2}));
+  EXPECT_TRUE(read->frames[3].presses.empty());
+  EXPECT_TRUE(read->frames[4].presses.empty());
+  EXPECT_EQ(read->frames[4].input, replay.frames[4].input);
+  EXPECT_EQ(read->frames[4].sticks, replay.frames[4].sticks);
+  EXPECT_EQ(read->frames[6].sticks, replay.frames[6].sticks);
+  EXPECT_TRUE(read->frames[6].applicationPaused);
+  EXPECT_EQ(read->frames[5].seconds, 0.0371);
   EXPECT_EQ(read->prefs[0].stringValue, replay.prefs[0].stringValue);
   EXPECT_EQ(read->prefs[1].intValue, -3);
   EXPECT_EQ(read->prefs[2].floatValue, -7.125e-3f);
@@ -78,13 +82,14 @@ TEST(ReplayTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(read->unscaledTime, 1.0 / 3.0);
   EXPECT_EQ(read->checkpoints, replay.checkpoints);
   EXPECT_EQ(read->summary, replay.summary);
-  EXPECT_EQ(text.find("F 2"), std::string::npos) << "an unchanged frame costs nothing";
+  EXPECT_EQ(text.find("F 3"), std::string::npos) << "an unchanged frame costs nothing";
 }
 
 TEST(ReplayTest, ADamagedFileIsRefusedWithTheReason) {
   const std::string good = WriteReplay(Sample());
   std::string changedByte = good;
   changedByte[good.find("F 0") + 2] = '1';
+  const std::string head = "gelbound-replay 1\nversion 0.1.0\nscene Game\n";
   const struct {
     const char* what;
     std::string text;
@@ -95,6 +100,13 @@ TEST(ReplayTest, ADamagedFileIsRefusedWithTheReason) {
       {"cut short", good.substr(0, good.size() / 2), "cut short"},
       {"its last byte lost", good.substr(0, good.size() - 1), "cut short"},
       {"a byte changed", changedByte, "damaged (its checksum does not match)"},
+      // Files whose checksum matches what a faulty writer or a hand edit left:
+      {"a frame field it does not know", WithChecksum(head + "F 0 z 1\nframes 1\n"), "line 4 cannot be read"},
+      {"frames out of order", WithChecksum(head + "F 3\nF 2\nframes 4\n"), "line 5 has a frame out of order"},
+      {"more frames than any run", WithChecksum(head + "frames 99999999999\n"), "wrong frame count"},
+      {"a tap count past the line", WithChecksum(head + "F 0 p 9 1\nframes 1\n"), "line 4 cannot be read"},
+      {"a checkpoint past the end", WithChecksum(head + "frames 2\ncheck 5 0 1 1 ab\n"), "line 5 cannot be read"},
+      {"no frame count", WithChecksum(head), "lacks its version, scene or frames"},
   };
   for (const auto& c : cases) {
     std::string error;
