@@ -199,7 +199,9 @@ int GameApp::Setup() {
   Settings settings;
   std::string error;
   if (replay_) {
-    for (const auto& [key, value] : replay_->settings) settings.Set(key, value);
+    for (const auto& [key, value] : replay_->settings) {
+      if (!IsFolderSetting(key)) settings.Set(key, value);
+    }
   } else if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
     std::cerr << "gelbound: " << error << "\n";
     return 2;

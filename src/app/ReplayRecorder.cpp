@@ -55,10 +55,12 @@ std::vector<StickReading> ReadSticks(const Scene& scene) {
 
 bool IsRunScene(const std::string& scene) { return scene == "Game" || scene == "Dungeon" || scene == "DebugScene"; }
 
+bool IsFolderSetting(const std::string& key) { return key.ends_with("Dir"); }
+
 std::vector<std::pair<std::string, std::string>> RunSettings(Engine& engine) {
   std::vector<std::pair<std::string, std::string>> settings;
   for (const auto& [key, value] : engine.GetSettings().All()) {
-    if (!key.ends_with("Dir")) settings.emplace_back(key, value);
+    if (!IsFolderSetting(key)) settings.emplace_back(key, value);
   }
   return settings;
 }

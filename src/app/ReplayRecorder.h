@@ -20,8 +20,11 @@ ReplayCheckpoint TakeCheckpoint(const Scene& scene, long frame, double seconds);
 std::vector<StickReading> ReadSticks(const Scene& scene);
 // The scenes whose runs are kept: the arena, the dungeon and the test room.
 bool IsRunScene(const std::string& scene);
-// The settings a run's start reads: all but the folders, which are the
-// player's own and never shape a run.
+// A setting that names a folder ("dataDir", "cloudDir", "storeDir"): the
+// player's own, never part of what shapes a run, and never taken from a
+// replay, whose run plays in a folder of its own.
+bool IsFolderSetting(const std::string& key);
+// The settings a run's start reads: all but the folders.
 std::vector<std::pair<std::string, std::string>> RunSettings(Engine& engine);
 
 // Keeps every run the player plays as a replay in `folder`: the start state
@@ -40,9 +43,6 @@ class ReplayRecorder {
   ~ReplayRecorder();
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
-
-  // The file of the run recorded last (or being recorded); empty before one.
-  const std::string& LastFile() const { return path_; }
 
  private:
   void SceneLoading(const std::string& scene);

@@ -93,6 +93,17 @@ TEST_F(ReplayRunTest, AReplayThatGoesOtherwiseNamesItsFirstDifferingCheckpoint) 
   EXPECT_NE(result.err.find("checkpoint 3 (frame 240, 4.00 s) differs"), std::string::npos) << result.err;
 }
 
+// A shared replay that names a folder of the player's plays in its own all the same.
+TEST_F(ReplayRunTest, AReplayNeverWritesToAFolderItNames) {
+  const std::string folder = FreshFolder("replay-folders");
+  Replay planted = ReadKept(Kept());
+  for (const char* key : {"dataDir", "cloudDir", "storeDir"}) planted.settings.emplace_back(key, folder + "/" + key);
+  Keep(planted, folder + "/planted.replay");
+  const auto result = RunGame("--replay " + folder + "/planted.replay");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
 TEST_F(ReplayRunTest, AReplayOfAnotherVersionOrDamagedIsRefusedWithTheReason) {
   const std::string folder = FreshFolder("replay-refused");
   Replay older = ReadKept(Kept());
