@@ -148,8 +148,12 @@ void ReplayRecorder::Write() {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   std::string error;
-  if (!WriteFileAtomically(path_, WriteReplay(replay_), &error)) {
+  // A full disk stays full for a while: its reason is logged once, not every few seconds.
+  if (WriteFileAtomically(path_, WriteReplay(replay_), &error)) {
+    writeFailure_.clear();
+  } else if (error != writeFailure_) {
     Debug::LogWarning("replays: the run could not be kept: " + error);
+    writeFailure_ = error;
   }
 }
 

@@ -57,6 +57,7 @@ class ReplayRecorder {
   PrefsReader prefs_;
   Replay replay_;
   std::string path_;
+  std::string writeFailure_;  // the last write's reason, while writes fail
   bool recording_ = false;
   std::vector<int> pendingPresses_;
   double runSeconds_ = 0.0;
