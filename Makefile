@@ -61,7 +61,7 @@ test-install: deps-test package
 # libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
 # each fuzzer runs FUZZ_SECONDS, growing its corpus in build-fuzz/corpus
 # from the seeds in fuzz/seeds; a finding is kept in build-fuzz/artifacts.
-FUZZERS = profile_load records settings script binding_label ledger
+FUZZERS = profile_load records settings script binding_label ledger replay
 FUZZ_SECONDS ?= 30
 
 .PHONY: build-fuzz

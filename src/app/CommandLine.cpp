@@ -230,6 +230,11 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--bot", nullptr, "an autopilot plays whatever scene is on", TurnOn(&Options::bot)},
       {"--script", "FILE", "run timed actions from FILE, one a line (the script lines below)",
        Keep(&Options::scriptPath)},
+      {"--replay", "FILE",
+       "re-simulate a kept run (DATA_DIR/runs/*.replay) with no window and nothing saved, compare its state at "
+       "every checkpoint, print its summary and exit; 1 names the first checkpoint that differs, or why the file "
+       "is refused (damaged, cut short, another version of the game)",
+       Keep(&Options::replayPath)},
       {"--set-pref", "KEY=int:V|float:V|string:V", "write a preference before the scene starts (repeatable)", AddPref},
       {"--setting", "KEY=VALUE", "override a setting of settings.cfg (repeatable)", AddSetting},
       {"--print-prefs", nullptr, "at exit, print every preference, sorted by key, as key<TAB>type<TAB>value",
@@ -351,6 +356,9 @@ const std::vector<HelpEntry>& HelpEntries() {
       {S::File, "DATA_DIR/store/",
        "the local store's ledger of the account's purchases; a damaged ledger is kept beside it as "
        "ledger.damaged-STAMP"},
+      {S::File, "DATA_DIR/runs/",
+       "the last 30 arena, dungeon and test-room runs, each kept as a replay of its inputs (settings.cfg: "
+       "replays = false keeps none)"},
       {S::File, "DATA_DIR/notifications.txt", "the scheduled and displayed reminders"},
       {S::File, "DATA_DIR/settings.cfg",
        "optional key = value lines for things set outside the game's screens: the window size, full screen, "
@@ -359,7 +367,9 @@ const std::vector<HelpEntry>& HelpEntries() {
        "the game's fonts, found from where the executable is (PREFIX/bin/gelbound, or PREFIX/games/gelbound "
        "as Debian installs games)"},
       {S::ExitStatus, "0", "a good run"},
-      {S::ExitStatus, "1", "the run failed (a script action that could not be carried out, a file not written)"},
+      {S::ExitStatus, "1",
+       "the run failed (a script action that could not be carried out, a file not written, a replay that differs or is "
+       "refused)"},
       {S::ExitStatus, "2", "a usage error (unknown option, unknown scene, bad script line)"},
       {S::Environment, "XDG_DATA_HOME", "the base of the default data folder"},
       {S::Environment, "HOME", "the base of the default data folder when XDG_DATA_HOME is unset or empty"},

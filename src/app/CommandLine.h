@@ -36,6 +36,7 @@ struct Options {
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   std::string scriptPath;
+  std::string replayPath;  // --replay FILE: re-simulate a kept run and compare its checkpoints
   std::string screenshotPath;
   std::string eventsPath;    // --events: the run's event log, one JSON object a line
   std::string frameLogPath;  // --frame-log: what each frame cost, one line a frame

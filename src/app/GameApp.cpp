@@ -9,12 +9,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "app/DesktopWindow.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "app/UiQuery.h"
+#include "app/Version.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
@@ -24,6 +28,7 @@
 #include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceFile.h"
@@ -130,12 +135,44 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The engine commits the preferences as it goes; the store goes last.
+  recorder_.reset();
+  player_.reset();
   runner_.reset();
   ui_.reset();
   engine_.reset();
   Debug::SetLogFile("");
   prefs_.reset();
   if (dataFolderLock_ >= 0) ::close(dataFolderLock_);
+  std::error_code ec;
+  if (!replayFolder_.empty()) std::filesystem::remove_all(replayFolder_, ec);
+}
+
+bool GameApp::LoadReplay() {
+  std::string error;
+  const std::optional<std::string> text = ReadWholeFile(options_.replayPath, &error);
+  if (!text) {
+    std::cerr << "gelbound: cannot read the replay " << options_.replayPath << ": "
+              << (error.empty() ? "there is no such file" : error) << "\n";
+    return false;
+  }
+  replay_ = ReadReplay(*text, &error);
+  if (replay_ && replay_->version != GameVersion()) {
+    error = "it was recorded by Gelbound " + replay_->version + " and this is " + GameVersion() +
+            ", whose runs may go otherwise";
+    replay_.reset();
+  }
+  if (!replay_) {
+    std::cerr << "gelbound: the replay " << options_.replayPath << " is refused: " << error << "\n";
+    return false;
+  }
+  // The run plays in a folder of its own, so a watched run touches no save.
+  std::string folder = (std::filesystem::temp_directory_path() / "gelbound-replay-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) {
+    std::cerr << "gelbound: cannot make a folder to play the replay in: " << std::strerror(errno) << "\n";
+    return false;
+  }
+  replayFolder_ = folder;
+  return true;
 }
 
 bool GameApp::LockDataFolder(const std::string& dataDir) {
@@ -145,6 +182,11 @@ bool GameApp::LockDataFolder(const std::string& dataDir) {
 }
 
 int GameApp::Setup() {
+  if (!options_.replayPath.empty()) {
+    if (!LoadReplay()) return 1;
+    options_.headless = true;
+    options_.dataDir = replayFolder_;
+  }
   std::string dataDir = options_.dataDir;
   if (dataDir.empty()) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   std::error_code ec;
@@ -157,18 +199,22 @@ int GameApp::Setup() {
 
   Settings settings;
   std::string error;
-  if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
+  if (replay_) {
+    for (const auto& [key, value] : replay_->settings) {
+      if (!IsFolderSetting(key)) settings.Set(key, value);
+    }
+  } else if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
     std::cerr << "gelbound: " << error << "\n";
     return 2;
   }
   for (const auto& [key, value] : options_.settings) settings.Set(key, value);
   settings.Set("dataDir", dataDir);
   // With nobody to press its close button, an advert closes itself once it may.
-  if (options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
+  if (!replay_ && options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
     settings.Set("ads.autoClose", "true");
   }
   // Nor is there anyone to answer the store's sheet: it answers as --store says.
-  if (options_.headless && !settings.Has("store.autoAnswer")) settings.Set("store.autoAnswer", "true");
+  if (!replay_ && options_.headless && !settings.Has("store.autoAnswer")) settings.Set("store.autoAnswer", "true");
   device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings),
                                             settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
@@ -224,8 +270,56 @@ int GameApp::Setup() {
   if (options_.bot) bot_ = std::make_unique<Bot>(options_.seed ? seed ^ 0xB07B07ull : Random::NextBits());
 
   for (const PrefAssignment& a : options_.setPrefs) ApplyPref(*prefs_, a);
+  if (replay_) return StartReplay();
   prefs_->Commit();
+  if (engine_->GetSettings().GetBool("replays", true)) {
+    recorder_ =
+        std::make_unique<ReplayRecorder>(*engine_, dataDir + "/runs", [this] { return prefs_->StoredEntries(); });
+  }
   engine_->LoadSceneNow(options_.scene);
+  return 0;
+}
+
+int GameApp::StartReplay() {
+  for (const PrefEntry& entry : replay_->prefs) {
+    switch (entry.type) {
+      case PrefType::Int: prefs_->SetInt(entry.key, entry.intValue); break;
+      case PrefType::Float: prefs_->SetFloat(entry.key, entry.floatValue); break;
+      case PrefType::String: prefs_->SetString(entry.key, entry.stringValue); break;
+    }
+  }
+  prefs_->Commit();
+  if (!engine_->HasScene(replay_->scene)) {
+    std::cerr << "gelbound: the replay " << options_.replayPath << " is refused: its scene \"" << replay_->scene
+              << "\" is not part of this game\n";
+    return 1;
+  }
+  player_ = std::make_unique<ReplayPlayer>(*replay_, *engine_);
+  Random::SetState(replay_->random);
+  Time::time = replay_->time;
+  Time::unscaledTime = replay_->unscaledTime;
+  Time::frameCount = replay_->frameCount;
+  Time::timeScale = replay_->timeScale;
+  Time::fixedDeltaTime = replay_->fixedDeltaTime;
+  engine_->LoadSceneNow(replay_->scene);
+  return 0;
+}
+
+int GameApp::RunReplay() {
+  while (player_->BeforeFrame()) engine_->Tick(player_->FrameSeconds());
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(engine_->ActiveScene()->StateHash()));
+  std::cout << "summary: " << replay_->summary << "\n"
+            << "replay: " << replay_->frames.size() << " frames, " << player_->ChecksDone() << " of "
+            << replay_->checkpoints.size() << " checkpoints compared" << std::endl;
+  if (!player_->Difference().empty()) {
+    std::cerr << "gelbound: the replay " << options_.replayPath << " differs: " << player_->Difference() << "\n";
+    return 1;
+  }
+  if (player_->ChecksDone() != replay_->checkpoints.size()) {
+    std::cerr << "gelbound: the replay " << options_.replayPath << " ended before its last checkpoints\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -394,11 +488,13 @@ bool GameApp::AfterRun() {
 
 int GameApp::Run() {
   if (const int status = Setup(); status != 0) return status;
+  if (replay_) return Finish(RunReplay());
   return Finish(options_.headless ? RunHeadless() : RunWindowed());
 }
 
 int GameApp::Finish(int status) {
   FinishPendingRequests();
+  recorder_.reset();
   const bool eventsWritten = engine_->Events().Close();
   if (!eventsWritten) std::cerr << "gelbound: " << engine_->Events().Failure() << "\n";
   // What the last frame showed, while its scene is still there.

@@ -8,6 +8,7 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopWindow.h"
+#include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "platform/sdk/store/Store.h"
 
@@ -18,6 +19,8 @@ class LocalAdverts;
 class LocalGameServices;
 class LocalNotifications;
 class LocalStore;
+class ReplayPlayer;
+class ReplayRecorder;
 class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
@@ -45,6 +48,13 @@ class GameApp {
   int Fail(const std::string& message);
   int RunHeadless();
   void TickHeadless();
+  // --replay: reads the file into replay_ and makes the throwaway data
+  // folder it plays in; false, said on stderr, when the file is refused.
+  bool LoadReplay();
+  // --replay: the run again, headless, its checkpoints compared.
+  int RunReplay();
+  // --replay: the recorded preferences, clocks and random state, then its scene.
+  int StartReplay();
   int RunWindowed();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
@@ -69,6 +79,10 @@ class GameApp {
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
+  std::optional<Replay> replay_;
+  std::string replayFolder_;  // where a replay plays: made for it, removed after it
+  std::unique_ptr<ReplayPlayer> player_;
+  std::unique_ptr<ReplayRecorder> recorder_;
   // The UI's pointer, key and controller input, shared by the window and the script.
   std::unique_ptr<UiInput> ui_;
   long uiSceneLoads_ = 0;

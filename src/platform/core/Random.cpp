@@ -7,12 +7,12 @@ namespace gelbound {
 namespace {
 
 // xoshiro128** state; small, fast and good enough for a game.
-struct State {
+struct GeneratorState {
   std::uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
 };
 
-State& TheState() {
-  static State state;
+GeneratorState& TheState() {
+  static GeneratorState state;
   return state;
 }
 
@@ -28,7 +28,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-  State& st = TheState();
+  GeneratorState& st = TheState();
   std::uint64_t x = seed;
   const std::uint64_t a = SplitMix(x);
   const std::uint64_t b = SplitMix(x);
@@ -36,6 +36,15 @@ void Random::InitState(std::uint64_t seed) {
   st.s[1] = static_cast<std::uint32_t>(a >> 32);
   st.s[2] = static_cast<std::uint32_t>(b);
   st.s[3] = static_cast<std::uint32_t>(b >> 32) | 1u;  // never all zero
+}
+
+std::array<std::uint32_t, 4> Random::State() {
+  const GeneratorState& st = TheState();
+  return {st.s[0], st.s[1], st.s[2], st.s[3]};
+}
+
+void Random::SetState(const std::array<std::uint32_t, 4>& state) {
+  for (std::size_t i = 0; i < state.size(); ++i) TheState().s[i] = state[i];
 }
 
 void Random::InitFromClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace gelbound {
@@ -17,6 +18,9 @@ class Random {
   // A real number in [0, 1], both ends possible.
   static float value();
   static std::uint32_t NextBits();
+  // The whole generator, so that a replay can start where a run started.
+  static std::array<std::uint32_t, 4> State();
+  static void SetState(const std::array<std::uint32_t, 4>& state);
 
   // value() draws one of kUnitSteps + 1 equally likely steps from 0 to 1.
   static constexpr std::uint32_t kUnitSteps = 1u << 24;

@@ -72,6 +72,7 @@ void Engine::SwitchScene(const std::string& name) {
   // scene's objects never meet the old ones.
   UnloadScene();
   fixedTimer_.Reset();
+  for (const auto& hook : sceneLoadingHooks_) hook(name);
   scene_ = std::make_unique<Scene>(name, SceneHost{*this, prefs_, *audio_, operations_});
   ++sceneLoads_;
   summary_.Set("scene", name);
@@ -128,6 +129,8 @@ void Engine::Tick(double realSeconds) {
   Time::unscaledDeltaTime = static_cast<float>(capped);
   Time::unscaledTime += capped;
   simulatedSeconds_ += capped;
+  frameSeconds_ = capped;
+  inFrame_ = true;
   // A hook may add hooks, which run from this frame on; each runs from a
   // copy, as adding may move the list.
   for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) {
@@ -167,6 +170,7 @@ void Engine::Tick(double realSeconds) {
     CommitPreferences();
   }
   events_.Flush();
+  inFrame_ = false;
   if (frameEndHook_) frameEndHook_();
 }
 

@@ -83,6 +83,11 @@ class Engine {
   // Called for every scene after its builder and before its start-up: what
   // every scene shows whatever it is (the save-failure banner).
   void AddSceneBuiltHook(SceneBuilder hook) { sceneBuiltHooks_.push_back(std::move(hook)); }
+  // Called with a scene's name as it is about to be built, after the old
+  // scene went and the preferences were committed: where a run starts.
+  void AddSceneLoadingHook(std::function<void(const std::string&)> hook) {
+    sceneLoadingHooks_.push_back(std::move(hook));
+  }
 
   // Why the preferences cannot be saved right now; empty while they can.
   const std::string& CommitFailure() const { return commitFailure_; }
@@ -103,7 +108,11 @@ class Engine {
   // The scene's books, and its physics' and navigation's: the first fault, or "".
   static std::string ValidateScene(const Scene& scene);
 
+  // Inside Tick: what happens now is the game's own doing, not the player's.
+  bool InFrame() const { return inFrame_; }
   double SimulatedSeconds() const { return simulatedSeconds_; }
+  // This frame's time as Tick took it, after the stall cap.
+  double FrameSeconds() const { return frameSeconds_; }
   long FrameCount() const { return frameCount_; }
   // The fixed steps the last tick ran (0 to kMaxStepsPerFrame).
   int LastFixedSteps() const { return lastFixedSteps_; }
@@ -134,14 +143,17 @@ class Engine {
   std::function<void(const std::string&)> sceneLoadRefusedHook_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<SceneBuilder> sceneBuiltHooks_;
+  std::vector<std::function<void(const std::string&)>> sceneLoadingHooks_;
   std::string commitFailure_;
   double nextCommitRetry_ = 0.0;
   std::unordered_map<std::type_index, void*> platformServices_;
   double simulatedSeconds_ = 0.0;
+  double frameSeconds_ = 0.0;
   long frameCount_ = 0;
   long sceneLoads_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
 };
 
 // Scene loading as game code writes it.

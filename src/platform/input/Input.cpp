@@ -1,23 +1,13 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
-#include <array>
 
 namespace gelbound {
 
 namespace {
 
-struct InputState {
-  float horizontal = 0.0f;
-  float vertical = 0.0f;
-  bool fire = false;
-  InputDevice device = InputDevice::KeyboardMouse;
-  std::array<bool, static_cast<std::size_t>(KeyCode::Count)> held{};
-  std::array<bool, static_cast<std::size_t>(KeyCode::Count)> down{};
-};
-
-InputState& State() {
-  static InputState state;
+InputSnapshot& State() {
+  static InputSnapshot state;
   return state;
 }
 
@@ -60,6 +50,9 @@ InputDevice Input::LastDevice() { return State().device; }
 
 void Input::EndFrame() { State().down.fill(false); }
 
-void Input::Reset() { State() = InputState{}; }
+InputSnapshot Input::Snapshot() { return State(); }
+void Input::Restore(const InputSnapshot& snapshot) { State() = snapshot; }
+
+void Input::Reset() { State() = InputSnapshot{}; }
 
 }  // namespace gelbound

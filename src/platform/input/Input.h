@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace gelbound {
@@ -10,6 +12,17 @@ enum class KeyCode { Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Escape, Spa
 // What the player last played with. The on-screen sticks are for a touch
 // screen; on a PC they only hide the view.
 enum class InputDevice { KeyboardMouse, Touch, Controller };
+
+// Everything Input holds, as a frame reads it: a replay records it and puts it back.
+struct InputSnapshot {
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
+  bool fire = false;
+  InputDevice device = InputDevice::KeyboardMouse;
+  std::array<bool, static_cast<std::size_t>(KeyCode::Count)> held{};
+  std::array<bool, static_cast<std::size_t>(KeyCode::Count)> down{};
+  bool operator==(const InputSnapshot&) const = default;
+};
 
 // Keyboard, fire button and number keys as the game reads them. The
 // frontend (window, scripts, bot) feeds the state; the engine clears the
@@ -31,6 +44,8 @@ class Input {
   // The frontend notes each device as it is used.
   static void NoteDevice(InputDevice device);
   static InputDevice LastDevice();
+  static InputSnapshot Snapshot();
+  static void Restore(const InputSnapshot& snapshot);
   static void EndFrame();
   static void Reset();
 };

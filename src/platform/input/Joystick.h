@@ -39,6 +39,11 @@ class Joystick : public Component {
   // Thumb offset from the base in units of the handle's reach (may exceed 1).
   void SetThumb(Vector2 offset);
   void Release();
+  // Puts back a reading recorded earlier (a replay), dead zone already applied.
+  void Restore(Vector2 value, bool held) {
+    value_ = value;
+    held_ = held;
+  }
 
   // Where the frontend draws the base, in reference layout pixels; set by the
   // frontend for floating and dynamic sticks.

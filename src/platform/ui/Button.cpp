@@ -8,8 +8,20 @@
 
 namespace gelbound {
 
+namespace {
+
+std::function<void(Button&)>& PressWatcher() {
+  static std::function<void(Button&)> watcher;
+  return watcher;
+}
+
+}  // namespace
+
+void Button::SetPressWatcher(std::function<void(Button&)> watcher) { PressWatcher() = std::move(watcher); }
+
 bool Button::Press() {
   if (!interactable || !IsActiveAndEnabled()) return false;
+  if (PressWatcher()) PressWatcher()(*this);
   if (!clickSound.empty())
     GetScene().Audio().Play(NamedClip(clickSound), {clickSound, "Effects", 0.6f, 1.0f, false, 0.0});
   InvokeBindings(*this, onClick);

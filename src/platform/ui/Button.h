@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Button : public ComponentOf<Button> {
 
   // A player's tap: runs the bound calls if shown and interactable.
   bool Press();
+  // Told of every tap that runs the bound calls, before they run (a replay
+  // records the taps); one watcher at a time, none when empty.
+  static void SetPressWatcher(std::function<void(Button&)> watcher);
   // A player's tap while it is not interactable: shows its refusal.
   void Refuse();
   // The first binding's label, as controls are named in scripts and lists.
