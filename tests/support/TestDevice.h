@@ -24,6 +24,8 @@ class TestDevice : public Device {
     return true;
   }
   bool refuseLinks = false;  // no browser on this device
+  bool quits = true;
+  bool CanQuit() const override { return quits; }
 };
 
 }  // namespace gelbound::testing

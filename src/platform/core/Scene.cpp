@@ -147,7 +147,9 @@ bool SameShape(const GameObject& a, const GameObject& b) {
   const auto& bc = b.Components();
   if (ac.size() != bc.size() || a.transform.childCount() != b.transform.childCount()) return false;
   for (std::size_t k = 0; k < ac.size(); ++k) {
-    if (typeid(*ac[k]) != typeid(*bc[k])) return false;
+    const Component& ak = *ac[k];
+    const Component& bk = *bc[k];
+    if (typeid(ak) != typeid(bk)) return false;
   }
   for (int i = 0; i < a.transform.childCount(); ++i) {
     if (!SameShape(*a.transform.GetChild(i)->gameObject(), *b.transform.GetChild(i)->gameObject())) return false;

@@ -180,6 +180,14 @@ char DesktopDevice::LocaleDecimalSeparator() {
   return separator;
 }
 
+bool DesktopDevice::CanQuit() const {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}
+
 bool DesktopDevice::OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) {
     Debug::LogError("device: refusing to open the link \"" + Printable(url) + "\"");

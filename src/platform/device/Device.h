@@ -27,6 +27,9 @@ class Device {
   // Hands an http or https link to the system's browser. False when the link
   // is refused or the browser could not be started.
   virtual bool OpenURL(const std::string& url) = 0;
+  // Whether the game can end itself; a browser page cannot close its own tab,
+  // so there the game offers no way out that leads nowhere.
+  virtual bool CanQuit() const { return true; }
 };
 
 }  // namespace gelbound
