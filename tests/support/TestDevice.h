@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TestDevice : public Device {
   bool refuseLinks = false;  // no browser on this device
   bool quits = true;
   bool CanQuit() const override { return quits; }
+  std::optional<bool> savesKept;
+  std::optional<bool> SavesKeptForGood() const override { return savesKept; }
 };
 
 }  // namespace gelbound::testing

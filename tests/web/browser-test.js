@@ -344,6 +344,13 @@ async function main() {
     const kept = await shownNickname(page);
     check(!kept, 'after a reload the menu opens with the profile', kept);
     await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
+    await tap(page, await waitForUi(page, 'button', /^OpenSettings$/));
+    const keptLine = await waitForUi(page, 'text', /your saves/).catch(() => null);
+    const keptNow = await page.evaluate(() => Module.gelbound.savesKept);
+    check(keptLine && /for good/.test(keptLine.name) === keptNow, 'Settings say whether the saves are kept for good',
+      `${keptLine && keptLine.name} (kept: ${keptNow})`);
+    await page.waitForTimeout(500);  // a tap at once on the place of the one that opened it would be taken as its own
+    await tap(page, await waitForUi(page, 'button', /^Back$/));
     const cdp = await context.newCDPSession(page);
     const arenaFps = await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
     await pausesOutOfSight(page, { width: 844, height: 390 });

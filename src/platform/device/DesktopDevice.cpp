@@ -188,6 +188,15 @@ bool DesktopDevice::CanQuit() const {
 #endif
 }
 
+std::optional<bool> DesktopDevice::SavesKeptForGood() const {
+#ifdef __EMSCRIPTEN__
+  // The page asks once there is a save; until the browser answers they are not.
+  return EM_ASM_INT({ return Module.gelbound.savesKept ? 1 : 0; }) == 1;
+#else
+  return std::nullopt;
+#endif
+}
+
 bool DesktopDevice::OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) {
     Debug::LogError("device: refusing to open the link \"" + Printable(url) + "\"");

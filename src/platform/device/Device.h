@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gelbound {
@@ -30,6 +31,9 @@ class Device {
   // Whether the game can end itself; a browser page cannot close its own tab,
   // so there the game offers no way out that leads nowhere.
   virtual bool CanQuit() const { return true; }
+  // Whether the system promised to keep the saves when it runs short of
+  // space (a browser's storage); none where the saves are files of their own.
+  virtual std::optional<bool> SavesKeptForGood() const { return std::nullopt; }
 };
 
 }  // namespace gelbound
