@@ -10,8 +10,9 @@
 'use strict';
 const { spawn } = require('node:child_process');
 const { readFileSync } = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
-const { gzipSync, inflateSync } = require('node:zlib');
+const { inflateSync } = require('node:zlib');
 // From the folder NODE_PATH names, where npm installed it from the lockfile.
 const { chromium } = require('playwright-core');
 
@@ -283,6 +284,33 @@ async function soundStartsAfterATap(url) {
   }
 }
 
+// What the server sends for a file to a browser that takes brotli and gzip.
+function served(address) {
+  return new Promise((resolve, reject) => {
+    http.get(address, { headers: { 'Accept-Encoding': 'br, gzip' } }, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => { bytes += chunk.length; });
+      response.on('end', () => resolve({ encoding: response.headers['content-encoding'] || 'none', bytes }));
+    }).on('error', reject);
+  });
+}
+
+// The first start on a phone's processor (4 times slower), with nothing in
+// the browser's storage yet.
+async function firstFrameOnASlowPhone(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    return await startPage(page, url);
+  } finally {
+    await context.close();
+  }
+}
+
 async function startPage(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.gelbound && Module.gelbound.firstFrameMs !== null, null,
@@ -349,7 +377,7 @@ async function main() {
     const keptNow = await page.evaluate(() => Module.gelbound.savesKept);
     check(keptLine && /for good/.test(keptLine.name) === keptNow, 'Settings say whether the saves are kept for good',
       `${keptLine && keptLine.name} (kept: ${keptNow})`);
-    await page.waitForTimeout(500);  // a tap at once on the place of the one that opened it would be taken as its own
+    await page.waitForTimeout(500);  // a tap right after the one that opened the screen, on the same spot, is not taken
     await tap(page, await waitForUi(page, 'button', /^Back$/));
     const cdp = await context.newCDPSession(page);
     const arenaFps = await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
@@ -373,12 +401,24 @@ async function main() {
 
     check(errors.length === 0, 'no script errors', errors.join('; '));
 
-    const gzipped = (name) => gzipSync(readFileSync(path.join(buildDir, name)), { level: 9 }).length;
+    const icons = JSON.parse(readFileSync(path.join(buildDir, 'manifest.webmanifest'), 'utf8')).icons;
+    const pngSides = icons.filter((icon) => icon.type === 'image/png').map((icon) => {
+      const png = readFileSync(path.join(buildDir, icon.src));
+      return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)} ${icon.purpose}`;
+    });
+    check(['192x192 any', '512x512 any', '512x512 maskable'].every((wanted) => pngSides.includes(wanted)),
+      'the manifest has 192 and 512 px icons and a maskable one', pngSides.join(', '));
+
     const files = ['index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data'];
-    const total = files.reduce((sum, name) => sum + gzipped(name), 0);
-    console.log(`download: ${files.map((name) => `${name} ${(gzipped(name) / 1e6).toFixed(2)} MB`).join(', ')}` +
-      ` gzipped; ${(total / 1e6).toFixed(2)} MB in all`);
-    console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for`);
+    const sent = await Promise.all(files.map((name) => served(`${url}${name}`)));
+    check(sent.every((answer) => answer.encoding === 'br'), 'the files are sent compressed',
+      sent.map((answer, i) => `${files[i]} ${answer.encoding}`).join(', '));
+    const total = sent.reduce((sum, answer) => sum + answer.bytes, 0);
+    console.log(`download: ${files.map((name, i) => `${name} ${(sent[i].bytes / 1e6).toFixed(2)} MB`).join(', ')}` +
+      ` as sent; ${(total / 1e6).toFixed(2)} MB in all`);
+    const slowFirstFrameMs = await firstFrameOnASlowPhone(browser, url);
+    console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for;` +
+      ` ${Math.round(slowFirstFrameMs)} ms with the processor slowed 4 times`);
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
     await soundStartsAfterATap(url);
   } finally {
