@@ -33,8 +33,8 @@
   }
 
   // A browser may clear a page's storage when space runs short (some do after
-  // a week without a visit, unless the page is installed): once there is a
-  // save, the page asks for it to be kept for good.
+  // a week without a visit, unless the page is installed): once the saves
+  // have first been written, the page asks for them to be kept for good.
   var askedToKeep = false;
   function askToKeepSaves() {
     if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
@@ -138,7 +138,7 @@
   // Out of sight (another app, another tab) or under the "turn your phone
   // sideways" cover, a run pauses as on a lost focus, and stays paused when
   // the page is back; while hidden the sound is suspended.
-  var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+  var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');  // the cover's, in index.html
   var shown = true;
   function watchSight() {
     var visible = document.visibilityState === 'visible';
