@@ -90,16 +90,29 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgcon
 WEB_PORT ?= 8080
 WEB_HOST ?= 127.0.0.1
 
-web: build
+WEB_SENT = index.html gelbound.js gelbound.wasm gelbound.data manifest.webmanifest sw.js icon.svg
+
+web: deps
 	@scripts/install-deps --web
 	@scripts/build-web-deps build-web/deps $(JOBS)
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGELBOUND_TESTS=OFF -DGELBOUND_BENCH=OFF \
 	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) >/dev/null
 	@$(WEB_ENV) cmake --build build-web -j $(JOBS)
-	@# The page's icons are the game's own, painted by the desktop build.
+	@# The page's icons are the game's own, painted by the desktop game (its tests are not needed for that).
+	@cmake --preset default >/dev/null
+	@$(CMAKE_BUILD) default -j $(JOBS) --target gelbound
 	@build/gelbound --write-icons build-web/icons >/dev/null
-	@cp build-web/icons/hicolor/256x256/apps/io.github.gelbound.Gelbound.png build-web/icon-256.png
+	@for size in 192 256 512; do \
+	  cp build-web/icons/hicolor/$${size}x$${size}/apps/io.github.gelbound.Gelbound.png build-web/icon-$$size.png; done
 	@cp build-web/icons/hicolor/scalable/apps/io.github.gelbound.Gelbound.svg build-web/icon.svg
+	@# The maskable icon: the game's icon within the safe middle, on the page's colour to the edges.
+	@{ echo '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 100 100">'; \
+	  echo '<rect width="100" height="100" fill="#17202e"/>'; \
+	  sed '1s/width="[0-9]*" height="[0-9]*"/x="17" y="17" width="66" height="66"/' build-web/icon.svg; \
+	  echo '</svg>'; } > build-web/icon-maskable.svg
+	@rsvg-convert -w 512 -h 512 -o build-web/icon-maskable-512.png build-web/icon-maskable.svg
+	@# Compressed copies, which scripts/serve-web sends to the browsers that take them.
+	@cd build-web && for f in $(WEB_SENT); do gzip -9 -n -k -f $$f && brotli -q 11 -k -f $$f; done
 
 web-serve: web
 	@scripts/serve-web build-web $(WEB_PORT) $(WEB_HOST)

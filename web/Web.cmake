@@ -3,7 +3,22 @@
 # and gelbound.data (the fonts) next to the page of this folder.
 set(GELBOUND_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_compile_options(-fexceptions)
-set(GELBOUND_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+# The fonts go to the page cut down to what the game can show: its own texts
+# (Latin, a few signs), and Latin and Cyrillic letters for nicknames.
+find_program(GELBOUND_FONT_SUBSET pyftsubset REQUIRED)
+set(GELBOUND_FONT_CHARACTERS
+  "U+0020-007E,U+00A0-017F,U+0400-04FF,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2190-2193,U+2212,U+2218,U+FFFD")
+set(GELBOUND_FONTS)
+foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  get_filename_component(name ${font} NAME)
+  set(subset ${CMAKE_BINARY_DIR}/fonts/${name})
+  add_custom_command(OUTPUT ${subset} DEPENDS ${font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${GELBOUND_FONT_SUBSET} ${font} --unicodes=${GELBOUND_FONT_CHARACTERS} --output-file=${subset} --drop-tables+=FFTM
+    VERBATIM)
+  list(APPEND GELBOUND_FONTS ${subset})
+endforeach()
+add_custom_target(gelbound_web_fonts DEPENDS ${GELBOUND_FONTS})
 set(GELBOUND_WEB_LINK
   -fexceptions
   -sALLOW_MEMORY_GROWTH=1
@@ -19,6 +34,7 @@ endforeach()
 
 function(gelbound_web_page target)
   target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})
+  add_dependencies(${target} gelbound_web_fonts)
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
     LINK_DEPENDS "${GELBOUND_WEB_DIR}/pre.js;${GELBOUND_FONTS}")
   # The icons are painted into the page's folder by `make web`.

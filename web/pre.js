@@ -39,6 +39,7 @@
     FS.syncfs(false, function (error) {
       storing = false;
       if (error) console.error('gelbound: cannot keep the saves: ' + error);
+      else askToKeepSaves();
       if (storeAgain) {
         storeAgain = false;
         storeSaves();
@@ -48,6 +49,19 @@
       onStored = [];
       waiting.forEach(function (done) { done(); });
     });
+  }
+
+  // A browser may clear a page's storage when space runs short (some do after
+  // a week without a visit, unless the page is installed): once the saves
+  // have first been written, the page asks for them to be kept for good.
+  var askedToKeep = false;
+  function askToKeepSaves() {
+    if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+    askedToKeep = true;
+    navigator.storage.persisted()
+      .then(function (kept) { return kept || navigator.storage.persist(); })
+      .then(function (kept) { Module.gelbound.savesKept = kept; })
+      .catch(function (error) { console.warn('gelbound: the saves may be cleared by the browser: ' + error); });
   }
 
   Module.preRun = [].concat(Module.preRun || [], function () {
@@ -125,7 +139,46 @@
     Module.canvas.addEventListener('mouseup', function (event) { tapped(event.clientX, event.clientY); });
   });
 
+  // The sound starts only from a tap or a key press, and not every event of
+  // a tap counts (a touchstart does not; the game takes the touch, so no
+  // mousedown follows): every later one tries again while the sound is not
+  // running, which also brings it back after a phone call cut it off.
+  function sound() { return Module.SDL2 && Module.SDL2.audioContext; }
+  function startSound() {
+    var context = sound();
+    if (context && context.state !== 'running' && context.state !== 'closed' && document.visibilityState === 'visible') {
+      context.resume().catch(function () {});
+    }
+  }
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, startSound, true);
+  });
+
+  // Out of sight (another app, another tab) or under the "turn your phone
+  // sideways" cover, a run pauses as on a lost focus, and stays paused when
+  // the page is back; while hidden the sound is suspended.
+  var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');  // the cover's, in index.html
+  var shown = true;
+  function watchSight() {
+    var visible = document.visibilityState === 'visible';
+    var nowShown = visible && !upright.matches;
+    if (nowShown !== shown) {
+      shown = nowShown;
+      Module._GelboundPageShown(nowShown ? 1 : 0);
+    }
+    var context = sound();
+    if (!visible && context && context.state === 'running') context.suspend();
+    if (visible) startSound();
+  }
+  Module.postRun = [].concat(Module.postRun || [], function () {
+    document.addEventListener('visibilitychange', watchSight);
+    upright.addEventListener('change', watchSight);
+    watchSight();
+  });
+
   Module.gelbound = {
+    // Whether the browser keeps the saves for good; null until it has said.
+    savesKept: null,
     storeSaves: storeSaves,
     // The game's renderScale setting (0: automatic, at most `most`).
     setRenderScale: function (scale, most) {

@@ -1,11 +1,33 @@
-// Keeps a copy of the game's files so the page starts without a network.
-// The network comes first, so an online start always gets the newest
-// build (its files all of a piece), and each answer refreshes the copy.
+// Keeps a copy of the game's files so the page starts at once, and without
+// a network. The copy answers first; each start fetches the whole game again
+// in the background and keeps it only when every file came (so the files of
+// the copy stay all of one build), and the next start plays the new build.
+// A poor connection thus delays only the update, never the game. A file not
+// in the copy comes from the network, given up after a few seconds.
 const CACHE = 'gelbound';
-const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg', 'icon-256.png'];
+const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
+  'icon-192.png', 'icon-256.png', 'icon-512.png', 'icon-maskable-512.png'];
+const NETWORK_SECONDS = 8;
+
+function fetchWithin(request, seconds) {
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), seconds * 1000);
+  return fetch(request, { signal: controller.signal, cache: 'no-cache' }).finally(() => clearTimeout(timer));
+}
+
+function fetchGame() {
+  return Promise.all(FILES.map((file) => fetchWithin(file, NETWORK_SECONDS * 8).then((response) => {
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    return response;
+  })));
+}
+
+function keepGame(responses) {
+  return caches.open(CACHE).then((cache) => Promise.all(FILES.map((file, i) => cache.put(file, responses[i]))));
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fetchGame().then(keepGame).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
@@ -13,15 +35,11 @@ self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim(
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(
-    fetch(request)
-      .then((response) => {
-        if (response.ok) {
-          const copy = response.clone();
-          event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
-        }
-        return response;
-      })
-      .catch(() => caches.match(request, { ignoreSearch: true }).then((cached) => cached || Response.error())),
-  );
+  event.respondWith(caches.match(request, { ignoreSearch: true }).then((cached) => {
+    if (cached) {
+      if (request.mode === 'navigate') event.waitUntil(fetchGame().then(keepGame).catch(() => {}));
+      return cached;
+    }
+    return fetchWithin(request, NETWORK_SECONDS).catch(() => Response.error());
+  }));
 });

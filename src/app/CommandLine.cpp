@@ -286,7 +286,7 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--physics-overlay", nullptr, "draw colliders, layers and the flow field (F3 in the window)",
        TurnOn(&Options::physicsOverlay)},
       {"--write-icons", "DIR",
-       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 256 px, and SVG) and exit",
+       "write the game's icons into DIR as an icon theme (hicolor: PNG from 16 to 512 px, and SVG) and exit",
        Keep(&Options::writeIconsDir)},
       {"--help", nullptr, "print this help and exit", TurnOn(&Options::help), "-h"},
       {"--version", nullptr, "print the game's version and exit", TurnOn(&Options::version)},

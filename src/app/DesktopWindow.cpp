@@ -266,6 +266,15 @@ bool DesktopWindow::HandleMenuKey(SDL_Keycode key, Uint16 modifiers) {
   }
 }
 
+// Fingers and buttons held when the game goes out of sight are let go: their
+// release will never come.
+void DesktopWindow::LeaveForeground() {
+  uiInput_->ReleaseAll();
+  mouseFiring_ = false;
+  arena_.SetMouseFire(false);
+  engine_.SetApplicationPaused(true);
+}
+
 void DesktopWindow::Handle(const SDL_Event& event) {
   Scene& scene = *engine_.ActiveScene();
   int w = 0;
@@ -273,17 +282,12 @@ void DesktopWindow::Handle(const SDL_Event& event) {
   SDL_GetWindowSize(window_, &w, &h);
   switch (event.type) {
     case SDL_QUIT: engine_.Quit(); break;
-    case SDL_APP_WILLENTERBACKGROUND: engine_.SetApplicationPaused(true); break;
+    case SDL_APP_WILLENTERBACKGROUND: LeaveForeground(); break;
     case SDL_APP_DIDENTERFOREGROUND: engine_.SetApplicationPaused(false); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          uiInput_->ReleaseAll();
-          mouseFiring_ = false;
-          arena_.SetMouseFire(false);
-          engine_.SetApplicationPaused(true);
-          break;
+        case SDL_WINDOWEVENT_MINIMIZED: LeaveForeground(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: engine_.SetApplicationPaused(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:

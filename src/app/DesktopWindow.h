@@ -70,6 +70,7 @@ class DesktopWindow {
 
  private:
   void Handle(const SDL_Event& event);
+  void LeaveForeground();
   // An advert covers the game: play input is held back, taps go to the advert.
   bool AdvertOnScreen() const;
   void HandleController(const SDL_Event& event);

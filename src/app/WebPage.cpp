@@ -120,6 +120,14 @@ EMSCRIPTEN_KEEPALIVE void GelboundKey(int enter) {
   SDL_PushEvent(&event);
 }
 
+// The page went out of sight (hidden, or covered while the phone is upright)
+// or came back: told to the game as a phone's background and foreground.
+EMSCRIPTEN_KEEPALIVE void GelboundPageShown(int shown) {
+  SDL_Event event{};
+  event.type = shown ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&event);
+}
+
 // What a player sees, a line each: "button", "input", "text" or "stick", the
 // button's or field's object name, the text or the stick's role, and its
 // centre in CSS pixels of the canvas; "player" with its place in the world;

@@ -7,7 +7,7 @@ struct SDL_Window;
 namespace gelbound {
 
 // The sizes of the game's icon in the desktop's icon theme, in pixels.
-inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 192, 256, 512};
 
 // Paints the application icon at every size as
 // `dir`/hicolor/SIZExSIZE/apps/`name`.png, and traces it as

@@ -349,6 +349,16 @@ TEST_F(LobbyManagerTest, ExitAsksBeforeQuitting) {
   EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST_F(LobbyManagerTest, WhereTheGameCannotEndItselfNoExitOrQuitQuestionIsOffered) {
+  device.quits = false;
+  OpenMenu();
+  EXPECT_FALSE(Tap("Exit"));
+  for (const Button* button : engine.ActiveScene()->FindObjectsOfType<Button>(true)) {
+    EXPECT_NE(button->gameObject()->name, "ButtonQuitYes") << "a quit question is built";
+  }
+  EXPECT_FALSE(engine.QuitRequested());
+}
+
 TEST_F(LobbyManagerTest, ALinkSaysWhereItGoesBeforeTheBrowserOpensAndARefusalIsTold) {
   OpenMenu();
   ASSERT_TRUE(Tap("Link6"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TestDevice : public Device {
     return true;
   }
   bool refuseLinks = false;  // no browser on this device
+  bool quits = true;
+  bool CanQuit() const override { return quits; }
+  std::optional<bool> savesKept;
+  std::optional<bool> SavesKeptForGood() const override { return savesKept; }
 };
 
 }  // namespace gelbound::testing

@@ -1,14 +1,18 @@
 // The web build in Debian's chromium, as on a phone held sideways: the first
 // screen draws, a new player registers a nickname typed through the page's
-// keyboard path, the profile is still there after a reload, a run of the
-// arena moves and fires with the touch sticks, the page starts again with the
-// network gone, and Exit ends the game keeping the profile.
+// keyboard path, the page asks for its saves to be kept, the profile is still
+// there after a reload, a run of the arena moves and fires with the touch
+// sticks and pauses when the phone is turned upright or the page hidden (the
+// sound suspended meanwhile), the page starts again with the network gone,
+// and the lobby offers no Exit that would leave a dead page. In a browser that
+// lets sound start only after a tap, one tap starts it.
 //   usage: NODE_PATH=MODULES node browser-test.js BUILD_DIR   (CHROMIUM overrides /usr/bin/chromium)
 'use strict';
 const { spawn } = require('node:child_process');
 const { readFileSync } = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
-const { gzipSync, inflateSync } = require('node:zlib');
+const { inflateSync } = require('node:zlib');
 // From the folder NODE_PATH names, where npm installed it from the lockfile.
 const { chromium } = require('playwright-core');
 
@@ -118,9 +122,23 @@ async function tap(page, item) {
   await page.touchscreen.tap(item.x, item.y);
 }
 
+// The lobby, once the notices over it (as after signing in) are closed.
+async function lobbyButton(page, pattern) {
+  const deadline = Date.now() + 20000;
+  while (Date.now() < deadline) {
+    const buttons = (await shownUi(page)).filter((item) => item.kind === 'button');
+    const wanted = buttons.find((item) => pattern.test(item.name));
+    if (wanted) return wanted;
+    const notice = buttons.find((item) => item.name === 'ButtonCloseAccess');
+    if (notice) await tap(page, notice);
+    await page.waitForTimeout(300);
+  }
+  return waitForUi(page, 'button', pattern, 0);
+}
+
 // The class screen shows the profile's nickname.
 async function shownNickname(page) {
-  await tap(page, await waitForUi(page, 'button', /^ButtonClassScreen$/));
+  await tap(page, await lobbyButton(page, /^ButtonClassScreen$/));
   return waitForUi(page, 'text', new RegExp(`^${nickname}$`)).then(() => '', (error) => error.message);
 }
 
@@ -171,6 +189,128 @@ async function playArena(page, touch) {
   return perSecond;
 }
 
+async function soundState(page) {
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+async function waitForSound(page, state) {
+  return page.waitForFunction((state) => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state === state, state, { timeout: 5000 }).then(() => true, () => false);
+}
+
+async function resumeShown(page) {
+  return waitForUi(page, 'button', /^Resume$/, 5).then(() => true, () => false);
+}
+
+async function resumeGone(page) {
+  for (let i = 0; i < 30; i++) {
+    if (!(await shownUi(page)).some((item) => item.kind === 'button' && item.name === 'Resume')) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+// What a phone does to a page behind another app (the page's own view of it).
+async function setVisibility(page, state) {
+  await page.evaluate((state) => {
+    Object.defineProperty(document, 'visibilityState', { value: state, configurable: true });
+    Object.defineProperty(document, 'hidden', { value: state === 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+// Turned upright, the cover hides the run: it pauses and stays paused when
+// the phone is turned back. Hidden, it pauses too and the sound is
+// suspended until the page is shown again.
+async function pausesOutOfSight(page, landscape) {
+  await page.setViewportSize({ width: landscape.height, height: landscape.width });
+  const covered = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display !== 'none');
+  check(covered && await resumeShown(page), 'turning the phone upright covers the run and pauses it');
+  await page.setViewportSize(landscape);
+  await page.waitForTimeout(500);
+  check(await resumeShown(page), 'turned back sideways, the run stays paused');
+  await tap(page, await waitForUi(page, 'button', /^Resume$/));
+  check(await resumeGone(page), 'Resume takes the pause panel away');
+
+  check(await waitForSound(page, 'running'), 'the sound runs during the run', await soundState(page));
+  await setVisibility(page, 'hidden');
+  check(await resumeShown(page), 'a hidden page pauses the run');
+  check(await waitForSound(page, 'suspended'), 'a hidden page suspends the sound', await soundState(page));
+  await setVisibility(page, 'visible');
+  check(await waitForSound(page, 'running'), 'shown again, the sound runs again', await soundState(page));
+  check(await resumeShown(page), 'shown again, the run stays paused');
+}
+
+// With sound allowed only after a user's gesture (as phones do), a single
+// tap on the first screen starts it.
+async function soundStartsAfterATap(url) {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'],
+  });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    });
+    // Headless chromium lets sound start without a gesture whatever it is
+    // told, so the page gets a phone's rule: a context starts suspended and
+    // resumes only after an event that counts as a user's activation (a
+    // touch's end, a mouse press, a key; never a touchstart).
+    await context.addInitScript(() => {
+      let activated = false;
+      for (const type of ['keydown', 'mousedown', 'pointerup', 'touchend']) {
+        window.addEventListener(type, (event) => { activated = activated || event.isTrusted; }, true);
+      }
+      const Native = window.AudioContext;
+      window.AudioContext = class extends Native {
+        constructor(...options) {
+          super(...options);
+          super.suspend();
+        }
+
+        resume() {
+          return activated ? super.resume() : Promise.resolve();
+        }
+      };
+    });
+    const page = await context.newPage();
+    await startPage(page, url);
+    const before = await soundState(page);
+    check(before === 'suspended', 'before any tap the sound waits', before);
+    await tap(page, await waitForUi(page, 'input', /nickname/i));
+    check(await waitForSound(page, 'running'), 'one tap starts the sound', await soundState(page));
+  } finally {
+    await browser.close();
+  }
+}
+
+// What the server sends for a file to a browser that takes brotli and gzip.
+function served(address) {
+  return new Promise((resolve, reject) => {
+    http.get(address, { headers: { 'Accept-Encoding': 'br, gzip' } }, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => { bytes += chunk.length; });
+      response.on('end', () => resolve({ encoding: response.headers['content-encoding'] || 'none', bytes }));
+    }).on('error', reject);
+  });
+}
+
+// The first start on a phone's processor (4 times slower), with nothing in
+// the browser's storage yet.
+async function firstFrameOnASlowPhone(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    return await startPage(page, url);
+  } finally {
+    await context.close();
+  }
+}
+
 async function startPage(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.gelbound && Module.gelbound.firstFrameMs !== null, null,
@@ -188,6 +328,16 @@ async function main() {
     const context = await browser.newContext({
       viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
     });
+    // Counts the page's requests for its storage to be kept for good.
+    await context.addInitScript(() => {
+      window.keepAsked = 0;
+      if (!navigator.storage || !navigator.storage.persist) return;
+      const persist = navigator.storage.persist.bind(navigator.storage);
+      navigator.storage.persist = () => {
+        window.keepAsked++;
+        return persist();
+      };
+    });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -196,7 +346,6 @@ async function main() {
     const shot = await page.screenshot({ path: path.join(buildDir, 'browser-test', 'first-screen.png') });
     check(pngColours(shot) > 8, 'the first screen draws', `${pngColours(shot)} colours`);
 
-    await tap(page, await waitForUi(page, 'button', /Close/));
     const field = await waitForUi(page, 'input', /nickname/i);
     await tap(page, field);
     check(await page.evaluate(() => document.activeElement && document.activeElement.id === 'gelbound-text'),
@@ -211,6 +360,9 @@ async function main() {
     check(await page.evaluate(() => document.activeElement === null || document.activeElement.id !== 'gelbound-text'),
       'the text box lets go when the field stops editing');
     await page.evaluate(() => Module.gelbound.savesStored());
+    const keptAsked = await page.waitForFunction(() => window.keepAsked > 0 && Module.gelbound.savesKept !== null, null,
+      { timeout: 5000 }).then(() => true, () => false);
+    check(keptAsked, 'after the first save the page asks for the saves to be kept for good');
 
     await page.reload();
     await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
@@ -220,8 +372,16 @@ async function main() {
     const kept = await shownNickname(page);
     check(!kept, 'after a reload the menu opens with the profile', kept);
     await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
+    await tap(page, await waitForUi(page, 'button', /^OpenSettings$/));
+    const keptLine = await waitForUi(page, 'text', /your saves/).catch(() => null);
+    const keptNow = await page.evaluate(() => Module.gelbound.savesKept);
+    check(keptLine && /for good/.test(keptLine.name) === keptNow, 'Settings say whether the saves are kept for good',
+      `${keptLine && keptLine.name} (kept: ${keptNow})`);
+    await page.waitForTimeout(500);  // a tap right after the one that opened the screen, on the same spot, is not taken
+    await tap(page, await waitForUi(page, 'button', /^Back$/));
     const cdp = await context.newCDPSession(page);
     const arenaFps = await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
+    await pausesOutOfSight(page, { width: 844, height: 390 });
 
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 })
       .catch(() => {});
@@ -232,31 +392,35 @@ async function main() {
     check(offline, 'the page starts again offline');
     await context.setOffline(false);
 
-    // Quitting: the lobby's Exit, once confirmed, ends the game; the page
-    // says so, and the profile is there at the next start.
+    // A page cannot close itself: the lobby has no Exit leading to a dead end.
     await page.reload();
     await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
-    await tap(page, await waitForUi(page, 'button', /^Exit$/));
-    await tap(page, await waitForUi(page, 'button', /^ButtonQuitYes$/));
-    const ended = await page.waitForFunction(() => !document.getElementById('ended').hidden, null, { timeout: 20000 })
-      .then(() => true, () => false);
-    check(ended, 'Exit ends the game and the page says it can be closed',
-      ended ? '' : (await shownUi(page)).filter((item) => item.kind === 'button').map((item) => item.name).join(', '));
-    await page.evaluate(() => Module.gelbound.savesStored());
-    await page.reload();
-    await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
-    const afterExit = await shownNickname(page);
-    check(!afterExit, 'after Exit the next start has the profile', afterExit);
+    await lobbyButton(page, /^ButtonClassScreen$/);
+    const exits = (await shownUi(page)).filter((item) => item.kind === 'button' && /^(Exit|ButtonQuitYes)$/.test(item.name));
+    check(exits.length === 0, 'the lobby offers no Exit', exits.map((item) => item.name).join(', '));
 
     check(errors.length === 0, 'no script errors', errors.join('; '));
 
-    const gzipped = (name) => gzipSync(readFileSync(path.join(buildDir, name)), { level: 9 }).length;
+    const icons = JSON.parse(readFileSync(path.join(buildDir, 'manifest.webmanifest'), 'utf8')).icons;
+    const pngSides = icons.filter((icon) => icon.type === 'image/png').map((icon) => {
+      const png = readFileSync(path.join(buildDir, icon.src));
+      return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)} ${icon.purpose}`;
+    });
+    check(['192x192 any', '512x512 any', '512x512 maskable'].every((wanted) => pngSides.includes(wanted)),
+      'the manifest has 192 and 512 px icons and a maskable one', pngSides.join(', '));
+
     const files = ['index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data'];
-    const total = files.reduce((sum, name) => sum + gzipped(name), 0);
-    console.log(`download: ${files.map((name) => `${name} ${(gzipped(name) / 1e6).toFixed(2)} MB`).join(', ')}` +
-      ` gzipped; ${(total / 1e6).toFixed(2)} MB in all`);
-    console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for`);
+    const sent = await Promise.all(files.map((name) => served(`${url}${name}`)));
+    check(sent.every((answer) => answer.encoding === 'br'), 'the files are sent compressed',
+      sent.map((answer, i) => `${files[i]} ${answer.encoding}`).join(', '));
+    const total = sent.reduce((sum, answer) => sum + answer.bytes, 0);
+    console.log(`download: ${files.map((name, i) => `${name} ${(sent[i].bytes / 1e6).toFixed(2)} MB`).join(', ')}` +
+      ` as sent; ${(total / 1e6).toFixed(2)} MB in all`);
+    const slowFirstFrameMs = await firstFrameOnASlowPhone(browser, url);
+    console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for;` +
+      ` ${Math.round(slowFirstFrameMs)} ms with the processor slowed 4 times`);
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
+    await soundStartsAfterATap(url);
   } finally {
     await browser.close();
     server.kill();

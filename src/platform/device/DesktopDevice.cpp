@@ -180,6 +180,23 @@ char DesktopDevice::LocaleDecimalSeparator() {
   return separator;
 }
 
+bool DesktopDevice::CanQuit() const {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}
+
+std::optional<bool> DesktopDevice::SavesKeptForGood() const {
+#ifdef __EMSCRIPTEN__
+  // The page asks once there is a save; until the browser answers they are not.
+  return EM_ASM_INT({ return Module.gelbound.savesKept ? 1 : 0; }) == 1;
+#else
+  return std::nullopt;
+#endif
+}
+
 bool DesktopDevice::OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) {
     Debug::LogError("device: refusing to open the link \"" + Printable(url) + "\"");

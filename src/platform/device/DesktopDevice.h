@@ -29,6 +29,8 @@ class DesktopDevice : public Device {
   char DecimalSeparator() const override;
   bool IsNetworkReachable() const override;
   bool OpenURL(const std::string& url) override;
+  bool CanQuit() const override;
+  std::optional<bool> SavesKeptForGood() const override;
 
   // The decimal separator of the LC_NUMERIC locale the environment names
   // (LC_ALL, LC_NUMERIC, LANG), read without changing the process's locale;

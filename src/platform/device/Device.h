@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gelbound {
@@ -27,6 +28,12 @@ class Device {
   // Hands an http or https link to the system's browser. False when the link
   // is refused or the browser could not be started.
   virtual bool OpenURL(const std::string& url) = 0;
+  // Whether the game can end itself; a browser page cannot close its own tab,
+  // so there the game offers no way out that leads nowhere.
+  virtual bool CanQuit() const { return true; }
+  // Whether the system promised to keep the saves when it runs short of
+  // space (a browser's storage); none where the saves are files of their own.
+  virtual std::optional<bool> SavesKeptForGood() const { return std::nullopt; }
 };
 
 }  // namespace gelbound

@@ -6,6 +6,7 @@
 #include "lobby/BalanceText.h"
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -239,19 +240,27 @@ GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
   return panel;
 }
 
-}  // namespace
-
-void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& screen) {
+void BuildQuitConfirmation(Scene& scene, GameObject* canvas, GameObject* controllers, Button& exit) {
   GameObject* quit =
       AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.", "ButtonQuitYes",
                  "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", "Stay");
-  screen.exit->onClick.push_back(Show(quit, true));
+  exit.onClick.push_back(Show(quit, true));
   // Staying is the safe choice: it takes the highlight and the colour of a go-ahead.
   GameObject* window = DialogWindow(quit);
   Button* stay = window->transform.Find("ButtonQuitNo")->gameObject()->GetComponent<Button>();
   stay->firstChoice = true;
   stay->GetComponent<Image>()->color = menu_colors::Accent;
   window->transform.Find("ButtonQuitYes")->gameObject()->GetComponent<Image>()->color = menu_colors::ButtonFace;
+}
+
+}  // namespace
+
+void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* controllers, const LobbyScreen& screen) {
+  if (scene.GetEngine().GetDevice().CanQuit()) {
+    BuildQuitConfirmation(scene, canvas, controllers, *screen.exit);
+  } else {
+    screen.exit->gameObject()->SetActive(false);
+  }
   const auto* lobby = controllers->GetComponent<LobbyManager>();
   for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
     const Link& link = kLinks[id];

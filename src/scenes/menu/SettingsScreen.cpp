@@ -6,11 +6,15 @@
 
 #include "lobby/ComfortSettings.h"
 #include "lobby/MenuController.h"
+#include "lobby/SavesKeptLine.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
@@ -78,6 +82,12 @@ void AddComfortSection(Scene& scene, GameObject* panel, ComfortSettings& comfort
                                    ComfortOptions::kLeastStickOpacity, 1.0f);
 }
 
+void AddSavesKeptLine(Scene& scene, GameObject* panel) {
+  Text* kept = AddLabel(scene, panel, "SavesKept", {100, 662, 1080, 40}, "", 20, TextAnchor::MiddleLeft);
+  kept->color = menu_colors::Muted;
+  kept->gameObject()->AddComponent<SavesKeptLine>()->text = kept;
+}
+
 }  // namespace
 
 GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener) {
@@ -94,6 +104,7 @@ GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener
   AddLabel(scene, panel, "Hint", {300, 224, 650, 36}, "Slide to the left end for silence", 20)->color =
       menu_colors::Muted;
   AddComfortSection(scene, panel, *root->AddComponent<ComfortSettings>());
+  if (scene.GetEngine().GetDevice().SavesKeptForGood()) AddSavesKeptLine(scene, panel);
   panel->SetActive(false);
   return root;
 }
