@@ -34,6 +34,7 @@
 #include "platform/sdk/store/LocalStore.h"
 #include "platform/sdk/store/StoreLedger.h"
 #include "platform/ui/Camera.h"
+#include "profile/GameLanguage.h"
 #include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
@@ -220,6 +221,7 @@ int GameApp::Setup() {
 
   for (const PrefAssignment& a : options_.setPrefs) ApplyPref(*prefs_, a);
   prefs_->Commit();
+  SpeakChosenLanguage(*prefs_, *device_);
   engine_->LoadSceneNow(options_.scene);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -251,7 +252,7 @@ std::string ItemsControll::StatLines(std::string_view stats, std::string_view se
 }
 
 std::string ItemsControll::isStat(int idStat) const {
-  return std::string(kStats[idStat >= 1 && idStat < kStatCount ? idStat : 0].label);
+  return Tr(kStats[idStat >= 1 && idStat < kStatCount ? idStat : 0].label);
 }
 
 char ItemsControll::HasProcentsStat(int idStat) const {

@@ -1,5 +1,6 @@
 #include "progression/UIdataControll.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -102,8 +103,9 @@ void UIdataControll::ShowCompensation() {
   const PrefKey<int> coins = pref::ForDie(pref::newCOINS);
   SetShown(PunelWithCompens.get(), true);
   SetChildText(PunelWithCompens.get(), "Panel/text",
-               "class xp: " + std::to_string(xp.Get(Prefs())) + "\nupgrade xp: " +
-                   std::to_string(upgradeXp.Get(Prefs())) + "\nCoins: " + std::to_string(coins.Get(Prefs())));
+               Placed(Tr("class xp: %1\nupgrade xp: %2\nCoins: %3"),
+                      {std::to_string(xp.Get(Prefs())), std::to_string(upgradeXp.Get(Prefs())),
+                       std::to_string(coins.Get(Prefs()))}));
   for (const PrefKey<int>& key : {xp, upgradeXp, coins}) key.Delete(Prefs());
   pref::dieInDungeon.Delete(Prefs());
 }
@@ -122,7 +124,7 @@ void UIdataControll::LevelUpClasses() {
 
 void UIdataControll::FixedUpdate() {
   pref::SelectedClass.Set(Prefs(), SelectedClass);
-  if (countCoinsMarket) countCoinsMarket->text = "Coins: " + std::to_string(Progress[0]);
+  if (countCoinsMarket) countCoinsMarket->text = Placed(Tr("Coins: %1"), {std::to_string(Progress[0])});
   // A stat that cannot be raised looks so, and its tap says why.
   for (int i = 0; i < static_cast<int>(ButtonsUpp.size()) && i < kStatCount; ++i) {
     if (Button* raise = ButtonsUpp[i] ? ButtonsUpp[i]->GetComponent<Button>() : nullptr) {
@@ -188,7 +190,7 @@ std::string UIdataControll::StatsListText() const {
   for (int stat = 0; stat < kStatCount; ++stat) {
     if (stat > 0) out += "\n\n";
     const std::string_view unit = ClassStatUpgrades::Unit(stat);
-    out += kStats[stat].label;
+    out += Tr(kStats[stat].label);
     out += " (";
     NumberText::AppendInt(out, ClassStateLvl[SelectedClass][stat]);
     out += "): \n  ";
@@ -205,7 +207,7 @@ std::string UIdataControll::StatsListText() const {
 void UIdataControll::UpdateUiStats() {
   ComputeEquipmentBonuses();
   if (_tNickname) _tNickname->text = Nickname;
-  if (_tDungeon) _tDungeon->text = "Dungeon: " + std::to_string(Dungeon);
+  if (_tDungeon) _tDungeon->text = Placed(Tr("Dungeon: %1"), {std::to_string(Dungeon)});
   if (!_tProgressAll.empty() && _tProgressAll[0]) _tProgressAll[0]->text = ProgressText();
   if (_tProgressAll.size() > 1 && _tProgressAll[1]) _tProgressAll[1]->text = StatsListText();
   UpdatePrices();
@@ -220,7 +222,8 @@ void UIdataControll::UpdatePrices() {
 
 void UIdataControll::UpdateButtonPrice(int id, int xp, int coins) {
   if (id < 0 || id >= static_cast<int>(ButtonsUpp.size())) return;
-  SetChildText(ButtonsUpp[id].get(), "price", "coins: " + std::to_string(coins) + "\nxp: " + std::to_string(xp));
+  SetChildText(ButtonsUpp[id].get(), "price",
+               Placed(Tr("coins: %1\nxp: %2"), {std::to_string(coins), std::to_string(xp)}));
 }
 
 bool UIdataControll::AtItsHighest(int idStat) const {

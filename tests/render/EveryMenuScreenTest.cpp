@@ -24,6 +24,7 @@
 #include "render/UiInput.h"
 #include "render/UiRenderer.h"
 #include "render/UiWalk.h"
+#include "support/ScopedLanguage.h"
 
 namespace gelbound {
 namespace {
@@ -85,12 +86,13 @@ struct Label {
   std::size_t layersBelow;
 };
 
-// Every text a frame of `scene` shows at `width` x `height`, checked for
-// contrast against what is drawn behind and over it, for its pixel size,
-// and for fitting its rect. A text hidden under an opaque panel, or dimmed
-// behind an open dialog, is skipped.
-std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int height, TextCache& texts,
-                                           bool checkSize) {
+// Every text a frame of `scene` shows at `width` x `height`, in the language
+// spoken, checked for contrast against what is drawn behind and over it, for
+// its pixel size, and for fitting its rect; in a language not written in
+// Latin letters, also for a word the catalogue left English. A text hidden
+// under an opaque panel, or dimmed behind an open dialog, is skipped.
+std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int height, TextCache& texts, bool checkSize,
+                                           bool checkTranslated = false) {
   const Letterbox box = Letterbox::Fit(float(width), float(height));
   std::vector<Layer> layers;
   std::vector<Label> labels;
@@ -103,14 +105,14 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     }
     const Text* text = o.GetComponent<Text>();
     if (text && text->IsEnabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
-      labels.push_back({o.Path(), text->text, node.rect, text->fontSize, text->bold, text->wrap, text->color,
+      labels.push_back({o.Path(), Tr(text->text), node.rect, text->fontSize, text->bold, text->wrap, text->color,
                         text->alignment, layers.size()});
     }
     const Dropdown* list = o.GetComponent<Dropdown>();
     if (list && list->IsEnabled() && list->value() < int(list->options.size())) {
       const Image* image = o.GetComponent<Image>();
       const Color ground = image ? image->color : Color::White();
-      labels.push_back({o.Path() + " (choice)", list->options[std::size_t(list->value())].text, node.rect,
+      labels.push_back({o.Path() + " (choice)", Tr(list->options[std::size_t(list->value())].text), node.rect,
                         int(node.rect.height * 0.45f), false, false,
                         image ? UiRenderer::LabelColour(ground) : Color::Rgb(34, 34, 48), TextAnchor::MiddleLeft,
                         layers.size()});
@@ -141,6 +143,8 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     }
     if (hidden) continue;
     const std::string what = label.path + " \"" + label.text + "\"";
+    if (checkTranslated && !testing::EnglishWordIn(label.text).empty())
+      faults.push_back(what + ": \"" + testing::EnglishWordIn(label.text) + "\" is not translated");
     if (label.rect.x < 0 || label.rect.y < 0 || label.rect.x + label.rect.width > RectTransform::kReferenceWidth ||
         label.rect.y + label.rect.height > RectTransform::kReferenceHeight) {
       faults.push_back(what + ": off the screen");
@@ -291,15 +295,19 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   std::unique_ptr<TextCache> texts_;
 };
 
-TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktop) {
-  for (const Screen& screen : Screens()) {
-    OpenScreen(screen);
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
-      const std::vector<std::string> faults =
-          ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
-      std::string all;
-      for (const std::string& fault : faults) all += "\n  " + fault;
-      EXPECT_TRUE(faults.empty()) << screen.name << " at " << width << "x" << height << ":" << all;
+TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryLanguage) {
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
+    for (const Screen& screen : Screens()) {
+      OpenScreen(screen);
+      for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+        const std::vector<std::string> faults =
+            ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800, language == "ru");
+        std::string all;
+        for (const std::string& fault : faults) all += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << " at " << width << "x" << height << ":"
+                                    << all;
+      }
     }
   }
 }

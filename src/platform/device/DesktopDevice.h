@@ -29,6 +29,9 @@ class DesktopDevice : public Device {
   char DecimalSeparator() const override;
   bool IsNetworkReachable() const override;
   bool OpenURL(const std::string& url) override;
+  // The desktop's language variables as the game started with them; the
+  // browser's languages on the web.
+  std::string SystemLanguage() const override { return systemLanguage_; }
 
   // The decimal separator of the LC_NUMERIC locale the environment names
   // (LC_ALL, LC_NUMERIC, LANG), read without changing the process's locale;
@@ -39,6 +42,7 @@ class DesktopDevice : public Device {
   char decimalSeparator_;
   bool networkReachable_;
   std::string opener_;
+  std::string systemLanguage_;
 };
 
 }  // namespace gelbound

@@ -27,6 +27,9 @@ class Device {
   // Hands an http or https link to the system's browser. False when the link
   // is refused or the browser could not be started.
   virtual bool OpenURL(const std::string& url) = 0;
+  // The game language the player's system asks for ("en", "ru"): what the
+  // Language setting's Auto speaks.
+  virtual std::string SystemLanguage() const { return "en"; }
 };
 
 }  // namespace gelbound

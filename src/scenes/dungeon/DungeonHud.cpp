@@ -4,6 +4,7 @@
 
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -50,7 +51,7 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   exit.Inv_Eq = RewardCell(scene, "Inv_Eq", false);
   exit.Inv_Res = RewardCell(scene, "Inv_Res", true);
   AddButton(scene, window, "GoToMenu", {(kRewardWindow.x - 300) / 2, kRewardWindow.y - kTap - 20, 300, kTap},
-            "To the menu", "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
+            N_("To the menu"), "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
 }
 
 }  // namespace

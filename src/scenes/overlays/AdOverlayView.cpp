@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/OperationRegistry.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/adverts/AdOverlay.h"
 #include "platform/sdk/adverts/Adverts.h"
@@ -32,7 +33,7 @@ std::string StatusText(const AdOverlay& overlay) {
 }
 
 std::string CloseText(const AdOverlay& overlay) {
-  if (overlay.CanPressClose()) return "Close";
+  if (overlay.CanPressClose()) return N_("Close");
   return "Close in " + WholeSeconds(overlay.SecondsLeft());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
@@ -140,7 +141,8 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
   GameObject* top = AddBox(scene, hud.canvas, "TopBar", {0, 0, 1280, 140});
   hud.health = AddBar(scene, top, "HealthBar", {44, 16, 380, 44}, kHealthFill, "ui/heart");
   hud.energy = AddBar(scene, top, "EnergyBar", {44, 70, 300, 30}, kEnergyFill, "ui/energy");
-  hud.expText = AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, "EXP: 0", 26, TextAnchor::MiddleLeft);
+  hud.expText =
+      AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, Placed(Tr("EXP: %1"), {"0"}), 26, TextAnchor::MiddleLeft);
   hud.expText->bold = true;
   hud.expText->color = Color::Rgb(130, 245, 200);
   hud.bufImg = AddIcon(scene, top, "BufImg", {440, 14, 64, 64}, "buff/0");
@@ -152,7 +154,7 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
     icon->SetActive(false);
     hud.debufImg.push_back(icon);
   }
-  hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, "Wave 0", 40);
+  hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, Placed(Tr("Wave %1"), {"0"}), 40);
   hud.waveText->bold = true;
   hud.waveText->color = kWaveText;
   hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
@@ -186,7 +188,8 @@ void AddUpgradeCell(Scene& scene, RunHud& hud, GameObject* panel, GameObject* pl
   AddLabel(scene, cell, "name", {0, 0, info, 30}, kUpgradeNames[id], 19, TextAnchor::MiddleLeft)->bold = true;
   GameObject* barObject = AddImage(scene, cell, "bar", {0, 38, info, 14}, kLevelFill);
   hud.upgradeBars[id] = barObject->AddComponent<Slider>();
-  hud.upgradePrices[id] = AddLabel(scene, cell, "price", {0, 58, info, 32}, "5 exp", 22, TextAnchor::MiddleLeft);
+  hud.upgradePrices[id] =
+      AddLabel(scene, cell, "price", {0, 58, info, 32}, Placed(Tr("%1 exp"), {"5"}), 22, TextAnchor::MiddleLeft);
   hud.upgradePrices[id]->color = kGold;
   // The caption names the number key that buys it too.
   hud.upgradeButtons[id] =
@@ -290,12 +293,12 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
   GameObject* window = DialogWindow(hud.pausePanel);
   if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 76 + kRowStep * rows, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
-  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
-                             menu_colors::Accent);
+  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, N_("Resume"), "MovePlayer.PauseGame(1)",
+                             player, menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
   resume->cancel = true;
   if (options.restart) {
-    AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {170, 210, 300, kTap}, N_("Restart"), "MovePlayer.Respawn()", player);
   }
   AddButton(scene, window, "Leave", {170, 90 + kRowStep * (rows - 1), 300, kTap}, options.pauseLeaveCaption,
             options.leaveBinding, LeaveTarget(player, options));
@@ -327,7 +330,7 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   const float row = 500 + shift;
   const Box leave = options.restart ? Box{330, row, 220, kTap} : Box{170, row, 300, kTap};
   if (options.restart)
-    AddButton(scene, window, "Restart", {90, row, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {90, row, 220, kTap}, N_("Restart"), "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
 }
