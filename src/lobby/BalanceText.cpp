@@ -8,8 +8,8 @@
 namespace gelbound {
 
 std::string BalanceText::Line(int crystals, int coins) {
-  return Placed(Tr("%1, %2"), {TrN("%1 crystal", "%1 crystals", static_cast<unsigned long>(std::max(crystals, 0))),
-                               TrN("%1 coin", "%1 coins", static_cast<unsigned long>(std::max(coins, 0)))});
+  return Placed(Tr("%1, %2"), {Counted("%1 crystal", "%1 crystals", static_cast<unsigned long>(std::max(crystals, 0))),
+                               Counted("%1 coin", "%1 coins", static_cast<unsigned long>(std::max(coins, 0)))});
 }
 
 void BalanceText::Update() {

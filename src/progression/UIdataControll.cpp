@@ -179,9 +179,10 @@ std::string UIdataControll::isAddStatEq(int idStat) const {
 
 std::string UIdataControll::ProgressText() const {
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
-  return "Level: " + std::to_string(progress[0]) + "\nLvl Xp: " + std::to_string(progress[1]) + "/" +
-         std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel) +
-         "\nUpgrade XP: " + std::to_string(progress[2]) + "\n\nCoins: " + std::to_string(Progress[0]);
+  return Placed(Tr("Level: %1\nLvl Xp: %2/%3\nUpgrade XP: %4\n\nCoins: %5"),
+                {std::to_string(progress[0]), std::to_string(progress[1]),
+                 std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel), std::to_string(progress[2]),
+                 std::to_string(Progress[0])});
 }
 
 std::string UIdataControll::StatsListText() const {

@@ -78,6 +78,23 @@ std::string UiRenderer::Fitted(const std::string& text, const TextStyle& style, 
   return compact;
 }
 
+TextStyle UiRenderer::ShrunkToFit(const std::string& text, TextStyle style, float width, float height,
+                                  TextCache& texts) {
+  const int smallest = std::max(kMinTextPixels, static_cast<int>(std::lround(style.pixelSize * kShrinkLimit)));
+  const auto fits = [&](const TextStyle& tried) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+      if (end > start && texts.Measure(text.substr(start, end - start), tried.pixelSize, tried.bold).first > width)
+        return false;
+      start = end + 1;
+    }
+    return texts.Get(Fitted(text, tried, height, texts), tried).height <= height;
+  };
+  while (style.pixelSize > smallest && !fits(style)) --style.pixelSize;
+  return style;
+}
+
 Color UiRenderer::LabelColour(Color background) {
   const float brightness = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
   return brightness > 0.5f ? palette::kFieldText : palette::kWhite;
@@ -354,6 +371,7 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSiz
   style.bold = bold;
   style.wrapWidth = wrap ? std::max(1, static_cast<int>(out.width)) : 0;
   style.align = static_cast<TextAlign>(Column(anchor));
+  style = ShrunkToFit(text, style, out.width, out.height, texts_);
   const RenderedText& rendered = texts_.Get(Fitted(text, style, out.height, texts_), style);
   if (!rendered.texture) return;
   const float x = out.x + (out.width - rendered.width) * (Column(anchor) / 2.0f);

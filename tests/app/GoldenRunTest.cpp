@@ -39,7 +39,7 @@ TEST(GoldenRunTest, SeededRunsEndInTheirStoredState) {
   };
   const Golden runs[] = {
       {"the menu, its shop and class screens opened by a script",
-       "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script", "b746ca0d582c27c9"},
+       "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script", "dc21fa73e04d8f59"},
       {"the crowd demo's physics and navigation", "--headless --scene CrowdDemo --seconds 2 --seed 5",
        "d387f2fe485ab1d6"},
   };

@@ -162,6 +162,7 @@ std::vector<std::string> ReadabilityFaults(const Scene& scene, int width, int he
     style.bold = label.bold;
     const Rect out = box.ToOutput(label.rect);
     style.wrapWidth = label.wrap ? std::max(1, int(out.width)) : 0;
+    style = UiRenderer::ShrunkToFit(label.text, style, out.width, out.height, texts);
     if (style.pixelSize < kMinPixels) faults.push_back(what + ": " + std::to_string(style.pixelSize) + " px tall");
     const RenderedText& drawn = texts.Get(UiRenderer::Fitted(label.text, style, out.height, texts), style);
     if (drawn.width > out.width + 2 || drawn.height > out.height + 4) {
@@ -253,7 +254,7 @@ class EveryMenuScreenTest : public testing::MenuFixture {
         {"settings", [this] { Tap("OpenSettings"); }},
         {"quit", [this] { Tap("Exit"); }},
         {"link", [this] { Tap("Link3"); }},
-        {"message", [this] { MessagePanel::ShowIn(*engine.ActiveScene(), "Not enough crystals: it costs 40."); }},
+        {"message", [this] { MessagePanel::ShowIn(*engine.ActiveScene(), Tr("You own it already.")); }},
         {"compensation", [this] { Open({"PanelCompensation"}); }},
         {"registration",
          [this] {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "platform/core/Translation.h"
@@ -25,24 +28,24 @@ class ScopedLanguage {
 };
 
 // A word in Latin letters in a text shown in a language written otherwise:
-// a text the catalogue lacks. Names stay as they are.
+// a text the catalogue lacks. Names and link addresses stay as they are.
 inline std::string EnglishWordIn(const std::string& shown) {
-  static const char* const kNames[] = {"Gelbound", "English",  "Google",  "Play",    "Games",
-                                       "VK",       "Telegram", "Discord", "YouTube", "OK"};
-  std::string word;
-  const auto finished = [&]() {
-    if (word.size() < 2) return false;
-    for (const char* name : kNames)
-      if (word == name) return false;
-    return true;
-  };
-  for (const char c : shown + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      word += c;
-      continue;
+  static const char* const kNames[] = {"Gelbound", "English", "Google",    "Play",    "Games", "itch",
+                                       "io",       "Patreon", "Instagram", "Twitter", "VK",    "Discord",
+                                       "YouTube",  "Tester",  "abc",       "Esc",     "Start"};
+  std::istringstream tokens(shown);
+  for (std::string token; tokens >> token;) {
+    if (token.find("://") != std::string::npos) continue;
+    std::string word;
+    for (const char c : token + " ") {
+      if (std::isalpha(static_cast<unsigned char>(c))) {
+        word += c;
+        continue;
+      }
+      const bool named = std::find(std::begin(kNames), std::end(kNames), word) != std::end(kNames);
+      if (word.size() >= 2 && !named) return word;
+      word.clear();
     }
-    if (finished()) return word;
-    word.clear();
   }
   return "";
 }

@@ -28,6 +28,8 @@ const Translator* CurrentTranslator() { return TheCurrent().translator.get(); }
 unsigned long TranslationGeneration() { return TheCurrent().generation; }
 
 std::string Tr(std::string_view english) {
+  // gettext's translation of the empty text is the catalogue's header.
+  if (english.empty()) return {};
   const Translator* translator = CurrentTranslator();
   const char* found = translator ? translator->Find(english) : nullptr;
   return found ? std::string(found) : std::string(english);
@@ -36,8 +38,11 @@ std::string Tr(std::string_view english) {
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n) {
   const Translator* translator = CurrentTranslator();
   const char* found = translator ? translator->FindPlural(singular, n) : nullptr;
-  const std::string_view chosen = found ? std::string_view(found) : (n == 1 ? singular : plural);
-  return Placed(chosen, {std::to_string(n)});
+  return std::string(found ? std::string_view(found) : (n == 1 ? singular : plural));
+}
+
+std::string Counted(std::string_view singular, std::string_view plural, unsigned long n) {
+  return Placed(TrN(singular, plural, n), {std::to_string(n)});
 }
 
 std::string Placed(std::string_view pattern, std::initializer_list<std::string> values) {

@@ -27,8 +27,10 @@ unsigned long TranslationGeneration();
 // The shown form of `english`; English itself when the catalogue lacks it.
 std::string Tr(std::string_view english);
 // The form for n: `singular` for English's one, `plural` otherwise, or the
-// catalogue's form by its rule. "%1" in the result stands for n.
+// catalogue's form by its rule; its numbers are placed by the caller.
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n);
+// TrN's form with n in the place of "%1": Counted("%1 coin", "%1 coins", 5).
+std::string Counted(std::string_view singular, std::string_view plural, unsigned long n);
 // `pattern` with "%1", "%2", ... replaced by the values in order; a
 // translation may move them.
 std::string Placed(std::string_view pattern, std::initializer_list<std::string> values);

@@ -87,7 +87,7 @@ void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
   AddIcon(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, "ui/crystal");
   choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
   choice.refusal = Placed(Tr("Unlock it in the market for %1"),
-                          {TrN("%1 crystal", "%1 crystals", kMarketPrices[static_cast<std::size_t>(item)])});
+                          {Counted("%1 crystal", "%1 crystals", kMarketPrices[static_cast<std::size_t>(item)])});
 }
 
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
@@ -270,7 +270,7 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   LobbyScreen screen;
   screen.root = AddFill(scene, canvas, "Lobby");
   // Exit sits at the top right, where no screen's Back lies over it.
-  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 140, 56}, N_("Settings"), "", nullptr);
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 160, 56}, N_("Settings"), "", nullptr);
   screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, N_("Market"), "", nullptr);
   screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, N_("Exit"), "", nullptr);
   screen.exit->cancel = true;  // Escape in the lobby asks to quit

@@ -60,7 +60,7 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
   AddImage(scene, cell, "Image", {kCellWidth / 2 - 40, 10, 80, 80}, Color::White(), look.picture);
   AddLabel(scene, cell, "name", {10, 92, kCellWidth - 20, 32}, look.name, 22);
   Text* price = AddLabel(scene, cell, "price", {10, 126, kCellWidth - 20, 28},
-                         TrN("%1 crystal", "%1 crystals", kMarketPrices[item]), 18);
+                         Counted("%1 crystal", "%1 crystals", kMarketPrices[item]), 18);
   price->color = menu_colors::Muted;
   Button* buy = AddButton(scene, cell, "Buy" + number, {20, 160, kCellWidth - 40, 42}, N_("Buy"),
                           "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);

@@ -57,8 +57,8 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
     AddImage(scene, button, "Image", {8, 6, 52, 52}, Color::White(), offer.picture);
     AddLabel(scene, button, "name", {68, 2, 164, 58}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
     AddLabel(scene, button, "details", {8, 60, 224, 118}, offer.details, 15, TextAnchor::UpperLeft);
-    AddLabel(scene, button, "price", {8, 178, 220, 26}, TrN("%1 coin", "%1 coins", TradeCatalogue::kPrices[entry]), 20,
-             TextAnchor::MiddleRight);
+    AddLabel(scene, button, "price", {8, 178, 220, 26}, Counted("%1 coin", "%1 coins", TradeCatalogue::kPrices[entry]),
+             20, TextAnchor::MiddleRight);
   }
 }
 
@@ -74,7 +74,7 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
     // Two lines for the longer names where a phone's letters are large.
     AddLabel(scene, button, "name", {0, 52, kSellWidth, 60}, ResourceCatalog::Names()[id], 16);
     AddLabel(scene, button, "price", {0, 112, kSellWidth, 34},
-             "+" + TrN("%1 coin", "%1 coins", TradeCatalogue::kSellCoins[id]), 18)
+             Counted("+%1 coin", "+%1 coins", TradeCatalogue::kSellCoins[id]), 18)
         ->color = menu_colors::Marker;
   }
 }

@@ -182,7 +182,7 @@ GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper)
 void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PanelWithOutInternet",
-                                "No internet connection.\nConnect to the internet and try again.", &window);
+                                N_("No internet connection.\nConnect to the internet and try again."), &window);
   // Hidden first: LoadingGame shows the panel again if there is still no network.
   AddFootButton(scene, window, "ButtonRetryConnection", N_("Try again"),
                 {{"GameObject.SetActive(false)", panel}, {"DataControll.LoadingGame()", {}}}, -1, kConfirmColor);
@@ -199,8 +199,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.GooglePlayeServicesPanelAccess = access;
 
   GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
-                                "The game services could not be reached.\nNothing is saved to the cloud until "
-                                "you sign in.",
+                                N_("The game services could not be reached.\nNothing is saved to the cloud until "
+                                   "you sign in."),
                                 &window);
   AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
   keeper.PunelAboutGooglePlaySave = about;

@@ -289,7 +289,7 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
   constexpr float kEarningsHeight = 66.0f;
   const int rows = options.restart ? 3 : 2;
   const float height = 110 + kRowStep * rows + (options.earnings ? kEarningsHeight : 0.0f);
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", height);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", N_("Paused"), height);
   GameObject* window = DialogWindow(hud.pausePanel);
   if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 76 + kRowStep * rows, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
@@ -307,7 +307,7 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
   // The buttons move down to make room for the earnings line under the statistics.
   const float shift = options.earnings ? 48.0f : 0.0f;
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640 + shift);
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", N_("You fell"), 640 + shift);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
