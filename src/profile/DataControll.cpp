@@ -169,7 +169,7 @@ void DataControll::LoadingGame() {
     pref::relog.Set(Prefs(), 0);
     SceneManager::LoadScene("menu");
   }
-  StartupPanels(*this).StatusWithTry("Connecting to Server...", countTrys);
+  StartupPanels(*this).StatusWithTry(N_("Connecting to Server..."), countTrys);
   if (!GetEngine().GetDevice().IsNetworkReachable()) {
     StartupPanels::Show(PanelWithOutInternet, true);
     return;
@@ -247,7 +247,7 @@ void DataControll::AfterAutomaticSignIn(SignInStatus status) {
 }
 
 void DataControll::AfterSignIn() {
-  StartupPanels(*this).Status("Connection successful!");
+  StartupPanels(*this).Status(N_("Connection successful!"));
   pref::relog.Set(Prefs(), 0);
   startDate = Time::unscaledTime;
   OpenSavedGame(false);
@@ -294,7 +294,7 @@ void DataControll::Registration() {
     return;
   }
   if (!GenerateNewProfile(nick)) {
-    panels.RefuseNickname("A nickname cannot contain \"/\" or \"%\".");
+    panels.RefuseNickname(N_("A nickname cannot contain \"/\" or \"%\"."));
     return;
   }
   panels.RefuseNickname("");

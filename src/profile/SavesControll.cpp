@@ -74,7 +74,7 @@ void SavesControll::ShowPage() {
   }
   if (pageText) {
     pageText->text =
-        entries_.empty() ? "No saves yet" : "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages);
+        entries_.empty() ? N_("No saves yet") : "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages);
   }
 }
 

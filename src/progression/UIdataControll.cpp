@@ -235,7 +235,7 @@ bool UIdataControll::AtItsHighest(int idStat) const {
 std::string UIdataControll::UpgradeRefusal(int idStat) const {
   if (idStat < 0 || idStat >= kStatCount) return "";
   if (AtItsHighest(idStat)) {
-    return "This stat is at its highest for the class's level. Level the class up in the dungeon.";
+    return N_("This stat is at its highest for the class's level. Level the class up in the dungeon.");
   }
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, ClassStateLvl[SelectedClass][idStat]);

@@ -200,7 +200,8 @@ GameObject* BuildInventoryScreen(Scene& scene, GameObject* canvas, GameObject& c
   const DetailButtons buttons = AddDetailView(scene, screen, items);
   AddWornSlots(scene, screen, items, buttons);
   AddDiscardConfirmation(scene, screen, items);
-  items.ErrorEquip = AddNotice(scene, screen, "PanelCannotWear", "Cannot wear", "This class cannot wear that piece.");
+  items.ErrorEquip =
+      AddNotice(scene, screen, "PanelCannotWear", N_("Cannot wear"), N_("This class cannot wear that piece."));
   AddUpgradePanel(scene, screen, items, upgrade);
   return screen;
 }

@@ -122,7 +122,7 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
 
   Button* pack = AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, N_("500 crystals"),
                            BuyOffer(kCrystalPackOffer), controllers, menu_colors::Accent);
-  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, "Watch an advert: +100 crystals", rewAd,
+  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, N_("Watch an advert: +100 crystals"), rewAd,
                       RewAd::kCrystalsReward);
   AddButton(scene, root, "RestorePurchases", {180, 20, 240, 56}, N_("Restore purchases"), "StorePurchases.Restore()",
             controllers);

@@ -90,8 +90,9 @@ GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& contro
   AddCatalogue(scene, screen, items);
   AddSellButtons(scene, screen);
   items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", N_("Not enough coins"), "");
-  items.NoteHaveRes = AddNotice(scene, screen, "PanelNothingToSell", "Nothing to sell", "You have none of that.");
-  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", "It is waiting in your inventory.");
+  items.NoteHaveRes =
+      AddNotice(scene, screen, "PanelNothingToSell", N_("Nothing to sell"), N_("You have none of that."));
+  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", N_("It is waiting in your inventory."));
   items.SaccessSell = AddNotice(scene, screen, "PanelSold", "Sold", "");
   return screen;
 }

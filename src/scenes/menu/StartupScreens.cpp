@@ -104,9 +104,9 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   const Entry entries[] = {
       {"ButtonAchievements", N_("Achievements"), "achivmentsControll.ShowAchievements()"},
       {"ButtonLeaderboards", N_("Leaderboards"), "achivmentsControll.ShowLeaderBoard()"},
-      {"ButtonLogOutGoogle", "Sign out", "DataControll.ButtonLogOutGoogle()"},
-      {"ButtonSaveToCloud", "Cloud save", "DataControll.OpenSavedGame(true)"},
-      {"ButtonLoadFromCloud", "Cloud load", "DataControll.OpenSavedGame(false)"},
+      {"ButtonLogOutGoogle", N_("Sign out"), "DataControll.ButtonLogOutGoogle()"},
+      {"ButtonSaveToCloud", N_("Cloud save"), "DataControll.OpenSavedGame(true)"},
+      {"ButtonLoadFromCloud", N_("Cloud load"), "DataControll.OpenSavedGame(false)"},
       {"ButtonLoginGoogle", N_("Sign in"), "DataControll.ButtonLoginGoogle()"},
   };
   constexpr std::size_t kInLobby = 2;
@@ -143,12 +143,12 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel =
-      AddWindow(scene, canvas, "PunelRegistration", "Welcome to Gelbound!\nChoose your nickname to start", &window);
+      AddWindow(scene, canvas, "PunelRegistration", N_("Welcome to Gelbound!\nChoose your nickname to start"), &window);
   window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
   GameObject* input =
       AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
-  field->placeholder = "Nickname";
+  field->placeholder = N_("Nickname");
   field->characterLimit = kNicknameLimit;
   Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
@@ -231,10 +231,10 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.PanelChooseSave = choose;
 
   GameObject* cloudUnreadable = AddWindow(scene, canvas, "PanelCloudUnreadable",
-                                          "Your cloud save could not be read. It is kept as it is.", &window);
+                                          N_("Your cloud save could not be read. It is kept as it is."), &window);
   AddFootButton(scene, window, "ButtonRetryCloud", N_("Try again"), {{"DataControll.RetryCloud()", {}}}, 0,
                 kConfirmColor);
-  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
+  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", N_("Play on this device"),
                                             {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
   keeper.PanelCloudUnreadable = cloudUnreadable;
 

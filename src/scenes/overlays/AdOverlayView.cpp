@@ -28,7 +28,7 @@ std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int
 
 std::string StatusText(const AdOverlay& overlay) {
   if (overlay.Kind() == AdvertKind::Interstitial) return "Advert";
-  if (overlay.RewardEarned()) return "Reward earned";
+  if (overlay.RewardEarned()) return N_("Reward earned");
   return "Reward in " + WholeSeconds(overlay.SecondsLeft()) + " s";
 }
 

@@ -320,11 +320,11 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 264, 52);
   if (options.continueAdvert) {
     hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276 + shift, 460, kTap},
-                                             "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
+                                             N_("Continue (watch an advert)"), rewAd, RewAd::kContinueReward);
   }
   if (options.crystalsAdvert) {
     hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388 + shift, 460, kTap},
-                                               "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+                                               N_("Watch an advert: +100 crystals"), rewAd, RewAd::kCrystalsReward);
   }
   // The last row: Restart beside Leave, or Leave alone in the middle.
   const float row = 500 + shift;
