@@ -436,7 +436,7 @@ std::string ItemsControll::ItemPicture(int id) const { return Entry(UIitems, id)
 
 std::string ItemsControll::ResourcePicture(int id) const { return Entry(UIresours, id); }
 
-std::string ItemsControll::ItemName(int id) const { return Entry(NamesItems, id); }
+std::string ItemsControll::ItemName(int id) const { return Tr(Entry(NamesItems, id)); }
 
 Color ItemsControll::RareColor(int index) const {
   return index >= 0 && index < static_cast<int>(rareColors.size()) ? rareColors[index] : Color::White();

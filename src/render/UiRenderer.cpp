@@ -91,6 +91,19 @@ TextStyle UiRenderer::ShrunkToFit(const std::string& text, TextStyle style, floa
     }
     return texts.Get(Fitted(text, tried, height, texts), tried).height <= height;
   };
+  // A text that a smaller size keeps on its own lines reads better than one broken across more.
+  const auto unbroken = [&](const TextStyle& tried) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      if (texts.Measure(text.substr(start, end - start), tried.pixelSize, tried.bold).first > width) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  TextStyle tried = style;
+  while (tried.pixelSize > smallest && !unbroken(tried)) --tried.pixelSize;
+  if (unbroken(tried) && fits(tried)) return tried;
   while (style.pixelSize > smallest && !fits(style)) --style.pixelSize;
   return style;
 }

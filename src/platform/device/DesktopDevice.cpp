@@ -161,17 +161,19 @@ namespace {
 std::string StartingLanguage() {
 #ifdef __EMSCRIPTEN__
   // The browser's languages, most wanted first, one a line.
-  char* joined = static_cast<char*>(EM_ASM_PTR({
-    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(list.join("\n"));
-  }));
+  char joined[512] = {};
+  EM_ASM(
+      {
+        const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        stringToUTF8(list.join("\n"), $0, $1);
+      },
+      joined, static_cast<int>(sizeof joined));
   std::vector<std::string> languages;
-  for (std::string_view rest = joined ? joined : ""; !rest.empty();) {
+  for (std::string_view rest = joined; !rest.empty();) {
     const std::size_t end = rest.find('\n');
     languages.emplace_back(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
-  std::free(joined);
   return LanguageOfList(languages);
 #else
   return LanguageOfEnvironment([](const char* name) { return std::getenv(name); });

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/MessagePanel.h"
@@ -89,7 +90,8 @@ void StorePurchases::ShowPrices(const std::vector<StoreProduct>& products) {
   for (const StoreProduct& product : products) {
     titles_[product.id] = product.title;
     for (Offer& offer : offers) {
-      if (offer.productId == product.id && offer.caption) offer.caption->text = offer.name + " (" + product.price + ")";
+      if (offer.productId == product.id && offer.caption)
+        offer.caption->text = Tr(offer.name) + " (" + product.price + ")";
     }
   }
 }
