@@ -32,7 +32,12 @@ std::string Tr(std::string_view english) {
   if (english.empty()) return {};
   const Translator* translator = CurrentTranslator();
   const char* found = translator ? translator->Find(english) : nullptr;
-  return found ? std::string(found) : std::string(english);
+  return found ? std::string(found) : std::string(EnglishOf(english));
+}
+
+std::string_view EnglishOf(std::string_view marked) {
+  const std::size_t context = marked.find('\004');
+  return context == std::string_view::npos ? marked : marked.substr(context + 1);
 }
 
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n) {

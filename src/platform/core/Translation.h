@@ -10,6 +10,10 @@
 // Marks an English text for the catalogue where it is stored or passed on
 // untranslated: the renderer translates every shown text as it draws it.
 #define N_(english) english
+// N_ for a text whose translation depends on where it is shown ("Full"
+// shake, "Full" flashes): the catalogue's entry carries the context, the
+// text drawn in English is `english` alone.
+#define NC_(context, english) context "\004" english
 
 namespace gelbound {
 
@@ -26,6 +30,8 @@ unsigned long TranslationGeneration();
 
 // The shown form of `english`; English itself when the catalogue lacks it.
 std::string Tr(std::string_view english);
+// The English text of a text marked with NC_ (of any other, the text itself).
+std::string_view EnglishOf(std::string_view marked);
 // The form for n: `singular` for English's one, `plural` otherwise, or the
 // catalogue's form by its rule; its numbers are placed by the caller.
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n);

@@ -53,13 +53,16 @@ struct ChoiceRow {
 void AddComfortSection(Scene& scene, GameObject* panel, ComfortSettings& comfort) {
   AddLabel(scene, panel, "ComfortTitle", {100, 270, 1080, 48}, N_("Comfort"), 32, TextAnchor::MiddleLeft)->bold = true;
   const ChoiceRow rows[] = {
-      {"ScreenShake", N_("Screen shake"), {N_("Off"), N_("Low"), N_("Full")}, &ComfortSettings::shake},
+      {"ScreenShake", N_("Screen shake"), {N_("Off"), N_("Low"), NC_("screen shake", "Full")}, &ComfortSettings::shake},
       {"Flashes", N_("Flashes"), {N_("Full"), N_("Reduced")}, &ComfortSettings::flashes},
       {"DamageNumbers", N_("Damage numbers"), {N_("On"), N_("Off")}, &ComfortSettings::damageNumbers},
       {"SlowTimeInUpgrades", N_("Slow time in upgrades"), {N_("Off"), N_("On")}, &ComfortSettings::slowTimeInUpgrades},
       {"RarityShapes", N_("Rarity shapes"), {N_("Off"), N_("On")}, &ComfortSettings::rarityShapes},
       {"TouchControls", N_("Touch controls"), {N_("Auto"), N_("Always"), N_("Never")}, &ComfortSettings::touchControls},
-      {"StickSize", N_("Stick size"), {N_("Small"), N_("Medium"), N_("Large")}, &ComfortSettings::stickSize},
+      {"StickSize",
+       N_("Stick size"),
+       {NC_("stick size", "Small"), NC_("stick size", "Medium"), NC_("stick size", "Large")},
+       &ComfortSettings::stickSize},
       {"LeftHanded", N_("Left-handed"), {N_("Off"), N_("On")}, &ComfortSettings::leftHanded},
   };
   constexpr int kRowsPerColumn = 5;

@@ -140,7 +140,7 @@ GameObject* AddKeyPage(Scene& scene, GameObject* keyboard, bool upper, GameObjec
   AddKey(scene, page, "KeySpace", 4, 2, 4, N_("Space"), {{Typed(" "), field}});
   Button* ok = AddKey(scene, page, "KeyOk", 4, 6, 2, "OK", {{"InputField.Submit()", field}, Show(keyboard, false)});
   ok->GetComponent<Image>()->color = menu_colors::Accent;
-  AddKey(scene, page, "KeyHide", 4, 0, 2, N_("Hide"), {Show(keyboard, false)})->cancel = true;
+  AddKey(scene, page, "KeyHide", 4, 0, 2, NC_("keyboard", "Hide"), {Show(keyboard, false)})->cancel = true;
   other = page;
   return page;
 }

@@ -111,6 +111,15 @@ TEST(TranslationTest, ATextTheCatalogueLacksStaysEnglishAndTheEmptyTextStaysEmpt
   EXPECT_EQ(Tr(""), "");
 }
 
+// "Medium" difficulty and a "Medium" stick size read differently in Russian.
+TEST(TranslationTest, AWordMarkedWithWhereItIsShownTakesThatPlacesTranslation) {
+  EXPECT_EQ(Tr(NC_("stick size", "Medium")), "Medium");
+  EXPECT_EQ(EnglishOf(NC_("stick size", "Medium")), "Medium");
+  const testing::ScopedLanguage russian("ru");
+  EXPECT_EQ(Tr(NC_("stick size", "Medium")), "Средний");
+  EXPECT_EQ(Tr("Medium"), "Средне");
+}
+
 TEST(LanguagesTest, TheDesktopsVariablesChooseTheLanguageAsGettextReadsThem) {
   const struct {
     std::map<std::string, std::string> environment;
