@@ -149,7 +149,7 @@ void LobbyManager::ButtonOpenURL(int id) {
 void LobbyManager::OpenURL(std::string url) {
   if (!GetEngine().GetDevice().OpenURL(url)) {
     Debug::LogWarning("LobbyManager: the link could not be opened: " + url);
-    MessagePanel::ShowIn(GetScene(), "The link could not be opened: " + url);
+    MessagePanel::ShowIn(GetScene(), Placed(Tr("The link could not be opened: %1"), {url}));
   }
 }
 

@@ -73,8 +73,8 @@ void SavesControll::ShowPage() {
     }
   }
   if (pageText) {
-    pageText->text =
-        entries_.empty() ? N_("No saves yet") : "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages);
+    pageText->text = entries_.empty() ? N_("No saves yet")
+                                      : Placed(Tr("Page %1 of %2"), {std::to_string(page_ + 1), std::to_string(pages)});
   }
 }
 

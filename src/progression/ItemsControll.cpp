@@ -407,7 +407,7 @@ void ItemsControll::Sell(int id) {
   (*stack)->count = 0;
   GetUiInventory();
   SetShown(SaccessSell.get(), true);
-  SetChildText(SaccessSell.get(), "Panel/text", "You received: " + std::to_string(sellCoins[id]));
+  SetChildText(SaccessSell.get(), "Panel/text", Placed(Tr("You received: %1"), {std::to_string(sellCoins[id])}));
 }
 
 void ItemsControll::DebugLogParams() {

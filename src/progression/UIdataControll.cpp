@@ -240,8 +240,8 @@ std::string UIdataControll::UpgradeRefusal(int idStat) const {
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, ClassStateLvl[SelectedClass][idStat]);
   if (progress[2] < price.xp || Progress[0] < price.coins) {
-    return "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
-           std::to_string(price.xp) + " upgrade experience.";
+    return Placed(Tr("Not enough to raise it: it costs %1 coins and %2 upgrade experience."),
+                  {std::to_string(price.coins), std::to_string(price.xp)});
   }
   return "";
 }

@@ -29,12 +29,12 @@ std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int
 std::string StatusText(const AdOverlay& overlay) {
   if (overlay.Kind() == AdvertKind::Interstitial) return "Advert";
   if (overlay.RewardEarned()) return N_("Reward earned");
-  return "Reward in " + WholeSeconds(overlay.SecondsLeft()) + " s";
+  return Placed(Tr("Reward in %1 s"), {WholeSeconds(overlay.SecondsLeft())});
 }
 
 std::string CloseText(const AdOverlay& overlay) {
   if (overlay.CanPressClose()) return N_("Close");
-  return "Close in " + WholeSeconds(overlay.SecondsLeft());
+  return Placed(Tr("Close in %1"), {WholeSeconds(overlay.SecondsLeft())});
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ void StorePurchases::Restore() {
     }
     const std::vector<std::string> restored = self.Settle(purchases);
     std::string names;
-    for (const std::string& name : restored) names += (names.empty() ? "" : ", ") + name;
-    self.Say(restored.empty() ? kNothingRestored : "Restored: " + names + ".");
+    for (const std::string& name : restored) names += (names.empty() ? "" : ", ") + Tr(name);
+    self.Say(restored.empty() ? kNothingRestored : Placed(Tr("Restored: %1."), {names}));
   }));
 }
 
@@ -103,7 +103,7 @@ void StorePurchases::OnPurchasesUpdated(const PurchaseResult& result) {
       break;
     case PurchaseOutcome::Pending: Say(kPending); break;
     case PurchaseOutcome::Cancelled: break;
-    case PurchaseOutcome::Failed: Say("The purchase failed: " + result.reason + "."); break;
+    case PurchaseOutcome::Failed: Say(Placed(Tr("The purchase failed: %1."), {result.reason})); break;
     case PurchaseOutcome::AlreadyOwned:
       // An unfinished purchase of it may be waiting for its grant.
       Say(kAlreadyOwned);
