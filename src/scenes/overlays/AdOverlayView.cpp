@@ -27,7 +27,7 @@ AdOverlay* OverlayOf(Engine& engine) {
 std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int>(std::ceil(seconds - 1e-6))); }
 
 std::string StatusText(const AdOverlay& overlay) {
-  if (overlay.Kind() == AdvertKind::Interstitial) return "Advert";
+  if (overlay.Kind() == AdvertKind::Interstitial) return N_("Advert");
   if (overlay.RewardEarned()) return N_("Reward earned");
   return Placed(Tr("Reward in %1 s"), {WholeSeconds(overlay.SecondsLeft())});
 }
