@@ -121,5 +121,25 @@ TEST_F(RunTextsTest, TheArenasHudAndPanelsFitInEveryLanguage) {
   }
 }
 
+TEST_F(RunTextsTest, TheDungeonsHudAndPanelsFitInEveryLanguage) {
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"the HUD", [] {}},
+        {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
+        {"the death",
+         [this] {
+           engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
+           Frames(2);
+         }},
+    };
+    for (const auto& [what, open] : screens) {
+      EnterDungeon();
+      open();
+      CheckFits(language, what);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gelbound

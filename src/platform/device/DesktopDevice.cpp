@@ -164,7 +164,8 @@ std::string StartingLanguage() {
   char joined[512] = {};
   EM_ASM(
       {
-        const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        const list =
+            navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
         stringToUTF8(list.join("\n"), $0, $1);
       },
       joined, static_cast<int>(sizeof joined));
