@@ -1,6 +1,6 @@
 # The game as a web page (emcmake, with the libraries of
 # scripts/build-web-deps in CMAKE_PREFIX_PATH): gelbound.js, gelbound.wasm
-# and gelbound.data (the fonts) next to the page of this folder.
+# and gelbound.data (the fonts and the catalogues) next to the page of this folder.
 set(GELBOUND_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_compile_options(-fexceptions)
 # The fonts go to the page cut down to what the game can show: its own texts
@@ -31,6 +31,8 @@ foreach(font ${GELBOUND_FONTS})
   get_filename_component(name ${font} NAME)
   list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${font}@/gelbound/fonts/${name}")
 endforeach()
+# The compiled catalogues, read by the game's own reader of their format.
+list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${CMAKE_BINARY_DIR}/share/gelbound/locale@/gelbound/locale")
 
 function(gelbound_web_page target)
   target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})

@@ -40,6 +40,7 @@
 #include "platform/sdk/store/LocalStore.h"
 #include "platform/sdk/store/StoreLedger.h"
 #include "platform/ui/Camera.h"
+#include "profile/GameLanguage.h"
 #include "profile/LocalBackups.h"
 #include "profile/PrefKeys.h"
 #include "render/Screenshot.h"
@@ -272,6 +273,7 @@ int GameApp::Setup() {
   for (const PrefAssignment& a : options_.setPrefs) ApplyPref(*prefs_, a);
   if (replay_) return StartReplay();
   prefs_->Commit();
+  SpeakChosenLanguage(*prefs_, *device_);
   if (engine_->GetSettings().GetBool("replays", true)) {
     recorder_ =
         std::make_unique<ReplayRecorder>(*engine_, dataDir + "/runs", [this] { return prefs_->StoredEntries(); });

@@ -7,6 +7,7 @@
 
 #include "platform/core/LineEscape.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -46,7 +47,8 @@ std::optional<std::pair<const char*, std::string>> WidgetOf(const GameObject& ob
   if (Shown<Button>(object)) return std::pair{"button", Caption(object)};
   if (const auto* list = Shown<Dropdown>(object)) {
     const auto at = static_cast<std::size_t>(list->value());
-    return std::pair{"button", at < list->options.size() ? list->options[at].text : std::string()};
+    return std::pair{"button",
+                     at < list->options.size() ? std::string(EnglishOf(list->options[at].text)) : std::string()};
   }
   if (const auto* field = Shown<InputField>(object)) return std::pair{"input", field->text()};
   if (const auto* stick = Shown<Joystick>(object))

@@ -5,6 +5,7 @@
 
 #include "arena/GameManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "run/MovePlayer.h"
@@ -22,10 +23,9 @@ int ArenaEnding::WavesPassed() const {
 void ArenaEnding::Fell(MovePlayer& player) {
   Text* text = runkit::Entry(player.StatisticText, player.ID_Platform);
   if (!text) return;
-  text->text = "Statistics\n\nWaves passed: " + std::to_string(WavesPassed()) +
-               "\nTotal Experience: " + std::to_string(player.countExp) +
-               "\nMob kill: " + std::to_string(player.countKillsMobs) +
-               "\nKill bosses: " + std::to_string(player.countKillsBosses);
+  text->text = Placed(Tr("Statistics\n\nWaves passed: %1\nTotal Experience: %2\nMob kill: %3\nKill bosses: %4"),
+                      {std::to_string(WavesPassed()), std::to_string(player.countExp),
+                       std::to_string(player.countKillsMobs), std::to_string(player.countKillsBosses)});
 }
 
 void ArenaEnding::Restart(MovePlayer& player) {

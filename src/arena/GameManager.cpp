@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
@@ -58,7 +59,7 @@ std::string GameManager::SecondsLabel(float seconds) {
 void GameManager::Update() {
   TimerWave += Time::deltaTime;
   SecondsTimer = TergetWaveTimer - TimerWave;
-  if (WaveText) WaveText->text = "Wave " + std::to_string(Wave - 1);
+  if (WaveText) WaveText->text = Placed(Tr("Wave %1"), {std::to_string(Wave - 1)});
   if (SecondsText) SecondsText->text = SecondsLabel(SecondsTimer);
   if (TimerWave > TergetWaveTimer) SpawnNewWave();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
@@ -89,11 +90,11 @@ void UpgradeControll::RefreshPanel(const std::vector<Ref<Slider>>& bars, const s
     Text* price = runkit::Entry(texts, id);
     GameObject* button = runkit::Entry(buttons, id);
     if (capped) {
-      if (price) price->text = "Max";
+      if (price) price->text = Tr("Max");
       if (button) button->SetActive(false);
       if (earnFlags) EarnAchievement(Prefs(), kCapAchievements[id]);
     } else {
-      if (price) price->text = std::to_string(Prices[static_cast<std::size_t>(id)]) + " exp";
+      if (price) price->text = Placed(Tr("%1 exp"), {std::to_string(Prices[static_cast<std::size_t>(id)])});
       if (button) button->SetActive(true);
     }
   }

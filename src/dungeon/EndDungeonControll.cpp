@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
@@ -72,7 +73,7 @@ void EndDungeonControll::Awake() {
 }
 
 void EndDungeonControll::Start() {
-  if (startTextDungeon) startTextDungeon->text = "Dungeon: " + std::to_string(Dungeon);
+  if (startTextDungeon) startTextDungeon->text = Placed(Tr("Dungeon: %1"), {std::to_string(Dungeon)});
 }
 
 const MovePlayer* EndDungeonControll::Player() const {
@@ -225,8 +226,8 @@ GameObject* EndDungeonControll::AddCell(const GameObject* cellTemplate, int id,
 
 void EndDungeonControll::RewardsUI(int coins, int xpc, int xpu) {
   if (rewText) {
-    rewText->text = "Dungeon level up!\n\nCOINS: " + std::to_string(coins) + "\nxp CLASS: " + std::to_string(xpc) +
-                    "\nxp upgrade: " + std::to_string(xpu);
+    rewText->text = Placed(Tr("Dungeon level up!\n\nCOINS: %1\nxp CLASS: %2\nxp upgrade: %3"),
+                           {std::to_string(coins), std::to_string(xpc), std::to_string(xpu)});
   }
   for (const std::string& reward : newEquipments) {
     if (GameObject* cell = AddCell(Inv_Eq, IdOf(reward).value_or(-1), UIitems)) InventoryObjects.push_back(cell);

@@ -1,5 +1,6 @@
 #include "lobby/BalanceText.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "progression/UIdataControll.h"
@@ -7,8 +8,8 @@
 namespace gelbound {
 
 std::string BalanceText::Line(int crystals, int coins) {
-  return std::to_string(crystals) + (crystals == 1 ? " crystal, " : " crystals, ") + std::to_string(coins) +
-         (coins == 1 ? " coin" : " coins");
+  return Placed(Tr("%1, %2"), {Counted("%1 crystal", "%1 crystals", static_cast<unsigned long>(std::max(crystals, 0))),
+                               Counted("%1 coin", "%1 coins", static_cast<unsigned long>(std::max(coins, 0)))});
 }
 
 void BalanceText::Update() {

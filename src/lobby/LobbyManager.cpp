@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/MessagePanel.h"
@@ -32,11 +33,11 @@ void SetShown(const std::vector<ObjectRef>& objects, int index, bool shown) {
 
 std::string LobbyManager::ComplexityName(int complexity) {
   switch (complexity) {
-    case 1: return "Easy";
-    case 2: return "Medium";
-    case 3: return "Hard";
-    case 4: return "Ultra";
-    case 5: return "HELL";
+    case 1: return N_("Easy");
+    case 2: return N_("Medium");
+    case 3: return N_("Hard");
+    case 4: return N_("Ultra");
+    case 5: return N_("HELL");
     default: return "";
   }
 }
@@ -148,7 +149,7 @@ void LobbyManager::ButtonOpenURL(int id) {
 void LobbyManager::OpenURL(std::string url) {
   if (!GetEngine().GetDevice().OpenURL(url)) {
     Debug::LogWarning("LobbyManager: the link could not be opened: " + url);
-    MessagePanel::ShowIn(GetScene(), "The link could not be opened: " + url);
+    MessagePanel::ShowIn(GetScene(), Placed(Tr("The link could not be opened: %1"), {url}));
   }
 }
 

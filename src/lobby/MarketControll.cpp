@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MessagePanel.h"
 #include "profile/EarnAchievement.h"
@@ -56,11 +57,11 @@ void MarketControll::FixedUpdate() {
 
 std::string MarketControll::BuyRefusal(int id) {
   if (id < 0 || id >= kItemCount || id >= static_cast<int>(prices.size())) return "";
-  if (isBuy(id)) return "You own it already.";
+  if (isBuy(id)) return Tr("You own it already.");
   const int balance = pref::Crystals.Get(Prefs());
   if (balance < prices[id]) {
-    return "Not enough crystals: it costs " + std::to_string(prices[id]) + ", you have " + std::to_string(balance) +
-           ". Arena runs earn crystals.";
+    return Placed(Tr("Not enough crystals: it costs %1, you have %2. Arena runs earn crystals."),
+                  {std::to_string(prices[id]), std::to_string(balance)});
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "lobby/SavesKeptLine.h"
 
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
@@ -7,9 +8,10 @@
 namespace gelbound {
 
 std::string SavesKeptLine::Line(bool kept) {
-  if (kept) return "This browser keeps your saves for good.";
-  return "This browser may clear your saves when it runs short of space. "
-         "Install the page (Add to Home screen) to keep them.";
+  if (kept) return N_("This browser keeps your saves for good.");
+  return N_(
+      "This browser may clear your saves when it runs short of space. "
+      "Install the page (Add to Home screen) to keep them.");
 }
 
 void SavesKeptLine::Update() {

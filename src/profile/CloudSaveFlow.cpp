@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
 #include "platform/engine/Engine.h"
@@ -67,7 +68,7 @@ void CloudSaveFlow::Open(DataControll& keeper, CloudRequest request) {
 
 void CloudSaveFlow::Send(DataControll& keeper, CloudRequest request) {
   keeper.isSaving = request.IsWrite();
-  StartupPanels(keeper).StatusWithTry("Request for data to the server...", request.trys);
+  StartupPanels(keeper).StatusWithTry(N_("Request for data to the server..."), request.trys);
   GameServices* services = Services(keeper);
   if (request.IsWrite() && !keeper.HoldsProfile()) {
     Debug::LogWarning("DataControll: no profile is held; the cloud save is left as it is");
@@ -115,7 +116,8 @@ void CloudSaveFlow::AfterOpen(DataControll& keeper, CloudRequest request, Reques
 }
 
 void CloudSaveFlow::ReadCloud(DataControll& keeper, CloudRequest request, const SavedGameMetadata& metadata) {
-  if (request.kind == CloudRequest::Kind::Read) StartupPanels(keeper).StatusWithTry("Loading data...", request.trys);
+  if (request.kind == CloudRequest::Kind::Read)
+    StartupPanels(keeper).StatusWithTry(N_("Loading data..."), request.trys);
   Ref<DataControll> self(&keeper);
   Services(keeper)->ReadBinaryData(metadata,
                                    [self, request, metadata](RequestStatus status, const SavedGameBytes& bytes) {
@@ -153,11 +155,11 @@ void CloudSaveFlow::AfterRead(DataControll& keeper, CloudRequest request, const 
     return;
   }
   if (bytes.empty()) {
-    StartupPanels(keeper).Status("No data found because the player is not registered in the system!");
+    StartupPanels(keeper).Status(N_("No data found because the player is not registered in the system!"));
     TakeCloudText(keeper, "", metadata);
     return;
   }
-  StartupPanels(keeper).Status("Data processing...");
+  StartupPanels(keeper).Status(N_("Data processing..."));
   TakeCloudText(keeper, std::string(bytes.begin(), bytes.end()), metadata);
 }
 
@@ -185,7 +187,7 @@ void CloudSaveFlow::TakeCloudText(DataControll& keeper, const std::string& text,
   }
   StartupPanels::Show(keeper.PanelLoading, false);
   if (ProfileKeeper::Recomposed(text, Separator(keeper)) == keeper.CurrentProfileText()) {
-    MessagePanel::ShowIn(keeper.GetScene(), "The cloud save is the same as the progress on this device.");
+    MessagePanel::ShowIn(keeper.GetScene(), N_("The cloud save is the same as the progress on this device."));
   }
   CompareWithCloud(keeper, std::nullopt, text, metadata);
 }
@@ -279,7 +281,7 @@ void CloudSaveFlow::Write(DataControll& keeper, CloudRequest request, const Save
   }
   keeper.GetAllDataToString();
   const std::string text = keeper.WholeProfileText();
-  StartupPanels(keeper).StatusWithTry("Save data...", request.trys);
+  StartupPanels(keeper).StatusWithTry(N_("Save data..."), request.trys);
   const double now = Time::unscaledTime;
   const double playedSeconds = keeper.startDate ? std::max(0.0, now - *keeper.startDate) : 0.0;
   SavedGameMetadataUpdate update;
@@ -310,7 +312,7 @@ void CloudSaveFlow::AfterWrite(DataControll& keeper, CloudRequest request, Reque
   if (request.trys >= kMaxTrys) {
     Debug::LogWarning("DataControll: the cloud save failed; the profile stays on this device");
     if (request.kind == CloudRequest::Kind::Write) {
-      MessagePanel::ShowIn(keeper.GetScene(), "The cloud save failed. Your progress stays on this device.");
+      MessagePanel::ShowIn(keeper.GetScene(), N_("The cloud save failed. Your progress stays on this device."));
     }
     FinishWrite(keeper, request, false);
     return;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalTime.h"
 #include "platform/engine/Engine.h"
@@ -145,7 +146,7 @@ void DataControll::Start() {
   if (HoldsProfile()) return;
   StartupPanels panels(*this);
   StartupPanels::Show(PanelLoading, true);
-  panels.Status("Loading...");
+  panels.Status(N_("Loading..."));
   if (!pref::cd.Exists(Prefs())) pref::cd.Set(Prefs(), 0);
   if (pref::prefsSetAside.Exists(Prefs())) {
     StartupPanels::Show(PanelStoreSetAside, true);
@@ -168,7 +169,7 @@ void DataControll::LoadingGame() {
     pref::relog.Set(Prefs(), 0);
     SceneManager::LoadScene("menu");
   }
-  StartupPanels(*this).StatusWithTry("Connecting to Server...", countTrys);
+  StartupPanels(*this).StatusWithTry(N_("Connecting to Server..."), countTrys);
   if (!GetEngine().GetDevice().IsNetworkReachable()) {
     StartupPanels::Show(PanelWithOutInternet, true);
     return;
@@ -246,7 +247,7 @@ void DataControll::AfterAutomaticSignIn(SignInStatus status) {
 }
 
 void DataControll::AfterSignIn() {
-  StartupPanels(*this).Status("Connection successful!");
+  StartupPanels(*this).Status(N_("Connection successful!"));
   pref::relog.Set(Prefs(), 0);
   startDate = Time::unscaledTime;
   OpenSavedGame(false);
@@ -289,11 +290,11 @@ void DataControll::Registration() {
   // Spaces around a name are no part of it: five spaces are no name.
   const std::string nick = TrimmedSpaces(inputNickname ? inputNickname->text() : std::string());
   if (CharacterCount(nick) < kMinNicknameLength) {
-    panels.RefuseNickname("A nickname needs at least 5 characters.");
+    panels.RefuseNickname(N_("A nickname needs at least 5 characters."));
     return;
   }
   if (!GenerateNewProfile(nick)) {
-    panels.RefuseNickname("A nickname cannot contain \"/\" or \"%\".");
+    panels.RefuseNickname(N_("A nickname cannot contain \"/\" or \"%\"."));
     return;
   }
   panels.RefuseNickname("");

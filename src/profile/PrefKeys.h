@@ -72,6 +72,9 @@ inline const PrefKey<float> effectVolume{"effectVolume", -15.0f};
 // tokens, separated by spaces, kept until the store has them finished.
 inline const PrefKey<std::string> purchasesGranted{"purchasesGranted", ""};
 
+// The language the game speaks on this device: "auto" (the system's), or a game language ("en", "ru").
+inline const PrefKey<std::string> language{"language", "auto"};
+
 // The comfort options (ComfortOptions): this device's, never the profile's.
 inline const PrefKey<std::string> comfortShake{"comfortShake", "full"};      // "off", "low", "full"
 inline const PrefKey<std::string> comfortFlashes{"comfortFlashes", "full"};  // "full", "reduced"

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
@@ -72,8 +73,8 @@ void SavesControll::ShowPage() {
     }
   }
   if (pageText) {
-    pageText->text =
-        entries_.empty() ? "No saves yet" : "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages);
+    pageText->text = entries_.empty() ? N_("No saves yet")
+                                      : Placed(Tr("Page %1 of %2"), {std::to_string(page_ + 1), std::to_string(pages)});
   }
 }
 
@@ -92,8 +93,8 @@ void SavesControll::AskRestore(int row) {
   if (row < 0 || index >= static_cast<int>(entries_.size()) || !entries_[index].readable) return;
   chosen_ = index;
   if (confirmText) {
-    confirmText->text = "Restore this save? Your current one is kept and can be restored.\n" + entries_[index].label +
-                        "\n" + entries_[index].details;
+    confirmText->text = Tr("Restore this save? Your current one is kept and can be restored.") + "\n" +
+                        entries_[index].label + "\n" + entries_[index].details;
   }
   Show(PanelConfirmRestore, true);
 }

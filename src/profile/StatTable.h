@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include "platform/core/Translation.h"
 
 namespace gelbound {
 
@@ -23,17 +24,17 @@ struct StatInfo {
 };
 
 inline constexpr std::array<StatInfo, kStatCount> kStats{{
-    {"st00:", "HP", false, false},
-    {"st01:", "Energy", false, false},
-    {"st02:", "Defense", true, true},
-    {"st03:", "Regeneration", false, false},
-    {"st04:", "Energy Regen", false, false},
-    {"st05:", "Damage", false, false},
-    {"st06:", "Attack Speed", true, false},
-    {"st07:", "Crit chance", true, true},
-    {"st08:", "Crit damage", true, true},
-    {"st09:", "Movement Speed", true, false},
-    {"st10:", "Luck", true, true},
+    {"st00:", N_("HP"), false, false},
+    {"st01:", N_("Energy"), false, false},
+    {"st02:", N_("Defense"), true, true},
+    {"st03:", N_("Regeneration"), false, false},
+    {"st04:", N_("Energy Regen"), false, false},
+    {"st05:", N_("Damage"), false, false},
+    {"st06:", N_("Attack Speed"), true, false},
+    {"st07:", N_("Crit chance"), true, true},
+    {"st08:", N_("Crit damage"), true, true},
+    {"st09:", N_("Movement Speed"), true, false},
+    {"st10:", N_("Luck"), true, true},
 }};
 
 }  // namespace gelbound

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -251,7 +252,7 @@ std::string ItemsControll::StatLines(std::string_view stats, std::string_view se
 }
 
 std::string ItemsControll::isStat(int idStat) const {
-  return std::string(kStats[idStat >= 1 && idStat < kStatCount ? idStat : 0].label);
+  return Tr(kStats[idStat >= 1 && idStat < kStatCount ? idStat : 0].label);
 }
 
 char ItemsControll::HasProcentsStat(int idStat) const {
@@ -406,7 +407,7 @@ void ItemsControll::Sell(int id) {
   (*stack)->count = 0;
   GetUiInventory();
   SetShown(SaccessSell.get(), true);
-  SetChildText(SaccessSell.get(), "Panel/text", "You received: " + std::to_string(sellCoins[id]));
+  SetChildText(SaccessSell.get(), "Panel/text", Placed(Tr("You received: %1"), {std::to_string(sellCoins[id])}));
 }
 
 void ItemsControll::DebugLogParams() {
@@ -435,7 +436,7 @@ std::string ItemsControll::ItemPicture(int id) const { return Entry(UIitems, id)
 
 std::string ItemsControll::ResourcePicture(int id) const { return Entry(UIresours, id); }
 
-std::string ItemsControll::ItemName(int id) const { return Entry(NamesItems, id); }
+std::string ItemsControll::ItemName(int id) const { return Tr(Entry(NamesItems, id)); }
 
 Color ItemsControll::RareColor(int index) const {
   return index >= 0 && index < static_cast<int>(rareColors.size()) ? rareColors[index] : Color::White();

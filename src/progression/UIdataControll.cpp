@@ -1,5 +1,6 @@
 #include "progression/UIdataControll.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -102,8 +103,9 @@ void UIdataControll::ShowCompensation() {
   const PrefKey<int> coins = pref::ForDie(pref::newCOINS);
   SetShown(PunelWithCompens.get(), true);
   SetChildText(PunelWithCompens.get(), "Panel/text",
-               "class xp: " + std::to_string(xp.Get(Prefs())) + "\nupgrade xp: " +
-                   std::to_string(upgradeXp.Get(Prefs())) + "\nCoins: " + std::to_string(coins.Get(Prefs())));
+               Placed(Tr("class xp: %1\nupgrade xp: %2\nCoins: %3"),
+                      {std::to_string(xp.Get(Prefs())), std::to_string(upgradeXp.Get(Prefs())),
+                       std::to_string(coins.Get(Prefs()))}));
   for (const PrefKey<int>& key : {xp, upgradeXp, coins}) key.Delete(Prefs());
   pref::dieInDungeon.Delete(Prefs());
 }
@@ -122,7 +124,7 @@ void UIdataControll::LevelUpClasses() {
 
 void UIdataControll::FixedUpdate() {
   pref::SelectedClass.Set(Prefs(), SelectedClass);
-  if (countCoinsMarket) countCoinsMarket->text = "Coins: " + std::to_string(Progress[0]);
+  if (countCoinsMarket) countCoinsMarket->text = Placed(Tr("Coins: %1"), {std::to_string(Progress[0])});
   // A stat that cannot be raised looks so, and its tap says why.
   for (int i = 0; i < static_cast<int>(ButtonsUpp.size()) && i < kStatCount; ++i) {
     if (Button* raise = ButtonsUpp[i] ? ButtonsUpp[i]->GetComponent<Button>() : nullptr) {
@@ -177,9 +179,10 @@ std::string UIdataControll::isAddStatEq(int idStat) const {
 
 std::string UIdataControll::ProgressText() const {
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
-  return "Level: " + std::to_string(progress[0]) + "\nLvl Xp: " + std::to_string(progress[1]) + "/" +
-         std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel) +
-         "\nUpgrade XP: " + std::to_string(progress[2]) + "\n\nCoins: " + std::to_string(Progress[0]);
+  return Placed(Tr("Level: %1\nLvl Xp: %2/%3\nUpgrade XP: %4\n\nCoins: %5"),
+                {std::to_string(progress[0]), std::to_string(progress[1]),
+                 std::to_string(static_cast<long long>(progress[0]) * kXpPerLevel), std::to_string(progress[2]),
+                 std::to_string(Progress[0])});
 }
 
 std::string UIdataControll::StatsListText() const {
@@ -188,7 +191,7 @@ std::string UIdataControll::StatsListText() const {
   for (int stat = 0; stat < kStatCount; ++stat) {
     if (stat > 0) out += "\n\n";
     const std::string_view unit = ClassStatUpgrades::Unit(stat);
-    out += kStats[stat].label;
+    out += Tr(kStats[stat].label);
     out += " (";
     NumberText::AppendInt(out, ClassStateLvl[SelectedClass][stat]);
     out += "): \n  ";
@@ -205,7 +208,7 @@ std::string UIdataControll::StatsListText() const {
 void UIdataControll::UpdateUiStats() {
   ComputeEquipmentBonuses();
   if (_tNickname) _tNickname->text = Nickname;
-  if (_tDungeon) _tDungeon->text = "Dungeon: " + std::to_string(Dungeon);
+  if (_tDungeon) _tDungeon->text = Placed(Tr("Dungeon: %1"), {std::to_string(Dungeon)});
   if (!_tProgressAll.empty() && _tProgressAll[0]) _tProgressAll[0]->text = ProgressText();
   if (_tProgressAll.size() > 1 && _tProgressAll[1]) _tProgressAll[1]->text = StatsListText();
   UpdatePrices();
@@ -220,7 +223,8 @@ void UIdataControll::UpdatePrices() {
 
 void UIdataControll::UpdateButtonPrice(int id, int xp, int coins) {
   if (id < 0 || id >= static_cast<int>(ButtonsUpp.size())) return;
-  SetChildText(ButtonsUpp[id].get(), "price", "coins: " + std::to_string(coins) + "\nxp: " + std::to_string(xp));
+  SetChildText(ButtonsUpp[id].get(), "price",
+               Placed(Tr("coins: %1\nxp: %2"), {std::to_string(coins), std::to_string(xp)}));
 }
 
 bool UIdataControll::AtItsHighest(int idStat) const {
@@ -231,13 +235,13 @@ bool UIdataControll::AtItsHighest(int idStat) const {
 std::string UIdataControll::UpgradeRefusal(int idStat) const {
   if (idStat < 0 || idStat >= kStatCount) return "";
   if (AtItsHighest(idStat)) {
-    return "This stat is at its highest for the class's level. Level the class up in the dungeon.";
+    return N_("This stat is at its highest for the class's level. Level the class up in the dungeon.");
   }
   const std::array<int, 3>& progress = ProgressClass[SelectedClass];
   const ClassStatUpgrades::Price price = ClassStatUpgrades::Charged(idStat, ClassStateLvl[SelectedClass][idStat]);
   if (progress[2] < price.xp || Progress[0] < price.coins) {
-    return "Not enough to raise it: it costs " + std::to_string(price.coins) + " coins and " +
-           std::to_string(price.xp) + " upgrade experience.";
+    return Placed(Tr("Not enough to raise it: it costs %1 coins and %2 upgrade experience."),
+                  {std::to_string(price.coins), std::to_string(price.xp)});
   }
   return "";
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileProgress.h"
 #include "progression/ClassStats.h"
@@ -27,7 +28,7 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   static constexpr int kXpPerLevel = 1250;  // class experience a level needs, per class level
   static constexpr int kStatLevelsPerClassLevel = 10;
 
-  std::array<std::string, kClassCount> classNames{"Mage", "Archer", "Swordsman"};
+  std::array<std::string, kClassCount> classNames{N_("Mage"), N_("Archer"), N_("Swordsman")};
   int SelectedClass = 0;
 
   // The stat fields (ClassStats) hold the worn equipment's totals for the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Translation.h"
 #include "profile/NumberText.h"
 #include "profile/PrefKeys.h"
 #include "profile/StatsText.h"
@@ -57,7 +58,7 @@ void UpgradeEquipment::UpdateUiUpgrade(int id, int level) {
                  std::to_string(Coins()) + " / " + std::to_string(CoinsFor(level));
   }
   if (level >= MaxLevel(id)) {
-    if (stats) stats->text = "Maximum equipment\nlevel reached";
+    if (stats) stats->text = N_("Maximum equipment\nlevel reached");
     SetShown(upgradeButton.get(), false);
     return;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -62,7 +63,7 @@ std::string UiRenderer::LimitNote(const InputField& field) {
   if (field.characterLimit <= 0) return "";
   const int count = CharacterCount(field.text());
   const std::string limit = std::to_string(field.characterLimit);
-  return count >= field.characterLimit ? "at most " + limit : std::to_string(count) + "/" + limit;
+  return count >= field.characterLimit ? Placed(Tr("at most %1"), {limit}) : std::to_string(count) + "/" + limit;
 }
 
 int UiRenderer::TextPixelSize(int fontSize, float scale) {
@@ -75,6 +76,36 @@ std::string UiRenderer::Fitted(const std::string& text, const TextStyle& style, 
   for (std::size_t at = compact.find("\n\n"); at != std::string::npos; at = compact.find("\n\n", at))
     compact.erase(at, 1);
   return compact;
+}
+
+TextStyle UiRenderer::ShrunkToFit(const std::string& text, TextStyle style, float width, float height,
+                                  TextCache& texts) {
+  const int smallest = std::max(kMinTextPixels, static_cast<int>(std::lround(style.pixelSize * kShrinkLimit)));
+  const auto fits = [&](const TextStyle& tried) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+      if (end > start && texts.Measure(text.substr(start, end - start), tried.pixelSize, tried.bold).first > width)
+        return false;
+      start = end + 1;
+    }
+    return texts.Get(Fitted(text, tried, height, texts), tried).height <= height;
+  };
+  // A text that a smaller size keeps on its own lines reads better than one broken across more.
+  const auto unbroken = [&](const TextStyle& tried) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      if (texts.Measure(text.substr(start, end - start), tried.pixelSize, tried.bold).first > width) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  TextStyle tried = style;
+  while (tried.pixelSize > smallest && !unbroken(tried)) --tried.pixelSize;
+  if (unbroken(tried) && fits(tried)) return tried;
+  while (style.pixelSize > smallest && !fits(style)) --style.pixelSize;
+  return style;
 }
 
 Color UiRenderer::LabelColour(Color background) {
@@ -167,7 +198,7 @@ void UiRenderer::DrawNode(const UiNode& node) {
   if (dropdown) DrawDropdown(*dropdown, node.rect, !image);
   if (field) DrawInputField(*field, node.rect, !image);
   if (const Text* text = Shown<Text>(object)) {
-    DrawText(text->text, node.rect, text->fontSize, text->color, text->alignment, text->wrap, text->bold);
+    DrawText(Tr(text->text), node.rect, text->fontSize, text->color, text->alignment, text->wrap, text->bold);
   }
   for (const Joystick* stick : object.GetComponents<Joystick>()) {
     if (stick->IsEnabled() && stick->IsDrawn()) DrawJoystick(*stick, node.rect);
@@ -269,7 +300,7 @@ void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool f
       textArea.x += icon + 6;
       textArea.width -= icon + 6;
     }
-    DrawText(option.text, textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
+    DrawText(Tr(option.text), textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
   }
   const Vector2 tip =
       box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});
@@ -292,7 +323,8 @@ void UiRenderer::DrawDropdownList(const Dropdown& dropdown, const Rect& rect) {
     const bool chosen = static_cast<int>(i) == dropdown.value();
     FillRect(renderer_, box_.ToOutput(rows[i]), chosen ? palette::kHighlight : palette::kField);
     const Rect textArea{rows[i].x + kFieldPadding, rows[i].y, rows[i].width - 2 * kFieldPadding, rows[i].height};
-    DrawText(dropdown.options[i].text, textArea, fontSize, palette::kFieldText, TextAnchor::MiddleLeft, false, chosen);
+    DrawText(Tr(dropdown.options[i].text), textArea, fontSize, palette::kFieldText, TextAnchor::MiddleLeft, false,
+             chosen);
   }
 }
 
@@ -309,7 +341,8 @@ void UiRenderer::DrawInputField(const InputField& field, const Rect& rect, bool 
   }
   const Rect inner{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - counterWidth, rect.height};
   const bool empty = field.text().empty();
-  const std::string& shown = empty ? field.placeholder : field.text();
+  // What the player typed is shown as typed, never looked up.
+  const std::string shown = empty ? Tr(field.placeholder) : field.text();
   const int fontSize = static_cast<int>(rect.height * 0.5f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
   // A text longer than the field shows its end, where the typing is.
@@ -351,6 +384,7 @@ void UiRenderer::DrawText(const std::string& text, const Rect& rect, int fontSiz
   style.bold = bold;
   style.wrapWidth = wrap ? std::max(1, static_cast<int>(out.width)) : 0;
   style.align = static_cast<TextAlign>(Column(anchor));
+  style = ShrunkToFit(text, style, out.width, out.height, texts_);
   const RenderedText& rendered = texts_.Get(Fitted(text, style, out.height, texts_), style);
   if (!rendered.texture) return;
   const float x = out.x + (out.width - rendered.width) * (Column(anchor) / 2.0f);

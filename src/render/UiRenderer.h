@@ -54,6 +54,13 @@ class UiRenderer {
   // empty lines would push it out of its rect loses them (a phone-sized
   // window keeps every word of a long list).
   static std::string Fitted(const std::string& text, const TextStyle& style, float height, TextCache& texts);
+  // The style a text is drawn in within a rect of `width` x `height` output
+  // pixels: a text whose lines would wrap, with a word wider than the rect,
+  // or too tall for it once fitted, is drawn smaller, down to kShrinkLimit of
+  // its size (never below kMinTextPixels), so a longer language keeps its
+  // words whole and, where that is enough, its lines unbroken.
+  static constexpr float kShrinkLimit = 0.7f;
+  static TextStyle ShrunkToFit(const std::string& text, TextStyle style, float width, float height, TextCache& texts);
   // The colour of a control's own label (a choice list's choice) on `background`.
   static Color LabelColour(Color background);
   // Whether a plain image at `rect` covers the whole layout: then it covers

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -84,7 +85,7 @@ void WorldWidgetRenderer::Draw(const WorldWidget& widget, const Camera& camera, 
     TextStyle style;
     style.pixelSize = std::max(8, static_cast<int>(std::lround(h)));
     style.bold = text->bold;
-    const RenderedText& rendered = texts_.Get(text->text, style);
+    const RenderedText& rendered = texts_.Get(Tr(text->text), style);
     if (!rendered.texture) return;
     const int x = static_cast<int>(std::lround(centre.x - rendered.width / 2.0f));
     const int y = static_cast<int>(std::lround(centre.y - rendered.height / 2.0f));

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
@@ -179,7 +180,7 @@ void MovePlayer::Update() {
     if (GameObject* icon = runkit::Entry(DebufImg, debufId - 1)) icon->SetActive(false);
   }
 
-  if (Text* text = runkit::Entry(expText, ID_Platform)) text->text = "EXP: " + std::to_string(Exp);
+  if (Text* text = runkit::Entry(expText, ID_Platform)) text->text = Placed(Tr("EXP: %1"), {std::to_string(Exp)});
   SetBar(runkit::Entry(HealthUI, ID_Platform), static_cast<float>(Health), static_cast<float>(MaxHealth));
   SetBar(runkit::Entry(Energy, ID_Platform), TimerMultiAttack, static_cast<float>(MaxEnergy));
 

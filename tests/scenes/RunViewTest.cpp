@@ -302,7 +302,7 @@ TEST_F(RunViewTest, TheDeathAndPausePanelsSayWhatTheRunEarnedAsItsEventsDo) {
   }
   EXPECT_EQ(crystals, 6 + 3);
   EXPECT_EQ(Find("Canvas/DeahtPanel/Panel/earnings")->GetComponent<Text>()->text,
-            RunEarnings::Line("Earned: ", crystals, 650 + 320, wave));
+            RunEarnings::Line("Earned: %1", crystals, 650 + 320, wave));
 }
 
 }  // namespace

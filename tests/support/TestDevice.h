@@ -14,11 +14,13 @@ class TestDevice : public Device {
   LocalDateTime now{2026, 12, 23, 12, 0, 0};
   char separator = '.';
   bool reachable = true;
+  std::string systemLanguage = "en";
   std::vector<std::string> opened;
 
   LocalDateTime Now() const override { return now; }
   char DecimalSeparator() const override { return separator; }
   bool IsNetworkReachable() const override { return reachable; }
+  std::string SystemLanguage() const override { return systemLanguage; }
   bool OpenURL(const std::string& url) override {
     if (refuseLinks) return false;
     opened.push_back(url);

@@ -10,12 +10,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/device/Languages.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -152,10 +156,38 @@ bool IsOpenableLink(std::string_view url) {
   return IsAuthority(authority) && IsEscapedTail(tail);
 }
 
+namespace {
+
+std::string StartingLanguage() {
+#ifdef __EMSCRIPTEN__
+  // The browser's languages, most wanted first, one a line.
+  char joined[512] = {};
+  EM_ASM(
+      {
+        const list =
+            navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        stringToUTF8(list.join("\n"), $0, $1);
+      },
+      joined, static_cast<int>(sizeof joined));
+  std::vector<std::string> languages;
+  for (std::string_view rest = joined; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    languages.emplace_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return LanguageOfList(languages);
+#else
+  return LanguageOfEnvironment([](const char* name) { return std::getenv(name); });
+#endif
+}
+
+}  // namespace
+
 DesktopDevice::DesktopDevice(std::optional<char> decimalSeparator, bool networkReachable, std::string opener)
     : decimalSeparator_(decimalSeparator.value_or(LocaleDecimalSeparator())),
       networkReachable_(networkReachable),
-      opener_(std::move(opener)) {}
+      opener_(std::move(opener)),
+      systemLanguage_(StartingLanguage()) {}
 
 LocalDateTime DesktopDevice::Now() const {
   const std::time_t now = std::time(nullptr);

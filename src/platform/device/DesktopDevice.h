@@ -31,6 +31,9 @@ class DesktopDevice : public Device {
   bool OpenURL(const std::string& url) override;
   bool CanQuit() const override;
   std::optional<bool> SavesKeptForGood() const override;
+  // The desktop's language variables as the game started with them; the
+  // browser's languages on the web.
+  std::string SystemLanguage() const override { return systemLanguage_; }
 
   // The decimal separator of the LC_NUMERIC locale the environment names
   // (LC_ALL, LC_NUMERIC, LANG), read without changing the process's locale;
@@ -41,6 +44,7 @@ class DesktopDevice : public Device {
   char decimalSeparator_;
   bool networkReachable_;
   std::string opener_;
+  std::string systemLanguage_;
 };
 
 }  // namespace gelbound

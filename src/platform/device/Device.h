@@ -34,6 +34,9 @@ class Device {
   // Whether the system promised to keep the saves when it runs short of
   // space (a browser's storage); none where the saves are files of their own.
   virtual std::optional<bool> SavesKeptForGood() const { return std::nullopt; }
+  // The game language the player's system asks for ("en", "ru"): what the
+  // Language setting's Auto speaks.
+  virtual std::string SystemLanguage() const { return "en"; }
 };
 
 }  // namespace gelbound

@@ -4,6 +4,7 @@
 
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -32,7 +33,7 @@ GameObject* RewardCell(Scene& scene, const std::string& name, bool counted) {
 }
 
 void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) {
-  GameObject* panel = AddDialog(scene, canvas, "EndPanelRewards", "Dungeon cleared", "");
+  GameObject* panel = AddDialog(scene, canvas, "EndPanelRewards", N_("Dungeon cleared"), "");
   GameObject* window = DialogWindow(panel);
   window->GetComponent<RectTransform>()->sizeDelta = kRewardWindow;
   // The rewards' lines centred under the title.
@@ -50,7 +51,7 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   exit.Inv_Eq = RewardCell(scene, "Inv_Eq", false);
   exit.Inv_Res = RewardCell(scene, "Inv_Res", true);
   AddButton(scene, window, "GoToMenu", {(kRewardWindow.x - 300) / 2, kRewardWindow.y - kTap - 20, 300, kTap},
-            "To the menu", "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
+            N_("To the menu"), "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
 }
 
 }  // namespace
@@ -61,14 +62,14 @@ RunHud BuildDungeonHud(Scene& scene, GameObject* player, RewAd& rewAd, EndDungeo
   // leaving the test room only goes back.
   RunHudOptions options;
   options.levelLine = true;
-  options.pauseLeaveCaption = testRoom ? "Leave" : "Leave (counts as a death)";
-  options.deathLeaveCaption = "Back to the menu";
+  options.pauseLeaveCaption = testRoom ? N_("Leave") : N_("Leave (counts as a death)");
+  options.deathLeaveCaption = N_("Back to the menu");
   options.leaveBinding = testRoom ? "EndDungeonControll.GoToMenu()" : "EndDungeonControll.DieInDungeon()";
   options.leaveTarget = exit.gameObject();
   options.controlsHintEveryRun = testRoom;
-  options.deathText = testRoom ? "You fell in the test room.\n\nIt pays nothing and counts for nothing."
-                               : "You fell in the dungeon.\n\nA death still pays a little class and upgrade "
-                                 "experience and some coins; every third one lowers the dungeon level.";
+  options.deathText = testRoom ? N_("You fell in the test room.\n\nIt pays nothing and counts for nothing.")
+                               : N_("You fell in the dungeon.\n\nA death still pays a little class and upgrade "
+                                    "experience and some coins; every third one lowers the dungeon level.");
   RunHud hud = BuildRunHud(scene, player, rewAd, options);
   exit.startTextDungeon = hud.waveText;
   hud.secondsText->text = "";  // the dungeon's guide line

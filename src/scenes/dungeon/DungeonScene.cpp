@@ -6,6 +6,7 @@
 #include "dungeon/DebugSpawner.h"
 #include "dungeon/EndDungeonControll.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -168,7 +169,7 @@ void BuildDebugScene(Scene& scene) {
   auto* spawner = scene.CreateObject("DebugSpawner")->AddComponent<DebugSpawner>();
   spawner->Mobs = run.roster.mobs;
   spawner->SpawnPointsMobs = At(room.centre + Vector2{6, 0});
-  Button* menu = AddButton(scene, run.hud.canvas, "BackToMenu", {1280 - 3 * 96 - 48, 16, 180, 96}, "Menu",
+  Button* menu = AddButton(scene, run.hud.canvas, "BackToMenu", {1280 - 3 * 96 - 48, 16, 180, 96}, N_("Menu"),
                            "EndDungeonControll.GoToMenu()", run.exit->gameObject());
   // With the HUD's buttons, under the pause and death panels' dimming.
   menu->gameObject()->transform.SetSiblingIndex(run.hud.pausePanel->transform.GetSiblingIndex());

@@ -3,12 +3,15 @@
 #include <array>
 #include <string>
 
+#include "platform/core/Translation.h"
+
 namespace gelbound {
 
 // The arena's elements and buffs as the lobby offers them and the market
 // sells them, with the ids of their pictures.
-inline constexpr std::array<const char*, 5> kElementNames{"Fire", "Ice", "Poison", "Water", "Lightning"};
-inline constexpr std::array<const char*, 2> kBuffNames{"Swift", "Stoneskin"};
+inline constexpr std::array<const char*, 5> kElementNames{N_("Fire"), N_("Ice"), N_("Poison"), N_("Water"),
+                                                          N_("Lightning")};
+inline constexpr std::array<const char*, 2> kBuffNames{N_("Swift"), N_("Stoneskin")};
 
 inline std::string ElementPicture(int element) { return "element/" + std::to_string(element); }
 inline std::string BuffPicture(int buff) { return "buff/" + std::to_string(buff); }

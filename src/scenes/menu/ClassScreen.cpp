@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -43,7 +44,7 @@ void AddStatButtons(Scene& scene, GameObject* screen, UIdataControll& ui) {
                                {840, kStatButtonTop + stat * kStatButtonStep, kStatButtonWidth, kStatButtonHeight}, "",
                                "UIdataControll.UpgradeStat(" + std::to_string(stat) + ")", nullptr);
     GameObject* object = button->gameObject();
-    AddLabel(scene, object, "name", {12, 0, 232, kStatButtonHeight}, std::string(kStats[stat].label) + " +", 20,
+    AddLabel(scene, object, "name", {12, 0, 232, kStatButtonHeight}, Placed(Tr("%1 +"), {Tr(kStats[stat].label)}), 20,
              TextAnchor::MiddleLeft)
         ->bold = true;
     AddLabel(scene, object, "price", {246, 0, 144, kStatButtonHeight}, "", 16, TextAnchor::MiddleRight);
@@ -55,7 +56,7 @@ void AddStatButtons(Scene& scene, GameObject* screen, UIdataControll& ui) {
 
 GameObject* BuildClassScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& ui = *controllers.GetComponent<UIdataControll>();
-  GameObject* screen = AddScreen(scene, canvas, "ClassScreen", "Classes");
+  GameObject* screen = AddScreen(scene, canvas, "ClassScreen", N_("Classes"));
   AddClassPicker(scene, screen, ui);
   ui._tNickname = AddLabel(scene, screen, "nickname", {210, 140, 240, 40}, "", 24, TextAnchor::MiddleLeft);
   ui._tDungeon = AddLabel(scene, screen, "dungeon", {210, 184, 240, 40}, "", 22, TextAnchor::MiddleLeft);
@@ -66,19 +67,19 @@ GameObject* BuildClassScreen(Scene& scene, GameObject* canvas, GameObject& contr
   ui._tProgressAll.emplace_back(statsList);
   AddStatButtons(scene, screen, ui);
 
-  AddButton(scene, screen, "ButtonDungeon", {40, 506, 390, 64}, "Enter the dungeon", "UIdataControll.SaveEqAndClPar(0)",
-            nullptr, menu_colors::Accent);
-  AddButton(scene, screen, "ButtonTestRoom", {40, 580, 390, 48}, "Test room", "UIdataControll.SaveEqAndClPar(1)",
+  AddButton(scene, screen, "ButtonDungeon", {40, 506, 390, 64}, N_("Enter the dungeon"),
+            "UIdataControll.SaveEqAndClPar(0)", nullptr, menu_colors::Accent);
+  AddButton(scene, screen, "ButtonTestRoom", {40, 580, 390, 48}, N_("Test room"), "UIdataControll.SaveEqAndClPar(1)",
             nullptr);
   // At the top left, as every screen's Back: never over the lobby's links.
-  AddBackButton(scene, screen, "ButtonCloseClasses", {20, 4, 140, 36}, "Back", screen);
+  AddBackButton(scene, screen, "ButtonCloseClasses", {20, 4, 140, 36}, N_("Back"), screen);
   ui.PunelNotHaveWeapon =
-      AddNotice(scene, screen, "PanelNoWeapon", "No weapon", "Equip a weapon before you enter the dungeon.");
+      AddNotice(scene, screen, "PanelNoWeapon", N_("No weapon"), N_("Equip a weapon before you enter the dungeon."));
   return screen;
 }
 
 GameObject* BuildCompensationNotice(Scene& scene, GameObject* canvas, GameObject& controllers) {
-  GameObject* notice = AddNotice(scene, canvas, "PanelCompensation", "You fell in the dungeon", "");
+  GameObject* notice = AddNotice(scene, canvas, "PanelCompensation", N_("You fell in the dungeon"), "");
   controllers.GetComponent<UIdataControll>()->PunelWithCompens = notice;
   return notice;
 }

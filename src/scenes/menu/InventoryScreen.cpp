@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -89,7 +90,7 @@ GameObject* MakeResourceCell(Scene& scene, ItemsControll& items) {
 }
 
 void AddWornSlots(Scene& scene, GameObject* screen, ItemsControll& items, const DetailButtons& buttons) {
-  AddLabel(scene, screen, "wornTitle", {20, 44, 130, 36}, "Worn", 22);
+  AddLabel(scene, screen, "wornTitle", {20, 44, 130, 36}, N_("Worn"), 22);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     GameObject* frame =
         AddBox(scene, screen, "Slot" + std::to_string(slot), {30, 86 + slot * 150.0f, kSlotSize, kSlotSize});
@@ -127,25 +128,27 @@ DetailButtons AddDetailView(Scene& scene, GameObject* screen, ItemsControll& ite
 
   DetailButtons buttons;
   buttons.equip =
-      AddButton(scene, screen, "ButtonEquip", {830, 514, 200, 56}, "Equip", "ItemsControll.DoItEq(0)", nullptr)
+      AddButton(scene, screen, "ButtonEquip", {830, 514, 200, 56}, N_("Equip"), "ItemsControll.DoItEq(0)", nullptr)
           ->gameObject();
   buttons.unequip =
-      AddButton(scene, screen, "ButtonUnequip", {830, 514, 200, 56}, "Take off", "ItemsControll.DoItEq(3)", nullptr)
+      AddButton(scene, screen, "ButtonUnequip", {830, 514, 200, 56}, N_("Take off"), "ItemsControll.DoItEq(3)", nullptr)
           ->gameObject();
   buttons.unequip->SetActive(false);
   items.ButtonsEquipAndUncup = {buttons.equip, buttons.unequip};
-  AddButton(scene, screen, "ButtonUpgradePiece", {1050, 514, 200, 56}, "Upgrade", "ItemsControll.DoItEq(1)", nullptr);
-  AddButton(scene, screen, "ButtonDiscard", {830, 584, 200, 56}, "Discard", "ItemsControll.OpenAccessPanel()", nullptr);
-  AddBackButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, "Back", screen);
+  AddButton(scene, screen, "ButtonUpgradePiece", {1050, 514, 200, 56}, N_("Upgrade"), "ItemsControll.DoItEq(1)",
+            nullptr);
+  AddButton(scene, screen, "ButtonDiscard", {830, 584, 200, 56}, N_("Discard"), "ItemsControll.OpenAccessPanel()",
+            nullptr);
+  AddBackButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, N_("Back"), screen);
   return buttons;
 }
 
 void AddDiscardConfirmation(Scene& scene, GameObject* screen, ItemsControll& items) {
-  GameObject* confirm = AddDialog(scene, screen, "PanelDiscard", "Discard this piece?", "It is gone for good.");
+  GameObject* confirm = AddDialog(scene, screen, "PanelDiscard", N_("Discard this piece?"), N_("It is gone for good."));
   GameObject* panel = DialogWindow(confirm);
-  AddButton(scene, panel, "ButtonDiscardYes", {110, 226, 180, 56}, "Discard", "ItemsControll.DoItEq(2)", nullptr)
+  AddButton(scene, panel, "ButtonDiscardYes", {110, 226, 180, 56}, N_("Discard"), "ItemsControll.DoItEq(2)", nullptr)
       ->onClick.push_back(Show(confirm, false));
-  AddBackButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, "Keep", confirm);
+  AddBackButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, N_("Keep"), confirm);
   items.AccessPanel = confirm;
 }
 
@@ -165,10 +168,10 @@ void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, Upg
   upgrade.stats = AddLabel(scene, window, "upgradeStats", {200, 30, 530, 250}, "", 20, TextAnchor::UpperLeft);
   upgrade.iconNeedGem = Paint(AddBox(scene, window, "upgradeGem", {30, 296, 80, 80}), Color::White());
   upgrade.need = AddLabel(scene, window, "upgradeNeed", {126, 290, 300, 130}, "", 20, TextAnchor::UpperLeft);
-  upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490, 396, 240, 60}, "Upgrade",
+  upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490, 396, 240, 60}, N_("Upgrade"),
                                     "UpgradeEquipment.Upgrade()", nullptr, menu_colors::Accent)
                               ->gameObject();
-  AddBackButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, "Close", panel);
+  AddBackButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, N_("Close"), panel);
   upgrade.panel = panel;
   items.PunelUpgradeAccess = panel;
   panel->SetActive(false);
@@ -189,7 +192,7 @@ GameObject* BuildInventoryScreen(Scene& scene, GameObject* canvas, GameObject& c
   auto& items = *controllers.GetComponent<ItemsControll>();
   auto& upgrade = *controllers.AddComponent<UpgradeEquipment>();
   SetContent(items);
-  GameObject* screen = AddScreen(scene, canvas, "InventoryScreen", "Inventory");
+  GameObject* screen = AddScreen(scene, canvas, "InventoryScreen", N_("Inventory"));
   items.ContentIvEq = AddGrid(scene, screen, "ContentIvEq", {170, 48, 640, 400}, kPieceCell, 6);
   items.ContentIvRes = AddGrid(scene, screen, "ContentIvRes", {170, 464, 640, 240}, kResourceCell, 4);
   items.Inv_Eq = MakePieceCell(scene, items);
@@ -197,7 +200,8 @@ GameObject* BuildInventoryScreen(Scene& scene, GameObject* canvas, GameObject& c
   const DetailButtons buttons = AddDetailView(scene, screen, items);
   AddWornSlots(scene, screen, items, buttons);
   AddDiscardConfirmation(scene, screen, items);
-  items.ErrorEquip = AddNotice(scene, screen, "PanelCannotWear", "Cannot wear", "This class cannot wear that piece.");
+  items.ErrorEquip =
+      AddNotice(scene, screen, "PanelCannotWear", N_("Cannot wear"), N_("This class cannot wear that piece."));
   AddUpgradePanel(scene, screen, items, upgrade);
   return screen;
 }

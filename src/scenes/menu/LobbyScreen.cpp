@@ -7,6 +7,7 @@
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -26,9 +27,9 @@ namespace gelbound {
 
 namespace {
 
-constexpr std::array<const char*, 3> kJoystickNames{"Fixed", "Floating", "Dynamic"};
+constexpr std::array<const char*, 3> kJoystickNames{N_("Fixed"), N_("Floating"), N_("Dynamic")};
 // Map 1 is the meadow floor of the arena; map 2 the developer's map.
-constexpr std::array<const char*, 2> kMapNames{"Stone", "Meadow"};
+constexpr std::array<const char*, 2> kMapNames{N_("Stone"), N_("Meadow")};
 constexpr int kDeveloperMap = 2;
 
 constexpr float kChoiceSize = 76.0f;
@@ -88,11 +89,12 @@ void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
   label->bold = true;
   AddIcon(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, "ui/crystal");
   choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
-  choice.refusal = "Unlock it in the market for " + price + " crystals";
+  choice.refusal = Placed(Tr("Unlock it in the market for %1"),
+                          {Counted("%1 crystal", "%1 crystals", kMarketPrices[static_cast<std::size_t>(item)])});
 }
 
 void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, "Difficulty", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, N_("Difficulty"), 22, TextAnchor::MiddleLeft);
   AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
   lobby.ComplexityText =
       AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
@@ -103,7 +105,7 @@ void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, L
 // The map buttons store the map and move their own marker; the lobby's start
 // chooses map 0, so its marker is the one shown at first.
 void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "MapLabel", {20, 118, 340, 32}, "Map", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "MapLabel", {20, 118, 340, 32}, N_("Map"), 22, TextAnchor::MiddleLeft);
   std::array<Button*, 3> buttons{};
   std::array<GameObject*, 3> markers{};
   for (int map = 0; map < 3; ++map) {
@@ -125,7 +127,7 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
 }
 
 void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "JoystickLabel", {20, 222, 180, 32}, "Joystick", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "JoystickLabel", {20, 222, 180, 32}, N_("Joystick"), 22, TextAnchor::MiddleLeft);
   GameObject* list = AddImage(scene, panel, "Joystick", {20, 262, 220, 56}, menu_colors::ButtonFace);
   auto* dropdown = list->AddComponent<Dropdown>();
   for (int kind = 0; kind < 3; ++kind) {
@@ -142,7 +144,7 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
 }
 
 void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, "Element", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, N_("Element"), 22, TextAnchor::MiddleLeft);
   for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
     GameObject* marker = nullptr;
     Button* button =
@@ -152,11 +154,11 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
     // LockUI[i] follows market item i.
     if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
   }
-  AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, "Buff", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, N_("Buff"), 22, TextAnchor::MiddleLeft);
   lobby.Bufs.resize(3);
   GameObject* noBuffMarker = nullptr;
   Button* none =
-      AddChoice(scene, panel, "BufNone", 20, 204, "", "None", Call("SelectBuf", -1), controllers, noBuffMarker);
+      AddChoice(scene, panel, "BufNone", 20, 204, "", N_("None"), Call("SelectBuf", -1), controllers, noBuffMarker);
   none->gameObject()->GetComponentInChildren<Text>()->bold = false;  // a phone's letters need the room
   noBuffMarker->SetActive(true);
   lobby.Bufs[2] = noBuffMarker;
@@ -175,14 +177,14 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
 }
 
 Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, "PLAY", "LobbyManager.Play()", controllers,
+  Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, N_("PLAY"), "LobbyManager.Play()", controllers,
                            menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
   lobby.AdsButton =
-      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, "Remove ads", BuyOffer(kRemoveAdsOffer), controllers)
+      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, N_("Remove ads"), BuyOffer(kRemoveAdsOffer), controllers)
           ->gameObject();
-  Button* agree =
-      AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, "Agree to adverts", "LobbyManager.Agree()", controllers);
+  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, N_("Agree to adverts"), "LobbyManager.Agree()",
+                            controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
   // The balance, in the free band under the buttons: a text of the box itself.
@@ -235,15 +237,15 @@ void BuildArt(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
 GameObject* BuildRunLoading(Scene& scene, GameObject* lobbyRoot) {
   GameObject* panel = AddFill(scene, lobbyRoot, "RunLoading");
   panel->AddComponent<Image>()->color = menu_colors::Overlay;
-  AddFill(scene, panel, "text")->AddComponent<Text>()->text = "Loading...";
+  AddFill(scene, panel, "text")->AddComponent<Text>()->text = N_("Loading...");
   panel->SetActive(false);
   return panel;
 }
 
 void BuildQuitConfirmation(Scene& scene, GameObject* canvas, GameObject* controllers, Button& exit) {
   GameObject* quit =
-      AddConfirm(scene, canvas, "PanelConfirmQuit", "Quit Gelbound?", "Your progress is saved.", "ButtonQuitYes",
-                 "Quit", {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", "Stay");
+      AddConfirm(scene, canvas, "PanelConfirmQuit", N_("Quit Gelbound?"), N_("Your progress is saved."),
+                 "ButtonQuitYes", N_("Quit"), {{"LobbyManager.ExitGame()", controllers}}, "ButtonQuitNo", N_("Stay"));
   exit.onClick.push_back(Show(quit, true));
   // Staying is the safe choice: it takes the highlight and the colour of a go-ahead.
   GameObject* window = DialogWindow(quit);
@@ -265,9 +267,9 @@ void BuildLobbyConfirmations(Scene& scene, GameObject* canvas, GameObject* contr
   for (int id = 0; id < static_cast<int>(screen.links.size()); ++id) {
     const Link& link = kLinks[id];
     GameObject* ask =
-        AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), std::string("Open ") + link.caption + "?",
-                   "This opens " + lobby->*link.address + " in your browser.", "ButtonOpenLink", "Open",
-                   {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", "Cancel");
+        AddConfirm(scene, canvas, "PanelOpenLink" + std::to_string(id), Placed(Tr("Open %1?"), {link.caption}),
+                   Placed(Tr("This opens %1 in your browser."), {lobby->*link.address}), "ButtonOpenLink", N_("Open"),
+                   {{Call("ButtonOpenURL", id), controllers}}, "ButtonStayInGame", N_("Cancel"));
     screen.links[id]->onClick.push_back(Show(ask, true));
   }
 }
@@ -280,9 +282,9 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   LobbyScreen screen;
   screen.root = AddFill(scene, canvas, "Lobby");
   // Exit sits at the top right, where no screen's Back lies over it.
-  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 140, 56}, "Settings", "", nullptr);
-  screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, "Market", "", nullptr);
-  screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, "Exit", "", nullptr);
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 160, 56}, N_("Settings"), "", nullptr);
+  screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, N_("Market"), "", nullptr);
+  screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, N_("Exit"), "", nullptr);
   screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
   GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 392, 340}, menu_colors::Panel);

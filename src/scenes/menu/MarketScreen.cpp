@@ -6,6 +6,7 @@
 #include "lobby/MarketControll.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -34,10 +35,10 @@ struct ItemLook {
 ItemLook LookOf(int item) {
   if (item >= kFirstBuffItem) {
     const int buff = item - kFirstBuffItem;
-    return {std::string(kBuffNames[buff]) + " buff", BuffPicture(buff)};
+    return {Placed(Tr("%1 buff"), {Tr(kBuffNames[buff])}), BuffPicture(buff)};
   }
   const int element = item + kFirstLockedElement;
-  return {std::string(kElementNames[element]) + " element", ElementPicture(element)};
+  return {Placed(Tr("%1 element"), {Tr(kElementNames[element])}), ElementPicture(element)};
 }
 
 void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item, MarketControll& market) {
@@ -52,16 +53,16 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
   frame->sprite = "ui/frame";
   frame->color = menu_colors::Marker;
   frame->raycastTarget = false;
-  AddLabel(scene, owned, "text", {20, 150, kCellWidth - 40, 48}, "Owned", 24)->color = menu_colors::Marker;
+  AddLabel(scene, owned, "text", {20, 150, kCellWidth - 40, 48}, N_("Owned"), 24)->color = menu_colors::Marker;
   owned->SetActive(false);
   market.Ram.push_back(owned);
 
   AddImage(scene, cell, "Image", {kCellWidth / 2 - 40, 10, 80, 80}, Color::White(), look.picture);
   AddLabel(scene, cell, "name", {10, 92, kCellWidth - 20, 32}, look.name, 22);
   Text* price = AddLabel(scene, cell, "price", {10, 126, kCellWidth - 20, 28},
-                         std::to_string(kMarketPrices[item]) + " crystals", 18);
+                         Counted("%1 crystal", "%1 crystals", kMarketPrices[item]), 18);
   price->color = menu_colors::Muted;
-  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 160, kCellWidth - 40, 42}, "Buy",
+  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 160, kCellWidth - 40, 42}, N_("Buy"),
                           "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);
   buy->onClick.push_back({"LobbyManager.UpdateUiLock()", controllers});
   market.Buttons.push_back(buy->gameObject());
@@ -84,12 +85,12 @@ void AddStoreOffers(Scene& scene, GameObject* controllers, MarketControll& marke
                                         false,
                                         {"LobbyManager.NoAds()", controllers},
                                         CaptionOf(lobby ? lobby->AdsButton.get() : nullptr),
-                                        "Remove ads"};
+                                        N_("Remove ads")};
   purchases->offers[kCrystalPackOffer] = {ids.crystals500,
                                           true,
                                           {"MarketControll.BuyCrystals()", controllers},
                                           CaptionOf(crystalPack.gameObject()),
-                                          "500 crystals"};
+                                          N_("500 crystals")};
 }
 
 }  // namespace
@@ -105,8 +106,8 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   GameObject* root = AddFill(scene, canvas, "Market");
   root->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", root});
-  AddBackButton(scene, root, "Back", {20, 20, 140, 56}, "Back", root);
-  AddLabel(scene, root, "Title", {340, 20, 600, 64}, "Crystal market", 44)->bold = true;
+  AddBackButton(scene, root, "Back", {20, 20, 140, 56}, N_("Back"), root);
+  AddLabel(scene, root, "Title", {340, 20, 600, 64}, N_("Crystal market"), 44)->bold = true;
   AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
   market->_crystalsCountText =
       AddLabel(scene, root, "CrystalsCount", {1066, 20, 194, 64}, "0", 32, TextAnchor::MiddleLeft);
@@ -119,11 +120,11 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   grid->padding = 8;
   for (int item = 0; item < MarketControll::kItemCount; ++item) BuildItem(scene, items, controllers, item, *market);
 
-  Button* pack = AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, "500 crystals", BuyOffer(kCrystalPackOffer),
-                           controllers, menu_colors::Accent);
-  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, "Watch an advert: +100 crystals", rewAd,
+  Button* pack = AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, N_("500 crystals"),
+                           BuyOffer(kCrystalPackOffer), controllers, menu_colors::Accent);
+  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, N_("Watch an advert: +100 crystals"), rewAd,
                       RewAd::kCrystalsReward);
-  AddButton(scene, root, "RestorePurchases", {180, 20, 240, 56}, "Restore purchases", "StorePurchases.Restore()",
+  AddButton(scene, root, "RestorePurchases", {180, 20, 240, 56}, N_("Restore purchases"), "StorePurchases.Restore()",
             controllers);
   AddStoreOffers(scene, controllers, *market, *pack);
   root->SetActive(false);

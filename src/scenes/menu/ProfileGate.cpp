@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -58,9 +59,9 @@ void ProfileGate::VisitRefs(RefVisitor& visit) { visit(keeper, withProfile, with
 
 ProfileGate* GateOnProfile(Scene& scene, GameObject* canvas, DataControll& keeper,
                            const std::vector<Button*>& openers) {
-  GameObject* dialog = AddConfirm(scene, canvas, "PanelNeedProfile", "No profile yet",
-                                  "Sign in or register to start playing", "ButtonNeedProfileSignIn", "Sign in",
-                                  {{"DataControll.ButtonLoginGoogle()", {}}}, "ButtonNeedProfileClose", "Close");
+  GameObject* dialog = AddConfirm(scene, canvas, "PanelNeedProfile", N_("No profile yet"),
+                                  N_("Sign in or register to start playing"), "ButtonNeedProfileSignIn", N_("Sign in"),
+                                  {{"DataControll.ButtonLoginGoogle()", {}}}, "ButtonNeedProfileClose", N_("Close"));
   auto* gate = scene.CreateObject("ProfileGate")->AddComponent<ProfileGate>();
   gate->keeper = &keeper;
   for (Button* opener : openers) {

@@ -1,6 +1,7 @@
 #include "scenes/menu/ProgressionScreens.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "scenes/menu/ClassScreen.h"
 #include "scenes/menu/InventoryScreen.h"
@@ -14,19 +15,19 @@ namespace {
 
 // In the top row of the lobby, between its exit and its market and settings.
 constexpr float kOpenerTop = 20.0f;
-constexpr float kOpenerWidth = 150.0f;
+constexpr float kOpenerWidth = 160.0f;
 constexpr float kOpenerHeight = 56.0f;
 
 }  // namespace
 
 std::vector<Button*> BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
   // The openers come first, so that an open screen covers them.
-  Button* openClasses = AddButton(scene, canvas, "ButtonClassScreen", {420, kOpenerTop, kOpenerWidth, kOpenerHeight},
-                                  "Classes", "", nullptr);
-  Button* openInventory = AddButton(scene, canvas, "ButtonInventory", {590, kOpenerTop, kOpenerWidth, kOpenerHeight},
-                                    "Inventory", "", nullptr);
+  Button* openClasses = AddButton(scene, canvas, "ButtonClassScreen", {410, kOpenerTop, kOpenerWidth, kOpenerHeight},
+                                  N_("Classes"), "", nullptr);
+  Button* openInventory = AddButton(scene, canvas, "ButtonInventory", {580, kOpenerTop, kOpenerWidth, kOpenerHeight},
+                                    N_("Inventory"), "", nullptr);
   Button* openShop =
-      AddButton(scene, canvas, "ButtonShop", {760, kOpenerTop, kOpenerWidth, kOpenerHeight}, "Shop", "", nullptr);
+      AddButton(scene, canvas, "ButtonShop", {750, kOpenerTop, kOpenerWidth, kOpenerHeight}, N_("Shop"), "", nullptr);
 
   GameObject* classes = BuildClassScreen(scene, canvas, controllers);
   GameObject* inventory = BuildInventoryScreen(scene, canvas, controllers);

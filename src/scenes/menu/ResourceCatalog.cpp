@@ -1,11 +1,13 @@
 #include "scenes/menu/ResourceCatalog.h"
 
+#include "platform/core/Translation.h"
+
 namespace gelbound {
 
 const std::vector<std::string>& ResourceCatalog::Names() {
   static const std::vector<std::string> names{
-      "Slime Goo",   "Slime Core", "Bone",   "Fang",    "Feather",  "Hide",  "Iron Ore",
-      "Living Wood", "Magic Dust", "Quartz", "Emerald", "Sapphire", "Amber",
+      N_("Slime Goo"),   N_("Slime Core"), N_("Bone"),   N_("Fang"),    N_("Feather"),  N_("Hide"),  N_("Iron Ore"),
+      N_("Living Wood"), N_("Magic Dust"), N_("Quartz"), N_("Emerald"), N_("Sapphire"), N_("Amber"),
   };
   return names;
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "lobby/ComfortSettings.h"
+#include "lobby/LanguageSetting.h"
 #include "lobby/MenuController.h"
 #include "lobby/SavesKeptLine.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Translation.h"
+#include "platform/device/Languages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -52,16 +55,19 @@ struct ChoiceRow {
 };
 
 void AddComfortSection(Scene& scene, GameObject* panel, ComfortSettings& comfort) {
-  AddLabel(scene, panel, "ComfortTitle", {100, 270, 1080, 48}, "Comfort", 32, TextAnchor::MiddleLeft)->bold = true;
+  AddLabel(scene, panel, "ComfortTitle", {100, 270, 1080, 48}, N_("Comfort"), 32, TextAnchor::MiddleLeft)->bold = true;
   const ChoiceRow rows[] = {
-      {"ScreenShake", "Screen shake", {"Off", "Low", "Full"}, &ComfortSettings::shake},
-      {"Flashes", "Flashes", {"Full", "Reduced"}, &ComfortSettings::flashes},
-      {"DamageNumbers", "Damage numbers", {"On", "Off"}, &ComfortSettings::damageNumbers},
-      {"SlowTimeInUpgrades", "Slow time in upgrades", {"Off", "On"}, &ComfortSettings::slowTimeInUpgrades},
-      {"RarityShapes", "Rarity shapes", {"Off", "On"}, &ComfortSettings::rarityShapes},
-      {"TouchControls", "Touch controls", {"Auto", "Always", "Never"}, &ComfortSettings::touchControls},
-      {"StickSize", "Stick size", {"Small", "Medium", "Large"}, &ComfortSettings::stickSize},
-      {"LeftHanded", "Left-handed", {"Off", "On"}, &ComfortSettings::leftHanded},
+      {"ScreenShake", N_("Screen shake"), {N_("Off"), N_("Low"), NC_("screen shake", "Full")}, &ComfortSettings::shake},
+      {"Flashes", N_("Flashes"), {N_("Full"), N_("Reduced")}, &ComfortSettings::flashes},
+      {"DamageNumbers", N_("Damage numbers"), {N_("On"), N_("Off")}, &ComfortSettings::damageNumbers},
+      {"SlowTimeInUpgrades", N_("Slow time in upgrades"), {N_("Off"), N_("On")}, &ComfortSettings::slowTimeInUpgrades},
+      {"RarityShapes", N_("Rarity shapes"), {N_("Off"), N_("On")}, &ComfortSettings::rarityShapes},
+      {"TouchControls", N_("Touch controls"), {N_("Auto"), N_("Always"), N_("Never")}, &ComfortSettings::touchControls},
+      {"StickSize",
+       N_("Stick size"),
+       {NC_("stick size", "Small"), NC_("stick size", "Medium"), NC_("stick size", "Large")},
+       &ComfortSettings::stickSize},
+      {"LeftHanded", N_("Left-handed"), {N_("Off"), N_("On")}, &ComfortSettings::leftHanded},
   };
   constexpr int kRowsPerColumn = 5;
   int at = 0;
@@ -76,7 +82,7 @@ void AddComfortSection(Scene& scene, GameObject* panel, ComfortSettings& comfort
     comfort.*row.list = list;
     ++at;
   }
-  AddLabel(scene, panel, "StickOpacityLabel", CaptionBox(1, 3), "Stick opacity", 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "StickOpacityLabel", CaptionBox(1, 3), N_("Stick opacity"), 22, TextAnchor::MiddleLeft);
   const Box choice = ChoiceBox(1, 3);
   comfort.stickOpacity = AddSlider(scene, panel, "StickOpacity", {choice.x, choice.y + 12, choice.width, 32},
                                    ComfortOptions::kLeastStickOpacity, 1.0f);
@@ -88,6 +94,15 @@ void AddSavesKeptLine(Scene& scene, GameObject* panel) {
   kept->gameObject()->AddComponent<SavesKeptLine>()->text = kept;
 }
 
+// Each language is named in itself, so a player finds their own whatever the game speaks.
+void AddLanguageChoice(Scene& scene, GameObject* panel, LanguageSetting& setting) {
+  AddLabel(scene, panel, "LanguageLabel", CaptionBox(1, 4), N_("Language"), 22, TextAnchor::MiddleLeft);
+  auto* list = AddImage(scene, panel, "Language", ChoiceBox(1, 4), menu_colors::ButtonFace)->AddComponent<Dropdown>();
+  list->options.push_back({"Auto", ""});
+  for (const std::string& language : GameLanguages()) list->options.push_back({LanguageName(language), ""});
+  setting.list = list;
+}
+
 }  // namespace
 
 GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener) {
@@ -97,13 +112,14 @@ GameObject* BuildSettingsScreen(Scene& scene, GameObject* canvas, Button& opener
   GameObject* panel = AddFill(scene, root, "Panel");
   panel->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", panel});
-  AddBackButton(scene, panel, "Back", {20, 20, 140, 56}, "Back", panel);
-  AddLabel(scene, panel, "Title", {340, 20, 600, 64}, "Settings", 44)->bold = true;
-  volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", "Music", 100);
-  volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", "Effects", 166);
-  AddLabel(scene, panel, "Hint", {300, 224, 650, 36}, "Slide to the left end for silence", 20)->color =
+  AddBackButton(scene, panel, "Back", {20, 20, 140, 56}, N_("Back"), panel);
+  AddLabel(scene, panel, "Title", {340, 20, 600, 64}, N_("Settings"), 44)->bold = true;
+  volumes->musicSlider = AddVolume(scene, panel, "MusicSlider", N_("Music"), 100);
+  volumes->effectSlider = AddVolume(scene, panel, "EffectSlider", N_("Effects"), 166);
+  AddLabel(scene, panel, "Hint", {300, 224, 650, 36}, N_("Slide to the left end for silence"), 20)->color =
       menu_colors::Muted;
   AddComfortSection(scene, panel, *root->AddComponent<ComfortSettings>());
+  AddLanguageChoice(scene, panel, *root->AddComponent<LanguageSetting>());
   if (scene.GetEngine().GetDevice().SavesKeptForGood()) AddSavesKeptLine(scene, panel);
   panel->SetActive(false);
   return root;

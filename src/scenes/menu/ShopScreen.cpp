@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "profile/Equipment.h"
@@ -37,7 +38,7 @@ Offer OfferOf(int entry, const ItemsControll& items) {
   const std::string_view text = TradeCatalogue::kBuyObjects[entry];
   if (entry <= TradeCatalogue::kLastGemEntry) {
     const Item gem(text);
-    return {ResourceCatalog::Pictures()[gem.id], ResourceCatalog::Names()[gem.id], "1 gem"};
+    return {ResourceCatalog::Pictures()[gem.id], ResourceCatalog::Names()[gem.id], N_("1 gem")};
   }
   const Equipment piece(text);
   return {EquipmentCatalog::Pictures()[piece.id], EquipmentCatalog::Names()[piece.id],
@@ -45,7 +46,7 @@ Offer OfferOf(int entry, const ItemsControll& items) {
 }
 
 void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) {
-  AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, "Buy", 24, TextAnchor::MiddleLeft)->bold = true;
+  AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, N_("Buy"), 24, TextAnchor::MiddleLeft)->bold = true;
   for (int entry = 0; entry < TradeCatalogue::kEntries; ++entry) {
     const Offer offer = OfferOf(entry, items);
     const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10), kEntryWidth,
@@ -56,13 +57,13 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
     AddImage(scene, button, "Image", {8, 6, 52, 52}, Color::White(), offer.picture);
     AddLabel(scene, button, "name", {68, 2, 164, 58}, offer.name, 18, TextAnchor::MiddleLeft)->bold = true;
     AddLabel(scene, button, "details", {8, 60, 224, 118}, offer.details, 15, TextAnchor::UpperLeft);
-    AddLabel(scene, button, "price", {8, 178, 220, 26}, std::to_string(TradeCatalogue::kPrices[entry]) + " coins", 20,
-             TextAnchor::MiddleRight);
+    AddLabel(scene, button, "price", {8, 178, 220, 26}, Counted("%1 coin", "%1 coins", TradeCatalogue::kPrices[entry]),
+             20, TextAnchor::MiddleRight);
   }
 }
 
 void AddSellButtons(Scene& scene, GameObject* screen) {
-  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, "Sell a whole stack", 24, TextAnchor::MiddleLeft)->bold =
+  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, N_("Sell a whole stack"), 24, TextAnchor::MiddleLeft)->bold =
       true;
   for (int id = 0; id < TradeCatalogue::kSellable; ++id) {
     GameObject* button =
@@ -73,7 +74,7 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
     // Two lines for the longer names where a phone's letters are large.
     AddLabel(scene, button, "name", {0, 52, kSellWidth, 60}, ResourceCatalog::Names()[id], 16);
     AddLabel(scene, button, "price", {0, 112, kSellWidth, 34},
-             "+" + std::to_string(TradeCatalogue::kSellCoins[id]) + " coins", 18)
+             Counted("+%1 coin", "+%1 coins", TradeCatalogue::kSellCoins[id]), 18)
         ->color = menu_colors::Marker;
   }
 }
@@ -82,15 +83,16 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
 
 GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& items = *controllers.GetComponent<ItemsControll>();
-  GameObject* screen = AddScreen(scene, canvas, "ShopScreen", "Shop");
-  AddBackButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, "Back", screen);
+  GameObject* screen = AddScreen(scene, canvas, "ShopScreen", N_("Shop"));
+  AddBackButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, N_("Back"), screen);
   controllers.GetComponent<UIdataControll>()->countCoinsMarket =
       AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
   AddCatalogue(scene, screen, items);
   AddSellButtons(scene, screen);
-  items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", "Not enough coins", "");
-  items.NoteHaveRes = AddNotice(scene, screen, "PanelNothingToSell", "Nothing to sell", "You have none of that.");
-  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", "It is waiting in your inventory.");
+  items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", N_("Not enough coins"), "");
+  items.NoteHaveRes =
+      AddNotice(scene, screen, "PanelNothingToSell", N_("Nothing to sell"), N_("You have none of that."));
+  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", N_("It is waiting in your inventory."));
   items.SaccessSell = AddNotice(scene, screen, "PanelSold", "Sold", "");
   return screen;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -68,7 +69,7 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
 }
 
 GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
-  GameObject* close = AddFootButton(scene, window, name, "Close", {{"GameObject.SetActive(false)", panel}}, slot);
+  GameObject* close = AddFootButton(scene, window, name, N_("Close"), {{"GameObject.SetActive(false)", panel}}, slot);
   close->GetComponent<Button>()->cancel = true;
   return close;
 }
@@ -76,16 +77,16 @@ GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, 
 // The account window behind the lobby's Account button: signing in or
 // out, the cloud save and load, and the device's saves.
 GameObject* AddAccountWindow(Scene& scene, GameObject* menu, Box opener) {
-  Button* open = AddButton(scene, menu, "ButtonAccount", opener, "Account", "", nullptr, menu_colors::ButtonFace);
+  Button* open = AddButton(scene, menu, "ButtonAccount", opener, N_("Account"), "", nullptr, menu_colors::ButtonFace);
   open->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
   // On the canvas, over the screens' openers that lie above the main menu.
-  GameObject* account = AddDialog(scene, menu->transform.parent()->gameObject(), "PanelAccount", "Account", "");
+  GameObject* account = AddDialog(scene, menu->transform.parent()->gameObject(), "PanelAccount", N_("Account"), "");
   GameObject* window = DialogWindow(account);
   window->GetComponent<RectTransform>()->sizeDelta = {kAccountWidth, kAccountHeight};
   AddBackButton(scene, window, "ButtonCloseAccount",
                 {(kAccountWidth - kAccountButtonWidth) / 2, kAccountHeight - 24 - kButtonHeight, kAccountButtonWidth,
                  kButtonHeight},
-                "Close", account);
+                N_("Close"), account);
   open->onClick.push_back(Show(account, true));
   return window;
 }
@@ -101,12 +102,12 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
     const char* call;
   };
   const Entry entries[] = {
-      {"ButtonAchievements", "Achievements", "achivmentsControll.ShowAchievements()"},
-      {"ButtonLeaderboards", "Leaderboards", "achivmentsControll.ShowLeaderBoard()"},
-      {"ButtonLogOutGoogle", "Sign out", "DataControll.ButtonLogOutGoogle()"},
-      {"ButtonSaveToCloud", "Cloud save", "DataControll.OpenSavedGame(true)"},
-      {"ButtonLoadFromCloud", "Cloud load", "DataControll.OpenSavedGame(false)"},
-      {"ButtonLoginGoogle", "Sign in", "DataControll.ButtonLoginGoogle()"},
+      {"ButtonAchievements", N_("Achievements"), "achivmentsControll.ShowAchievements()"},
+      {"ButtonLeaderboards", N_("Leaderboards"), "achivmentsControll.ShowLeaderBoard()"},
+      {"ButtonLogOutGoogle", N_("Sign out"), "DataControll.ButtonLogOutGoogle()"},
+      {"ButtonSaveToCloud", N_("Cloud save"), "DataControll.OpenSavedGame(true)"},
+      {"ButtonLoadFromCloud", N_("Cloud load"), "DataControll.OpenSavedGame(false)"},
+      {"ButtonLoginGoogle", N_("Sign in"), "DataControll.ButtonLoginGoogle()"},
   };
   constexpr std::size_t kInLobby = 2;
   constexpr float kLeft = 20.0f;
@@ -142,22 +143,22 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel =
-      AddWindow(scene, canvas, "PunelRegistration", "Welcome to Gelbound!\nChoose your nickname to start", &window);
+      AddWindow(scene, canvas, "PunelRegistration", N_("Welcome to Gelbound!\nChoose your nickname to start"), &window);
   window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
   GameObject* input =
       AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
-  field->placeholder = "Nickname";
+  field->placeholder = N_("Nickname");
   field->characterLimit = kNicknameLimit;
   Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
   // A refusal's reason stays only until the player edits the name; Return confirms.
   field->onValueChanged.push_back(Show(message->gameObject(), false));
   field->onSubmit.push_back({"DataControll.Registration()", {}});
-  AddFootButton(scene, window, "ButtonConfirmRegistration", "Confirm", {{"DataControll.Registration()", {}}}, -1,
+  AddFootButton(scene, window, "ButtonConfirmRegistration", N_("Confirm"), {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
   // A player with only a controller types on the screen's keyboard.
-  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, "Keyboard", "", nullptr,
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, N_("Keyboard"), "", nullptr,
             kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
@@ -172,7 +173,7 @@ GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper)
   title->bold = true;
   title->color = Color::Rgb(140, 230, 120);
   // Below the windows that open over the loading screen, so both can be read.
-  Text* status = AddLabel(scene, panel, "loadingText", {90.0f, 581.0f, 1100.0f, 120.0f}, "Loading...", 30);
+  Text* status = AddLabel(scene, panel, "loadingText", {90.0f, 581.0f, 1100.0f, 120.0f}, N_("Loading..."), 30);
   keeper.PanelLoading = panel;
   keeper.loadingText = status;
   return panel;
@@ -181,9 +182,9 @@ GameObject* BuildLoading(Scene& scene, GameObject* canvas, DataControll& keeper)
 void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* panel = AddWindow(scene, canvas, "PanelWithOutInternet",
-                                "No internet connection.\nConnect to the internet and try again.", &window);
+                                N_("No internet connection.\nConnect to the internet and try again."), &window);
   // Hidden first: LoadingGame shows the panel again if there is still no network.
-  AddFootButton(scene, window, "ButtonRetryConnection", "Try again",
+  AddFootButton(scene, window, "ButtonRetryConnection", N_("Try again"),
                 {{"GameObject.SetActive(false)", panel}, {"DataControll.LoadingGame()", {}}}, -1, kConfirmColor);
   keeper.PanelWithOutInternet = panel;
 }
@@ -198,24 +199,24 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.GooglePlayeServicesPanelAccess = access;
 
   GameObject* about = AddWindow(scene, canvas, "PunelAboutGooglePlaySave",
-                                "The game services could not be reached.\nNothing is saved to the cloud until "
-                                "you sign in.",
+                                N_("The game services could not be reached.\nNothing is saved to the cloud until "
+                                   "you sign in."),
                                 &window);
   AddCloseButton(scene, about, window, "ButtonCloseAboutSave", -1);
   keeper.PunelAboutGooglePlaySave = about;
 
   GameObject* unreadable = AddWindow(scene, canvas, "PanelSaveUnreadable",
-                                     "The saved game on this device could not be read. It is kept as it is.\n"
-                                     "Sign in to load your cloud save instead.",
+                                     N_("The saved game on this device could not be read. It is kept as it is.\n"
+                                        "Sign in to load your cloud save instead."),
                                      &window);
-  AddFootButton(scene, window, "ButtonLoadCloudInstead", "Load cloud save", {{"DataControll.ButtonLoginGoogle()", {}}},
-                0, kConfirmColor);
+  AddFootButton(scene, window, "ButtonLoadCloudInstead", N_("Load cloud save"),
+                {{"DataControll.ButtonLoginGoogle()", {}}}, 0, kConfirmColor);
   AddCloseButton(scene, unreadable, window, "ButtonCloseUnreadable", 1);
   keeper.PanelSaveUnreadable = unreadable;
 
   GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
-                                 "Your cloud save is not the one on this device. Keep this device's save or load "
-                                 "the cloud save? The other stays restorable.",
+                                 N_("Your cloud save is not the one on this device. Keep this device's save or load "
+                                    "the cloud save? The other stays restorable."),
                                  &window);
   // Each side's details above the button that keeps it.
   for (int side = 0; side < 2; ++side) {
@@ -224,15 +225,16 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
                              TextAnchor::UpperLeft);
     (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
   }
-  AddFootButton(scene, window, "ButtonKeepDeviceSave", "Keep this device's", {{"DataControll.KeepDeviceSave()", {}}},
-                0);
-  AddFootButton(scene, window, "ButtonLoadCloudSave", "Load cloud save", {{"DataControll.LoadCloudSave()", {}}}, 1);
+  AddFootButton(scene, window, "ButtonKeepDeviceSave", N_("Keep this device's"),
+                {{"DataControll.KeepDeviceSave()", {}}}, 0);
+  AddFootButton(scene, window, "ButtonLoadCloudSave", N_("Load cloud save"), {{"DataControll.LoadCloudSave()", {}}}, 1);
   keeper.PanelChooseSave = choose;
 
   GameObject* cloudUnreadable = AddWindow(scene, canvas, "PanelCloudUnreadable",
-                                          "Your cloud save could not be read. It is kept as it is.", &window);
-  AddFootButton(scene, window, "ButtonRetryCloud", "Try again", {{"DataControll.RetryCloud()", {}}}, 0, kConfirmColor);
-  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", "Play on this device",
+                                          N_("Your cloud save could not be read. It is kept as it is."), &window);
+  AddFootButton(scene, window, "ButtonRetryCloud", N_("Try again"), {{"DataControll.RetryCloud()", {}}}, 0,
+                kConfirmColor);
+  keeper.ButtonPlayOnDevice = AddFootButton(scene, window, "ButtonPlayOnDevice", N_("Play on this device"),
                                             {{"GameObject.SetActive(false)", cloudUnreadable}}, 1);
   keeper.PanelCloudUnreadable = cloudUnreadable;
 

@@ -1,6 +1,7 @@
 #include "scenes/overlays/AdOverlayPanel.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -21,10 +22,10 @@ constexpr float kTapHeight = 96.0f;
 
 void BuildConfirm(Scene& scene, GameObject* card, GameObject* root, AdOverlayView& view) {
   GameObject* confirm = AddImage(scene, card, "AdvertConfirm", {130, 130, 640, 300}, menu_colors::Overlay);
-  AddLabel(scene, confirm, "text", {30, 24, 580, 120}, "Close the advert and lose the reward?", 30);
-  AddButton(scene, confirm, "ButtonLoseReward", {40, 170, 260, kTapHeight}, "Close advert",
+  AddLabel(scene, confirm, "text", {30, 24, 580, 120}, N_("Close the advert and lose the reward?"), 30);
+  AddButton(scene, confirm, "ButtonLoseReward", {40, 170, 260, kTapHeight}, N_("Close advert"),
             "AdOverlayView.ConfirmClose()", root);
-  AddButton(scene, confirm, "ButtonKeepWatching", {340, 170, 260, kTapHeight}, "Keep watching",
+  AddButton(scene, confirm, "ButtonKeepWatching", {340, 170, 260, kTapHeight}, N_("Keep watching"),
             "AdOverlayView.KeepWatching()", root, menu_colors::Accent);
   view.confirm = confirm;
   confirm->SetActive(false);
@@ -60,7 +61,7 @@ GameObject* BuildAdOverlay(Scene& scene) {
   Text* status = AddLabel(scene, card, "status", {30, 20, 400, kTapHeight}, "", 26, TextAnchor::MiddleLeft);
   status->color = menu_colors::Muted;
   view->status = status;
-  Button* close = AddButton(scene, card, "ButtonCloseAdvert", {kCard.width - 270, 20, 240, kTapHeight}, "Close",
+  Button* close = AddButton(scene, card, "ButtonCloseAdvert", {kCard.width - 270, 20, 240, kTapHeight}, N_("Close"),
                             "AdOverlayView.Close()", root);
   view->closeButton = close;
   view->closeLabel = close->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>();

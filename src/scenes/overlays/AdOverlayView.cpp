@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/OperationRegistry.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/adverts/AdOverlay.h"
 #include "platform/sdk/adverts/Adverts.h"
@@ -26,14 +27,14 @@ AdOverlay* OverlayOf(Engine& engine) {
 std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int>(std::ceil(seconds - 1e-6))); }
 
 std::string StatusText(const AdOverlay& overlay) {
-  if (overlay.Kind() == AdvertKind::Interstitial) return "Advert";
-  if (overlay.RewardEarned()) return "Reward earned";
-  return "Reward in " + WholeSeconds(overlay.SecondsLeft()) + " s";
+  if (overlay.Kind() == AdvertKind::Interstitial) return N_("Advert");
+  if (overlay.RewardEarned()) return N_("Reward earned");
+  return Placed(Tr("Reward in %1 s"), {WholeSeconds(overlay.SecondsLeft())});
 }
 
 std::string CloseText(const AdOverlay& overlay) {
-  if (overlay.CanPressClose()) return "Close";
-  return "Close in " + WholeSeconds(overlay.SecondsLeft());
+  if (overlay.CanPressClose()) return N_("Close");
+  return Placed(Tr("Close in %1"), {WholeSeconds(overlay.SecondsLeft())});
 }
 
 }  // namespace

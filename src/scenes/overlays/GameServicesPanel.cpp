@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -74,7 +75,7 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
   closeButton->cancel = true;
   GameObject* closeLabel = scene.CreateObject("text", close);
   closeLabel->AddComponent<RectTransform>()->Stretch();
-  AddText(closeLabel, 26, TextAnchor::MiddleCenter)->text = "Close";
+  AddText(closeLabel, 26, TextAnchor::MiddleCenter)->text = N_("Close");
 
   panel->SetActive(false);
   return root;

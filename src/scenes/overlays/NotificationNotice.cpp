@@ -1,6 +1,7 @@
 #include "scenes/overlays/NotificationNotice.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -35,7 +36,7 @@ GameObject* BuildNotificationNotice(Scene& scene, GameObject* canvas) {
   GameObject* closeLabel = scene.CreateObject("text", close);
   closeLabel->AddComponent<RectTransform>()->Stretch();
   auto* label = closeLabel->AddComponent<Text>();
-  label->text = "OK";
+  label->text = N_("OK");
   label->bold = true;
 
   view->panel = panel;

@@ -1,6 +1,7 @@
 #include "scenes/overlays/StoreSheetPanel.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +35,7 @@ GameObject* BuildStoreSheet(Scene& scene) {
   view->panel = panel;
 
   GameObject* sheet = AddImage(scene, panel, "Sheet", kSheet, kSheetColor);
-  Text* store = AddLabel(scene, sheet, "store", {40, 24, 720, 40}, "Store", 24, TextAnchor::MiddleLeft);
+  Text* store = AddLabel(scene, sheet, "store", {40, 24, 720, 40}, N_("Store"), 24, TextAnchor::MiddleLeft);
   store->color = kQuiet;
   Text* title = AddLabel(scene, sheet, "title", {40, 76, 480, 64}, "", 38, TextAnchor::MiddleLeft);
   title->bold = true;
@@ -44,14 +45,14 @@ GameObject* BuildStoreSheet(Scene& scene) {
   price->bold = true;
   price->color = kInk;
   view->price = price;
-  Text* note =
-      AddLabel(scene, sheet, "note", {40, 150, 720, 40}, "Paid through your store account", 22, TextAnchor::MiddleLeft);
+  Text* note = AddLabel(scene, sheet, "note", {40, 150, 720, 40}, N_("Paid through your store account"), 22,
+                        TextAnchor::MiddleLeft);
   note->color = kQuiet;
 
-  Button* cancel = AddButton(scene, sheet, "ButtonStoreCancel", {40, 240, 340, kTapHeight}, "Cancel",
+  Button* cancel = AddButton(scene, sheet, "ButtonStoreCancel", {40, 240, 340, kTapHeight}, N_("Cancel"),
                              "StoreSheetView.Cancel()", root, menu_colors::ButtonFace);
   cancel->cancel = true;  // Escape and the controller's B cancel, as on a phone's back key
-  AddButton(scene, sheet, "ButtonStoreBuy", {420, 240, 340, kTapHeight}, "Buy", "StoreSheetView.Buy()", root,
+  AddButton(scene, sheet, "ButtonStoreBuy", {420, 240, 340, kTapHeight}, N_("Buy"), "StoreSheetView.Buy()", root,
             kBuyColor);
   panel->SetActive(false);
   return root;

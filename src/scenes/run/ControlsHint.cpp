@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "profile/PrefKeys.h"
 
 namespace gelbound {
@@ -38,15 +39,16 @@ std::string ControlsHint::TextFor(InputDevice device) const {
   // Short lines: the band between the thumbs is narrow on a phone.
   switch (device) {
     case InputDevice::Touch:
-      return std::string("Move: the ") + (leftHanded ? "right" : "left") + " stick\nAim and fire: the " +
-             (leftHanded ? "left" : "right") + " stick\nPotions, special attack: above it";
+      return leftHanded ? Tr("Move: the right stick\nAim and fire: the left stick\nPotions, special attack: above it")
+                        : Tr("Move: the left stick\nAim and fire: the right stick\nPotions, special attack: above it");
     case InputDevice::Controller:
-      return "Move: left stick   Aim: right stick\nFire: right trigger   Special attack: Y\nPotions: A B X   Pause: "
-             "Start";
+      return Tr(
+          "Move: left stick   Aim: right stick\nFire: right trigger   Special attack: Y\nPotions: A B X   Pause: "
+          "Start");
     case InputDevice::KeyboardMouse: break;
   }
-  return std::string("Move: W A S D   Aim: the mouse\nFire: left button") +
-         (upgrades ? "   Upgrades: keys 1 to 6" : "") + "\nPause: Esc";
+  return upgrades ? Tr("Move: W A S D   Aim: the mouse\nFire: left button   Upgrades: keys 1 to 6\nPause: Esc")
+                  : Tr("Move: W A S D   Aim: the mouse\nFire: left button\nPause: Esc");
 }
 
 }  // namespace gelbound

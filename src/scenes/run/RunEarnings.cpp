@@ -1,6 +1,9 @@
 #include "scenes/run/RunEarnings.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Text.h"
 #include "run/MovePlayer.h"
 #include "run/RunEnding.h"
@@ -8,8 +11,9 @@
 namespace gelbound {
 
 std::string RunEarnings::Line(const std::string& lead, int crystals, int experience, int wave) {
-  return lead + std::to_string(crystals) + (crystals == 1 ? " crystal, " : " crystals, ") + std::to_string(experience) +
-         " experience, wave " + std::to_string(wave);
+  return Placed(lead, {Placed(Tr("%1, %2 experience, wave %3"),
+                              {Counted("%1 crystal", "%1 crystals", static_cast<unsigned long>(std::max(crystals, 0))),
+                               std::to_string(experience), std::to_string(wave)})});
 }
 
 int RunEarnings::Wave() const {
@@ -20,10 +24,10 @@ int RunEarnings::Wave() const {
 void RunEarnings::Update() {
   if (!player) return;
   if (deathLine && deathLine->gameObject()->activeInHierarchy())
-    deathLine->text = Line("Earned: ", player->RunCrystals(), player->RunExp(), Wave());
+    deathLine->text = Line(Tr("Earned: %1"), player->RunCrystals(), player->RunExp(), Wave());
   if (leaveLine && leaveLine->gameObject()->activeInHierarchy()) {
     leaveLine->text =
-        Line("Leaving now: ", player->RunCrystals() + player->PendingCrystals(), player->RunExp(), Wave());
+        Line(Tr("Leaving now: %1"), player->RunCrystals() + player->PendingCrystals(), player->RunExp(), Wave());
   }
 }
 

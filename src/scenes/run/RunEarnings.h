@@ -25,7 +25,8 @@ class RunEarnings : public ComponentOf<RunEarnings> {
   void Update() override;
   void VisitRefs(RefVisitor& visit) override { visit(player, deathLine, leaveLine); }
 
-  // "Earned: 12 crystals, 3640 experience, wave 21", with `lead` before it.
+  // "Earned: 12 crystals, 3640 experience, wave 21": the earnings in the
+  // place of "%1" in `lead` ("Earned: %1"), in the language spoken.
   static std::string Line(const std::string& lead, int crystals, int experience, int wave);
 
  private:

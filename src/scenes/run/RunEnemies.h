@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Translation.h"
+
 namespace gelbound {
 
 class BulletScript;
@@ -34,6 +36,7 @@ struct EnemyRoster {
 EnemyRoster BuildEnemyRoster(Scene& scene, const EnemyCommons& commons);
 
 // The names shown over the bosses, by boss index.
-inline constexpr const char* kBossNames[4] = {"Slime King", "Horned Tyrant", "Hollow Wraith", "Deep Matriarch"};
+inline constexpr const char* kBossNames[4] = {N_("Slime King"), N_("Horned Tyrant"), N_("Hollow Wraith"),
+                                              N_("Deep Matriarch")};
 
 }  // namespace gelbound

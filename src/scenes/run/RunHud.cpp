@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
@@ -140,7 +141,8 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
   GameObject* top = AddBox(scene, hud.canvas, "TopBar", {0, 0, 1280, 140});
   hud.health = AddBar(scene, top, "HealthBar", {44, 16, 380, 44}, kHealthFill, "ui/heart");
   hud.energy = AddBar(scene, top, "EnergyBar", {44, 70, 300, 30}, kEnergyFill, "ui/energy");
-  hud.expText = AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, "EXP: 0", 26, TextAnchor::MiddleLeft);
+  hud.expText =
+      AddLabel(scene, top, "ExpText", {24, 106, 320, 32}, Placed(Tr("EXP: %1"), {"0"}), 26, TextAnchor::MiddleLeft);
   hud.expText->bold = true;
   hud.expText->color = Color::Rgb(130, 245, 200);
   hud.bufImg = AddIcon(scene, top, "BufImg", {440, 14, 64, 64}, "buff/0");
@@ -152,7 +154,7 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
     icon->SetActive(false);
     hud.debufImg.push_back(icon);
   }
-  hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, "Wave 0", 40);
+  hud.waveText = AddLabel(scene, top, "WaveText", {540, 8, 200, 52}, Placed(Tr("Wave %1"), {"0"}), 40);
   hud.waveText->bold = true;
   hud.waveText->color = kWaveText;
   hud.secondsText = AddLabel(scene, top, "SecondsText", {540, 58, 200, 40}, "", 30);
@@ -186,7 +188,8 @@ void AddUpgradeCell(Scene& scene, RunHud& hud, GameObject* panel, GameObject* pl
   AddLabel(scene, cell, "name", {0, 0, info, 30}, kUpgradeNames[id], 19, TextAnchor::MiddleLeft)->bold = true;
   GameObject* barObject = AddImage(scene, cell, "bar", {0, 38, info, 14}, kLevelFill);
   hud.upgradeBars[id] = barObject->AddComponent<Slider>();
-  hud.upgradePrices[id] = AddLabel(scene, cell, "price", {0, 58, info, 32}, "5 exp", 22, TextAnchor::MiddleLeft);
+  hud.upgradePrices[id] =
+      AddLabel(scene, cell, "price", {0, 58, info, 32}, Placed(Tr("%1 exp"), {"5"}), 22, TextAnchor::MiddleLeft);
   hud.upgradePrices[id]->color = kGold;
   // The caption names the number key that buys it too.
   hud.upgradeButtons[id] =
@@ -286,16 +289,16 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
   constexpr float kEarningsHeight = 66.0f;
   const int rows = options.restart ? 3 : 2;
   const float height = 110 + kRowStep * rows + (options.earnings ? kEarningsHeight : 0.0f);
-  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", "Paused", height);
+  hud.pausePanel = AddRunPanel(scene, hud, "PausePanel", N_("Paused"), height);
   GameObject* window = DialogWindow(hud.pausePanel);
   if (options.earnings) hud.leaveEarnings = AddEarningsLine(scene, window, 76 + kRowStep * rows, 60);
   hud.pauseButton->onClick.push_back(Show(hud.pausePanel, true));
-  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, "Resume", "MovePlayer.PauseGame(1)", player,
-                             menu_colors::Accent);
+  Button* resume = AddButton(scene, window, "Resume", {170, 90, 300, kTap}, N_("Resume"), "MovePlayer.PauseGame(1)",
+                             player, menu_colors::Accent);
   resume->onClick.push_back(Show(hud.pausePanel, false));
   resume->cancel = true;
   if (options.restart) {
-    AddButton(scene, window, "Restart", {170, 210, 300, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {170, 210, 300, kTap}, N_("Restart"), "MovePlayer.Respawn()", player);
   }
   AddButton(scene, window, "Leave", {170, 90 + kRowStep * (rows - 1), 300, kTap}, options.pauseLeaveCaption,
             options.leaveBinding, LeaveTarget(player, options));
@@ -304,7 +307,7 @@ void AddPausePanel(Scene& scene, RunHud& hud, GameObject* player, const RunHudOp
 void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, const RunHudOptions& options) {
   // The buttons move down to make room for the earnings line under the statistics.
   const float shift = options.earnings ? 48.0f : 0.0f;
-  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", "You fell", 640 + shift);
+  hud.deathPanel = AddRunPanel(scene, hud, "DeahtPanel", N_("You fell"), 640 + shift);
   // The fall is heard each time the panel comes up, after a continue too.
   hud.deathPanel->AddComponent<AudioSource>();
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
@@ -317,17 +320,17 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   if (options.earnings) hud.deathEarnings = AddEarningsLine(scene, window, 264, 52);
   if (options.continueAdvert) {
     hud.continueButton = AddRewardedAdButton(scene, window, "Continue", {90, 276 + shift, 460, kTap},
-                                             "Continue (watch an advert)", rewAd, RewAd::kContinueReward);
+                                             N_("Continue (watch an advert)"), rewAd, RewAd::kContinueReward);
   }
   if (options.crystalsAdvert) {
     hud.crystalsAdButton = AddRewardedAdButton(scene, window, "WatchAdvert", {90, 388 + shift, 460, kTap},
-                                               "Watch an advert: +100 crystals", rewAd, RewAd::kCrystalsReward);
+                                               N_("Watch an advert: +100 crystals"), rewAd, RewAd::kCrystalsReward);
   }
   // The last row: Restart beside Leave, or Leave alone in the middle.
   const float row = 500 + shift;
   const Box leave = options.restart ? Box{330, row, 220, kTap} : Box{170, row, 300, kTap};
   if (options.restart)
-    AddButton(scene, window, "Restart", {90, row, 220, kTap}, "Restart", "MovePlayer.Respawn()", player);
+    AddButton(scene, window, "Restart", {90, row, 220, kTap}, N_("Restart"), "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
 }

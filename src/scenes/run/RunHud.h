@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Translation.h"
+
 namespace gelbound {
 
 class Button;
@@ -23,8 +25,8 @@ struct RunHudOptions {
   bool restart = false;         // the pause and death panels' Restart
   bool levelLine = false;       // a title and a guide line wide enough for "Dungeon: N" and its altar line
   bool earnings = false;        // what the run earned on the death panel, what leaving gives on the pause panel
-  std::string pauseLeaveCaption = "Leave";
-  std::string deathLeaveCaption = "Leave";
+  std::string pauseLeaveCaption = N_("Leave");
+  std::string deathLeaveCaption = N_("Leave");
   std::string leaveBinding = "MovePlayer.Leave()";
   GameObject* leaveTarget = nullptr;  // what the leave buttons bind to; the player when null
   std::string deathText;              // the death panel's text until the run writes its statistics
@@ -69,8 +71,8 @@ struct RunHud {
 
 // The names of the upgrades by id, as their column shows them, with the
 // number key that buys each.
-inline constexpr std::array<const char*, RunHud::kUpgrades> kUpgradeNames{"Health",     "Damage",     "Fire rate",
-                                                                          "Shot speed", "Walk speed", "Regen"};
+inline constexpr std::array<const char*, RunHud::kUpgrades> kUpgradeNames{
+    N_("Health"), N_("Damage"), N_("Fire rate"), N_("Shot speed"), N_("Walk speed"), N_("Regen")};
 inline constexpr std::array<int, RunHud::kUpgrades> kUpgradeKeys{1, 3, 4, 5, 6, 2};
 
 // Builds the HUD on a new canvas, with the parts `options` asks for.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MessagePanel.h"
@@ -73,7 +74,7 @@ GameObject* AddNotice(Scene& scene, GameObject* parent, const std::string& name,
                       const std::string& message) {
   GameObject* notice = AddDialog(scene, parent, name, heading, message);
   AddBackButton(scene, DialogWindow(notice), "ButtonOk",
-                {(kNoticeWidth - kOkWidth) / 2, kNoticeHeight - kOkHeight - 18, kOkWidth, kOkHeight}, "OK", notice);
+                {(kNoticeWidth - kOkWidth) / 2, kNoticeHeight - kOkHeight - 18, kOkWidth, kOkHeight}, N_("OK"), notice);
   return notice;
 }
 
@@ -134,12 +135,12 @@ GameObject* AddKeyPage(Scene& scene, GameObject* keyboard, bool upper, GameObjec
              {{Typed(text), field}});
     }
   }
-  AddKey(scene, page, "KeyDelete", 2, 9, 1, "Del", {{"InputField.Backspace()", field}});
+  AddKey(scene, page, "KeyDelete", 2, 9, 1, N_("Del"), {{"InputField.Backspace()", field}});
   AddKey(scene, page, "KeyCase", 3, 7.5f, 2, upper ? "abc" : "ABC", {Show(page, false)});
-  AddKey(scene, page, "KeySpace", 4, 2, 4, "Space", {{Typed(" "), field}});
+  AddKey(scene, page, "KeySpace", 4, 2, 4, N_("Space"), {{Typed(" "), field}});
   Button* ok = AddKey(scene, page, "KeyOk", 4, 6, 2, "OK", {{"InputField.Submit()", field}, Show(keyboard, false)});
   ok->GetComponent<Image>()->color = menu_colors::Accent;
-  AddKey(scene, page, "KeyHide", 4, 0, 2, "Hide", {Show(keyboard, false)})->cancel = true;
+  AddKey(scene, page, "KeyHide", 4, 0, 2, NC_("keyboard", "Hide"), {Show(keyboard, false)})->cancel = true;
   other = page;
   return page;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Translation.h"
 
 namespace gelbound {
 
@@ -16,7 +17,7 @@ class Text;
 // has none.
 class RewAdButton : public ComponentOf<RewAdButton> {
  public:
-  static constexpr const char* kNoAdvertText = "No advert available";
+  static constexpr const char* kNoAdvertText = N_("No advert available");
 
   Ref<RewAd> rewAd;
   Ref<Button> button;

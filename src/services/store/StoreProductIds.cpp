@@ -1,6 +1,7 @@
 #include "services/store/StoreProductIds.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/Translation.h"
 
 namespace gelbound {
 
@@ -12,7 +13,7 @@ StoreProductIds StoreProductIds::FromSettings(const Settings& settings) {
 }
 
 std::vector<StoreProduct> StoreProductIds::Catalog() const {
-  return {{removeAds, "Remove ads", removeAdsPrice}, {crystals500, "500 crystals", crystals500Price}};
+  return {{removeAds, N_("Remove ads"), removeAdsPrice}, {crystals500, N_("500 crystals"), crystals500Price}};
 }
 
 }  // namespace gelbound

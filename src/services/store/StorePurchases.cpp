@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/MessagePanel.h"
@@ -80,8 +81,8 @@ void StorePurchases::Restore() {
     }
     const std::vector<std::string> restored = self.Settle(purchases);
     std::string names;
-    for (const std::string& name : restored) names += (names.empty() ? "" : ", ") + name;
-    self.Say(restored.empty() ? kNothingRestored : "Restored: " + names + ".");
+    for (const std::string& name : restored) names += (names.empty() ? "" : ", ") + Tr(name);
+    self.Say(restored.empty() ? kNothingRestored : Placed(Tr("Restored: %1."), {names}));
   }));
 }
 
@@ -89,7 +90,8 @@ void StorePurchases::ShowPrices(const std::vector<StoreProduct>& products) {
   for (const StoreProduct& product : products) {
     titles_[product.id] = product.title;
     for (Offer& offer : offers) {
-      if (offer.productId == product.id && offer.caption) offer.caption->text = offer.name + " (" + product.price + ")";
+      if (offer.productId == product.id && offer.caption)
+        offer.caption->text = Tr(offer.name) + " (" + product.price + ")";
     }
   }
 }
@@ -101,7 +103,7 @@ void StorePurchases::OnPurchasesUpdated(const PurchaseResult& result) {
       break;
     case PurchaseOutcome::Pending: Say(kPending); break;
     case PurchaseOutcome::Cancelled: break;
-    case PurchaseOutcome::Failed: Say("The purchase failed: " + result.reason + "."); break;
+    case PurchaseOutcome::Failed: Say(Placed(Tr("The purchase failed: %1."), {result.reason})); break;
     case PurchaseOutcome::AlreadyOwned:
       // An unfinished purchase of it may be waiting for its grant.
       Say(kAlreadyOwned);

@@ -9,6 +9,7 @@
 #include "platform/core/NotCopied.h"
 #include "platform/core/OperationRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Translation.h"
 #include "platform/sdk/store/Store.h"
 
 namespace gelbound {
@@ -43,11 +44,11 @@ class StorePurchases : public ComponentOf<StorePurchases> {
     std::string name;
   };
 
-  static constexpr const char* kPending = "Your purchase is pending";
+  static constexpr const char* kPending = N_("Your purchase is pending");
   static constexpr const char* kAlreadyOwned = "You own it already.";
-  static constexpr const char* kUnavailable = "The store is not available right now.";
-  static constexpr const char* kUnreachable = "The store could not be reached. Try again later.";
-  static constexpr const char* kNothingRestored = "Nothing to restore: every purchase is already applied.";
+  static constexpr const char* kUnavailable = N_("The store is not available right now.");
+  static constexpr const char* kUnreachable = N_("The store could not be reached. Try again later.");
+  static constexpr const char* kNothingRestored = N_("Nothing to restore: every purchase is already applied.");
 
   std::vector<Offer> offers;
   Ref<Component> waitFor;

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arena/ArenaEnding.h"
+#include "platform/ui/Text.h"
+#include "profile/PrefKeys.h"
+#include "render/Readability.h"
+#include "render/RunScreensFixture.h"
+#include "run/MovePlayer.h"
+#include "scenes/arena/GameScene.h"
+#include "support/ScopedLanguage.h"
+
+namespace gelbound {
+namespace {
+
+std::string Listed(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += "\n  " + line;
+  return all;
+}
+
+// The texts of both runs: in Russian every one is in the catalogue, the
+// HUD's and the panels' (open or not yet) and what the run writes into them
+// as it goes; in both languages each fits its box.
+class RunTextsTest : public testing::RunScreensFixture {
+ protected:
+  RunTextsTest() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    texts_ = std::make_unique<TextCache>(renderer_);
+  }
+  ~RunTextsTest() override {
+    texts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  // Every text of the scene's objects, shown or waiting to be, as drawn, with a word left English.
+  std::vector<std::string> EnglishLeft() const {
+    std::vector<std::string> left;
+    for (const auto& object : engine.ActiveScene()->Objects()) {
+      const Text* text = object->GetComponent<Text>();
+      if (!text) continue;
+      const std::string shown = Tr(text->text);
+      if (!testing::EnglishWordIn(shown).empty()) left.push_back(object->Path() + " \"" + shown + "\"");
+    }
+    return left;
+  }
+
+  Scene& OpenArena() {
+    pref::ComplexityInRun.Set(prefs, 2);
+    Scene& scene = Load(BuildGameScene, "Game");
+    Frames(2);
+    return scene;
+  }
+
+  void EnterDungeon() {
+    OpenMenu();
+    Step();
+    ASSERT_TRUE(Tap("ButtonClassScreen"));
+    ASSERT_TRUE(Tap("ButtonDungeon"));
+    Frames(70);
+    ASSERT_EQ(engine.ActiveScene()->name(), "Dungeon");
+  }
+
+  // The run's HUD and `panel` opened over it, checked as the menu's screens are.
+  void CheckFits(const std::string& language, const std::string& what) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+      const std::vector<std::string> faults =
+          testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
+      EXPECT_TRUE(faults.empty()) << language << ", " << what << " at " << width << "x" << height << ":"
+                                  << Listed(faults);
+    }
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+};
+
+TEST_F(RunTextsTest, TheArenaSpeaksRussianFromTheFirstWaveToTheStatistics) {
+  const testing::ScopedLanguage russian("ru");
+  Scene& scene = OpenArena();
+  MovePlayer* player = scene.FindObjectOfType<MovePlayer>();
+  ArenaEnding* ending = scene.FindObjectOfType<ArenaEnding>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(ending, nullptr);
+  ending->Fell(*player);
+  EXPECT_TRUE(EnglishLeft().empty()) << Listed(EnglishLeft());
+}
+
+TEST_F(RunTextsTest, TheDungeonSpeaksRussianFromItsFirstRoomToItsRewards) {
+  const testing::ScopedLanguage russian("ru");
+  EnterDungeon();
+  EXPECT_TRUE(EnglishLeft().empty()) << Listed(EnglishLeft());
+}
+
+TEST_F(RunTextsTest, TheArenasHudAndPanelsFitInEveryLanguage) {
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"the HUD", [] {}},
+        {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
+        {"the death",
+         [this] {
+           engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
+           Frames(2);
+         }},
+    };
+    for (const auto& [what, open] : screens) {
+      OpenArena();
+      open();
+      CheckFits(language, what);
+    }
+  }
+}
+
+TEST_F(RunTextsTest, TheDungeonsHudAndPanelsFitInEveryLanguage) {
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"the HUD", [] {}},
+        {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
+        {"the death",
+         [this] {
+           engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
+           Frames(2);
+         }},
+    };
+    for (const auto& [what, open] : screens) {
+      EnterDungeon();
+      open();
+      CheckFits(language, what);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gelbound
