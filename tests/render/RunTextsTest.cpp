@@ -69,6 +69,28 @@ class RunTextsTest : public testing::RunScreensFixture {
     ASSERT_EQ(engine.ActiveScene()->name(), "Dungeon");
   }
 
+  // The run's HUD, its pause panel and its death panel, each entered afresh
+  // by `enter`, fit their boxes in every language.
+  void CheckPanelsFit(const std::function<void()>& enter) {
+    for (const std::string& language : GameLanguages()) {
+      const testing::ScopedLanguage speaking(language);
+      const std::pair<const char*, std::function<void()>> screens[] = {
+          {"the HUD", [] {}},
+          {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
+          {"the death",
+           [this] {
+             engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
+             Frames(2);
+           }},
+      };
+      for (const auto& [what, open] : screens) {
+        enter();
+        open();
+        CheckFits(language, what);
+      }
+    }
+  }
+
   // The run's HUD and `panel` opened over it, checked as the menu's screens are.
   void CheckFits(const std::string& language, const std::string& what) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
@@ -102,43 +124,11 @@ TEST_F(RunTextsTest, TheDungeonSpeaksRussianFromItsFirstRoomToItsRewards) {
 }
 
 TEST_F(RunTextsTest, TheArenasHudAndPanelsFitInEveryLanguage) {
-  for (const std::string& language : GameLanguages()) {
-    const testing::ScopedLanguage speaking(language);
-    const std::pair<const char*, std::function<void()>> screens[] = {
-        {"the HUD", [] {}},
-        {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
-        {"the death",
-         [this] {
-           engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
-           Frames(2);
-         }},
-    };
-    for (const auto& [what, open] : screens) {
-      OpenArena();
-      open();
-      CheckFits(language, what);
-    }
-  }
+  CheckPanelsFit([this] { OpenArena(); });
 }
 
 TEST_F(RunTextsTest, TheDungeonsHudAndPanelsFitInEveryLanguage) {
-  for (const std::string& language : GameLanguages()) {
-    const testing::ScopedLanguage speaking(language);
-    const std::pair<const char*, std::function<void()>> screens[] = {
-        {"the HUD", [] {}},
-        {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
-        {"the death",
-         [this] {
-           engine.ActiveScene()->FindObjectOfType<MovePlayer>()->Health = 0;
-           Frames(2);
-         }},
-    };
-    for (const auto& [what, open] : screens) {
-      EnterDungeon();
-      open();
-      CheckFits(language, what);
-    }
-  }
+  CheckPanelsFit([this] { EnterDungeon(); });
 }
 
 }  // namespace
