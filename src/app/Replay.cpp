@@ -1,6 +1,6 @@
 #include "app/Replay.h"
 
-#include <bit>
+#include <cstring>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -26,14 +26,24 @@ std::uint64_t Fnv1a(std::string_view text) {
   return hash;
 }
 
+// The bits of one number taken as another of the same size, as std::bit_cast
+// would, which the browser build's library lacks.
+template <class To, class From>
+To SameBits(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // Numbers go by their bits, so that a frame time read back is the very one recorded.
 std::string Hex(std::uint64_t value) {
   char text[20];
   const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
   return std::string(text, end);
 }
-std::string Bits(double value) { return Hex(std::bit_cast<std::uint64_t>(value)); }
-std::string Bits(float value) { return Hex(std::bit_cast<std::uint32_t>(value)); }
+std::string Bits(double value) { return Hex(SameBits<std::uint64_t>(value)); }
+std::string Bits(float value) { return Hex(SameBits<std::uint32_t>(value)); }
 
 std::uint32_t KeyMask(const std::array<bool, kKeys>& keys) {
   std::uint32_t mask = 0;
@@ -90,8 +100,8 @@ class Words {
     if (ec != std::errc{} || end != word.data() + word.size()) failed_ = true;
     return value;
   }
-  double Double() { return std::bit_cast<double>(Number<std::uint64_t>(16)); }
-  float Float() { return std::bit_cast<float>(Number<std::uint32_t>(16)); }
+  double Double() { return SameBits<double>(Number<std::uint64_t>(16)); }
+  float Float() { return SameBits<float>(Number<std::uint32_t>(16)); }
   // A count no greater than `most` (what the line can still hold, when it is a count of words).
   std::size_t Count(std::size_t most) {
     const auto count = Number<std::size_t>();
