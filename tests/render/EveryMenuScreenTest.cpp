@@ -33,17 +33,6 @@ namespace {
 // Every screen and window of the menu, opened as a player opens them.
 class EveryMenuScreenTest : public testing::MenuFixture {
  protected:
-  EveryMenuScreenTest() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    texts_ = std::make_unique<TextCache>(renderer_);
-  }
-  ~EveryMenuScreenTest() override {
-    texts_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-
   GameObject* Object(const std::string& name) const {
     for (const auto& object : engine.ActiveScene()->Objects()) {
       if (object->name == name && !object->IsTemplate()) return object.get();
@@ -122,9 +111,7 @@ class EveryMenuScreenTest : public testing::MenuFixture {
     Frames(1);
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> texts_;
+  testing::MeasuringTexts texts_;
 };
 
 TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryLanguage) {

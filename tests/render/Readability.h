@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,6 +26,29 @@
 
 // The readability check of every shown text, shared by the menu's screens and the runs'.
 namespace gelbound::testing {
+
+// A text cache on a small software renderer: all the readability check needs
+// to lay texts out as the game draws them.
+class MeasuringTexts {
+ public:
+  MeasuringTexts()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)),
+        texts_(std::make_unique<TextCache>(renderer_)) {}
+  MeasuringTexts(const MeasuringTexts&) = delete;
+  MeasuringTexts& operator=(const MeasuringTexts&) = delete;
+  ~MeasuringTexts() {
+    texts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  TextCache& operator*() { return *texts_; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<TextCache> texts_;
+};
 
 inline constexpr double kMinContrast = 4.5;
 inline constexpr int kMinPixels = 12;

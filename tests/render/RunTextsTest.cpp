@@ -30,17 +30,6 @@ std::string Listed(const std::vector<std::string>& lines) {
 // as it goes; in both languages each fits its box.
 class RunTextsTest : public testing::RunScreensFixture {
  protected:
-  RunTextsTest() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    texts_ = std::make_unique<TextCache>(renderer_);
-  }
-  ~RunTextsTest() override {
-    texts_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-
   // Every text of the scene's objects, shown or waiting to be, as drawn, with a word left English.
   std::vector<std::string> EnglishLeft() const {
     std::vector<std::string> left;
@@ -101,9 +90,7 @@ class RunTextsTest : public testing::RunScreensFixture {
     }
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> texts_;
+  testing::MeasuringTexts texts_;
 };
 
 TEST_F(RunTextsTest, TheArenaSpeaksRussianFromTheFirstWaveToTheStatistics) {
