@@ -8,27 +8,14 @@
 //   (RENDER_SCALE: the renderScale setting, e.g. 3 to draw at the full
 //   device scale; default: the game's own, automatic)
 'use strict';
-const { spawn } = require('node:child_process');
 const path = require('node:path');
+const { serveWeb } = require('../tests/web/serve-web');
 const { chromium } = require('playwright-core');
 
 const buildDir = path.resolve(process.argv[2] ?? 'build-web');
 const renderScale = process.argv[3];
-const serveScript = path.resolve(__dirname, '../scripts/serve-web');
 const cpuSlowdown = 4;
 const waves = 10;
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [serveScript, buildDir, '0', '127.0.0.1', '-q'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const url = /http:\/\/\S+/.exec(chunk.toString());
-      if (url) resolve({ server, url: url[0] });
-    });
-    server.on('exit', (code) => reject(new Error(`serve-web ended (${code})`)));
-  });
-}
 
 // The page starts the game in the arena with the autopilot and a script of
 // forced waves, one a second from the first.
@@ -47,7 +34,7 @@ function percentile(sorted, p) {
 }
 
 async function main() {
-  const { server, url } = await serve();
+  const { server, url } = await serveWeb(buildDir);
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
   try {
     const context = await browser.newContext({

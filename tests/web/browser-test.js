@@ -8,16 +8,15 @@
 // lets sound start only after a tap, one tap starts it.
 //   usage: NODE_PATH=MODULES node browser-test.js BUILD_DIR   (CHROMIUM overrides /usr/bin/chromium)
 'use strict';
-const { spawn } = require('node:child_process');
 const { readFileSync } = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const { serveWeb } = require('./serve-web');
 const { inflateSync } = require('node:zlib');
 // From the folder NODE_PATH names, where npm installed it from the lockfile.
 const { chromium } = require('playwright-core');
 
 const buildDir = path.resolve(process.argv[2] ?? 'build-web');
-const serveScript = path.resolve(__dirname, '../../scripts/serve-web');
 const nickname = 'WebSlime7';
 
 let passed = 0;
@@ -31,18 +30,6 @@ function check(ok, what, detail = '') {
     console.log(`FAILED: ${what}${detail ? `: ${detail}` : ''}`);
   }
   return ok;
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [serveScript, buildDir, '0', '127.0.0.1', '-q'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const url = /http:\/\/\S+/.exec(chunk.toString());
-      if (url) resolve({ server, url: url[0] });
-    });
-    server.on('exit', (code) => reject(new Error(`serve-web ended (${code})`)));
-  });
 }
 
 // The distinct colours of a PNG screenshot (8-bit RGB or RGBA, as the
@@ -319,7 +306,7 @@ async function startPage(page, url) {
 }
 
 async function main() {
-  const { server, url } = await serve();
+  const { server, url } = await serveWeb(buildDir);
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
