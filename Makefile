@@ -59,7 +59,7 @@ test-install: deps-test package
 	scripts/check-install build
 
 # libFuzzer over the game's text readers (clang, AddressSanitizer + UBSan):
-# each fuzzer runs FUZZ_SECONDS, growing its corpus in build-fuzz/corpus
+# each fuzzer runs FUZZ_SECONDS, JOBS of them at once, growing its corpus in build-fuzz/corpus
 # from the seeds in fuzz/seeds; a finding is kept in build-fuzz/artifacts.
 FUZZERS = profile_load records settings script binding_label ledger replay
 FUZZ_SECONDS ?= 30
@@ -70,15 +70,7 @@ build-fuzz: deps-test
 	@cmake --build build-fuzz -j $(JOBS)
 
 fuzz: build-fuzz
-	@mkdir -p build-fuzz/artifacts
-	@for f in $(FUZZERS); do \
-	  mkdir -p build-fuzz/corpus/$$f; \
-	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
-	  build-fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -artifact_prefix=build-fuzz/artifacts/$$f- build-fuzz/corpus/$$f fuzz/seeds/$$f \
-	    >build-fuzz/$$f.log 2>&1 || { tail -n 60 build-fuzz/$$f.log; exit 1; }; \
-	  grep -h "^Done" build-fuzz/$$f.log; \
-	done
+	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS) $(FUZZERS)
 
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
