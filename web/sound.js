@@ -13,6 +13,7 @@
   var LEAD_STEP_FRAMES = 1024;
   var MOST_LEAD_FRAMES = 8192;
   var SCRIPT_PROCESSOR_FRAMES = 1024;
+  var REPORT_FRAMES = 512;  // how often the worklet says what it played
 
   var sound = {
     context: null,
@@ -30,12 +31,11 @@
   // Runs in the worklet's own scope: plays the mono samples it is given,
   // silence when it has none, and reports what it played.
   function soundWorklet() {
-    var REPORT_BLOCKS = 4;
-
     class GelboundSound extends AudioWorkletProcessor {
       constructor(options) {
         super();
         var shared = options.processorOptions.shared;
+        this.reportFrames = options.processorOptions.reportFrames;
         if (shared) {
           this.indices = new Int32Array(shared, 0, 2);  // read, write
           this.ring = new Float32Array(shared, 8);
@@ -47,7 +47,7 @@
         this.played = 0;
         this.underruns = 0;
         this.begun = false;
-        this.blocksSinceReport = 0;
+        this.framesSinceReport = 0;
       }
 
       fromRing(out) {
@@ -87,8 +87,9 @@
         }
         this.begun = this.begun || count > 0;
         this.played += count;
-        if (++this.blocksSinceReport === REPORT_BLOCKS) {
-          this.blocksSinceReport = 0;
+        this.framesSinceReport += out.length;
+        if (this.framesSinceReport >= this.reportFrames) {
+          this.framesSinceReport = 0;
           this.port.postMessage({ played: this.played, underruns: this.underruns });
         }
         return true;
@@ -117,9 +118,8 @@
       worklet.ring.set(samples.subarray(first), 0);
       Atomics.store(worklet.indices, 1, (write + wanted) % size);
     } else {
-      // What the worklet last said it played is a little behind, so this
-      // counts a little more as buffered than there is.
-      var missing = sound.leadFrames - (worklet.written - sound.played);
+      // What the worklet last said it played is up to a report behind.
+      var missing = sound.leadFrames + REPORT_FRAMES - (worklet.written - sound.played);
       var block = missing > 0 && mix(missing);
       if (!block) return;
       var posted = new Float32Array(block);
@@ -142,7 +142,7 @@
     var shared = self.crossOriginIsolated && typeof SharedArrayBuffer === 'function'
       ? new SharedArrayBuffer(8 + 4 * RING_FRAMES) : null;
     var node = new AudioWorkletNode(context, 'gelbound-sound', {
-      numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1], processorOptions: { shared: shared },
+      numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1], processorOptions: { shared: shared, reportFrames: REPORT_FRAMES },
     });
     worklet = shared ? { node: node, indices: new Int32Array(shared, 0, 2), ring: new Float32Array(shared, 8) }
       : { node: node, written: 0 };
@@ -202,18 +202,15 @@
   });
 
   Module.gelbound.sound = sound;
+  // Made while the game's code still compiles, off the way to its first frame.
+  var Context = window.AudioContext || window.webkitAudioContext;
+  try {
+    if (Context) sound.context = new Context({ latencyHint: 'interactive' });
+  } catch (error) {
+    console.warn('gelbound: no sound: ' + error);
+  }
   // The audio context's sample rate, or 0 when the browser has none.
-  Module.gelbound.openSound = function () {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    try {
-      sound.context = new Context({ latencyHint: 'interactive' });
-    } catch (error) {
-      console.warn('gelbound: no sound: ' + error);
-      return 0;
-    }
-    return sound.context.sampleRate;
-  };
+  Module.gelbound.openSound = function () { return sound.context ? sound.context.sampleRate : 0; };
   Module.gelbound.feedSound = function (on) {
     fed = !!on;
     if (fed && !started) {

@@ -198,6 +198,7 @@ async function soundOver(page, seconds) {
   });
   await page.waitForFunction(() => Module.gelbound && Module.gelbound.sound.played > 0, null, { timeout: 10000 })
     .catch(() => {});
+  await page.waitForTimeout(1000);  // past the page's first busy second
   const from = await read();
   await page.waitForTimeout(seconds * 1000);
   const to = await read();
