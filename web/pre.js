@@ -65,7 +65,8 @@
       .catch(function (error) { console.warn('gelbound: the saves may be cleared by the browser: ' + error); });
   }
 
-  Module.preRun = [].concat(Module.preRun || [], function () {
+  // Read in while the game's code still compiles, not after.
+  Module.preInit = [].concat(Module.preInit || [], function () {
     FS.mkdirTree(saves);
     FS.mount(IDBFS, {}, saves);
     addRunDependency('saves');
