@@ -22,7 +22,7 @@
     path: 'none',
     played: 0,  // frames the output has played
     underruns: 0,  // blocks the worklet had to play short, once samples had come
-    leadFrames: FIRST_LEAD_FRAMES,
+    leadFrames: FIRST_LEAD_FRAMES,  // what the game mixes ahead of the worklet
   };
   var fed = false;
   var started = false;
@@ -142,7 +142,10 @@
     var shared = self.crossOriginIsolated && typeof SharedArrayBuffer === 'function'
       ? new SharedArrayBuffer(8 + 4 * RING_FRAMES) : null;
     var node = new AudioWorkletNode(context, 'gelbound-sound', {
-      numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1], processorOptions: { shared: shared, reportFrames: REPORT_FRAMES },
+      numberOfInputs: 0,
+      numberOfOutputs: 1,
+      outputChannelCount: [1],
+      processorOptions: { shared: shared, reportFrames: REPORT_FRAMES },
     });
     worklet = shared ? { node: node, indices: new Int32Array(shared, 0, 2), ring: new Float32Array(shared, 8) }
       : { node: node, written: 0 };
