@@ -437,6 +437,7 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     lookedPrint_ = print;
   }
   changingFrames_ = changed ? changingFrames_ + 1 : 0;
+  const bool shownBefore = drawnAt_ != 0;
   if (changed || showFrameMeter_ || drawnAt_ == 0 || SecondsSince(drawnAt_) >= kIdleRedrawSeconds) {
     Draw(true);
     drawnAt_ = SDL_GetPerformanceCounter();
@@ -444,7 +445,7 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
   // The first screen paints only the pictures it shows, so it comes up
   // sooner (on a phone's browser, by most of a second); the others are
   // painted a slice of each frame after it, before a run needs them.
-  if (artToPrepare_) artToPrepare_ = sceneRenderer_->Art().PrepareSome(kArtSecondsPerFrame);
+  if (artToPrepare_ && shownBefore) artToPrepare_ = sceneRenderer_->Art().PrepareSome(kArtSecondsPerFrame);
   frameMeter_.Add(frameTimes_.frameMs);
   if (frameLog_) {
     CountObjects(*engine_.ActiveScene(), frameTimes_);
