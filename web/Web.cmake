@@ -26,7 +26,8 @@ set(GELBOUND_WEB_LINK
   # SDL's audio calls these helpers, which emscripten's own SDL port would pull in.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GELBOUND_WEB_DIR}/sdl-library-functions.json
   -lidbfs.js
-  "SHELL:--pre-js ${GELBOUND_WEB_DIR}/pre.js")
+  "SHELL:--pre-js ${GELBOUND_WEB_DIR}/pre.js"
+  "SHELL:--pre-js ${GELBOUND_WEB_DIR}/sound.js")
 foreach(font ${GELBOUND_FONTS})
   get_filename_component(name ${font} NAME)
   list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${font}@/gelbound/fonts/${name}")
@@ -38,7 +39,7 @@ function(gelbound_web_page target)
   target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})
   add_dependencies(${target} gelbound_web_fonts)
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
-    LINK_DEPENDS "${GELBOUND_WEB_DIR}/pre.js;${GELBOUND_FONTS}")
+    LINK_DEPENDS "${GELBOUND_WEB_DIR}/pre.js;${GELBOUND_WEB_DIR}/sound.js;${GELBOUND_FONTS}")
   # The icons are painted into the page's folder by `make web`.
   foreach(file index.html manifest.webmanifest sw.js)
     configure_file(${GELBOUND_WEB_DIR}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)

@@ -1,6 +1,7 @@
 // The page's side of the game (run before the game starts): the saves
 // folder kept in the browser's storage, the hidden text box that brings up
-// a phone's keyboard, and the hooks the game calls (Module.gelbound).
+// a phone's keyboard, and the hooks the game calls (Module.gelbound; the
+// sound's are in sound.js).
 (function () {
   var saves = '/saves';
   Module.arguments = Module.arguments || ['--data-dir', saves];
@@ -64,7 +65,8 @@
       .catch(function (error) { console.warn('gelbound: the saves may be cleared by the browser: ' + error); });
   }
 
-  Module.preRun = [].concat(Module.preRun || [], function () {
+  // Read in while the game's code still compiles, not after.
+  Module.preInit = [].concat(Module.preInit || [], function () {
     FS.mkdirTree(saves);
     FS.mount(IDBFS, {}, saves);
     addRunDependency('saves');
@@ -139,36 +141,17 @@
     Module.canvas.addEventListener('mouseup', function (event) { tapped(event.clientX, event.clientY); });
   });
 
-  // The sound starts only from a tap or a key press, and not every event of
-  // a tap counts (a touchstart does not; the game takes the touch, so no
-  // mousedown follows): every later one tries again while the sound is not
-  // running, which also brings it back after a phone call cut it off.
-  function sound() { return Module.SDL2 && Module.SDL2.audioContext; }
-  function startSound() {
-    var context = sound();
-    if (context && context.state !== 'running' && context.state !== 'closed' && document.visibilityState === 'visible') {
-      context.resume().catch(function () {});
-    }
-  }
-  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
-    document.addEventListener(type, startSound, true);
-  });
-
   // Out of sight (another app, another tab) or under the "turn your phone
   // sideways" cover, a run pauses as on a lost focus, and stays paused when
-  // the page is back; while hidden the sound is suspended.
+  // the page is back (the sound, in sound.js, is suspended while hidden).
   var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');  // the cover's, in index.html
   var shown = true;
   function watchSight() {
-    var visible = document.visibilityState === 'visible';
-    var nowShown = visible && !upright.matches;
+    var nowShown = document.visibilityState === 'visible' && !upright.matches;
     if (nowShown !== shown) {
       shown = nowShown;
       Module._GelboundPageShown(nowShown ? 1 : 0);
     }
-    var context = sound();
-    if (!visible && context && context.state === 'running') context.suspend();
-    if (visible) startSound();
   }
   Module.postRun = [].concat(Module.postRun || [], function () {
     document.addEventListener('visibilitychange', watchSight);

@@ -4,6 +4,8 @@
 // the copy stay all of one build), and the next start plays the new build.
 // A poor connection thus delays only the update, never the game. A file not
 // in the copy comes from the network, given up after a few seconds.
+// The page goes out cross-origin isolated, even from a server that does not
+// say so, as the sound shares memory with its worklet only on such a page.
 const CACHE = 'gelbound';
 const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
   'icon-192.png', 'icon-256.png', 'icon-512.png', 'icon-maskable-512.png'];
@@ -32,14 +34,24 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
 
+function isolated(response) {
+  if (response.type === 'error' || response.headers.get('Cross-Origin-Embedder-Policy')) return response;
+  const headers = new Headers(response.headers);
+  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
+  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.match(request, { ignoreSearch: true }).then((cached) => {
+  const navigating = request.mode === 'navigate';
+  const answer = caches.match(request, { ignoreSearch: true }).then((cached) => {
     if (cached) {
-      if (request.mode === 'navigate') event.waitUntil(fetchGame().then(keepGame).catch(() => {}));
+      if (navigating) event.waitUntil(fetchGame().then(keepGame).catch(() => {}));
       return cached;
     }
     return fetchWithin(request, NETWORK_SECONDS).catch(() => Response.error());
-  }));
+  });
+  event.respondWith(navigating ? answer.then(isolated) : answer);
 });

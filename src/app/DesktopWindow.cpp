@@ -42,6 +42,8 @@ constexpr double kIdleRedrawSeconds = 0.25;
 // fingerprint is taken only every kBusyLookEvery frames.
 constexpr long kBusyFrames = 30;
 constexpr long kBusyLookEvery = 10;
+// The time a frame gives to painting pictures after the first screen.
+constexpr double kArtSecondsPerFrame = 0.004;
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   if (key >= SDLK_1 && key <= SDLK_6) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDLK_1));
@@ -144,7 +146,6 @@ bool DesktopWindow::Open(std::string* error) {
   frameSeconds_ = 1.0 / FrameRateCap(window_, options_.fps);
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
   sceneRenderer_->showPhysics = options_.physicsOverlay;
-  sceneRenderer_->Art().PrepareAll();
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -436,10 +437,15 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     lookedPrint_ = print;
   }
   changingFrames_ = changed ? changingFrames_ + 1 : 0;
+  const bool shownBefore = drawnAt_ != 0;
   if (changed || showFrameMeter_ || drawnAt_ == 0 || SecondsSince(drawnAt_) >= kIdleRedrawSeconds) {
     Draw(true);
     drawnAt_ = SDL_GetPerformanceCounter();
   }
+  // The first screen paints only the pictures it shows, so it comes up
+  // sooner (on a phone's browser, by most of a second); the others are
+  // painted a slice of each frame after it, before a run needs them.
+  if (artToPrepare_ && shownBefore) artToPrepare_ = sceneRenderer_->Art().PrepareSome(kArtSecondsPerFrame);
   frameMeter_.Add(frameTimes_.frameMs);
   if (frameLog_) {
     CountObjects(*engine_.ActiveScene(), frameTimes_);

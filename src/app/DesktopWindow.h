@@ -105,6 +105,7 @@ class DesktopWindow {
   FrameLog* frameLog_ = nullptr;
   FrameTimeOverlay frameMeter_;
   bool showFrameMeter_ = false;  // F2
+  bool artToPrepare_ = true;
 };
 
 }  // namespace gelbound

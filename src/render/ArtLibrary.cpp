@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -204,8 +205,17 @@ std::size_t ArtLibrary::TextureCount() const {
       std::count_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.picture && slot.art.texture; }));
 }
 
-void ArtLibrary::PrepareAll() {
-  for (const std::string& id : PictureBook::Shared().Ids()) Get(Resolve(id));
+bool ArtLibrary::PrepareSome(double seconds) {
+  if (toPrepare_.empty() && nextToPrepare_ == 0) toPrepare_ = PictureBook::Shared().Ids();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (nextToPrepare_ < toPrepare_.size()) {
+    Get(Resolve(toPrepare_[nextToPrepare_++]));
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= seconds) break;
+  }
+  return nextToPrepare_ < toPrepare_.size();
 }
+
+void ArtLibrary::PrepareAll() { PrepareSome(std::numeric_limits<double>::infinity()); }
 
 }  // namespace gelbound

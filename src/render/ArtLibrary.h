@@ -69,9 +69,11 @@ class ArtLibrary {
   // ended did not draw.
   void EndFrame();
   bool Knows(const std::string& id) const;
-  // Paints every picture and makes its texture now (start-up), rather than
-  // on first use.
+  // Paints every picture and makes its texture now, rather than on first use.
   void PrepareAll();
+  // The same, a part at a time: paints pictures not made yet, one at least,
+  // until `seconds` have gone; false once every picture is made.
+  bool PrepareSome(double seconds);
   // Textures of known pictures made so far, and sized copies kept.
   std::size_t TextureCount() const;
   std::size_t SizedCount() const { return sized_.size(); }
@@ -109,6 +111,8 @@ class ArtLibrary {
   long sizedPixels_ = 0;
   int copiesThisFrame_ = 0;
   long frame_ = 0;
+  std::vector<std::string> toPrepare_;  // every picture's id, once PrepareSome has begun
+  std::size_t nextToPrepare_ = 0;
 };
 
 }  // namespace gelbound

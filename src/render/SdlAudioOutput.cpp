@@ -5,13 +5,15 @@
 #include "platform/audio/SynthClips.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#ifdef __EMSCRIPTEN__
+#include "render/PageSound.h"
+#endif
 
 namespace gelbound {
 
 namespace {
 
 constexpr int kPreferredRate = 44100;
-constexpr Uint16 kBufferFrames = 1024;  // about 23 ms: short enough that a shot lands with its flash
 
 // Holds the device's lock for a scope, so the game thread and the device's
 // thread never touch the voices at once.
@@ -34,6 +36,20 @@ class DeviceLock {
 
 SdlAudioOutput::SdlAudioOutput(const SynthClips* library)
     : library_(library), voices_(std::make_unique<VoiceMixer>(kPreferredRate)) {
+  Open();
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+#ifdef __EMSCRIPTEN__
+  if (open_) PageSound::Feed(nullptr);
+#endif
+  if (device_) SDL_CloseAudioDevice(device_);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+#ifndef __EMSCRIPTEN__
+void SdlAudioOutput::Open() {
+  constexpr Uint16 kBufferFrames = 1024;  // about 23 ms: short enough that a shot lands with its flash
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::LogWarning(std::string("no sound: the audio system could not start: ") + SDL_GetError());
     return;
@@ -55,13 +71,25 @@ SdlAudioOutput::SdlAudioOutput(const SynthClips* library)
     return;
   }
   if (got.freq != kPreferredRate) voices_ = std::make_unique<VoiceMixer>(got.freq);
+  open_ = true;
   SDL_PauseAudioDevice(device_, 0);
 }
-
-SdlAudioOutput::~SdlAudioOutput() {
-  if (device_) SDL_CloseAudioDevice(device_);
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#else
+// SDL's own web audio mixes in a script processor on the page's main
+// thread, a block at a time: any slow frame is heard as a crackle. The
+// page's sound buffers ahead instead (and runs on the one thread the game
+// has, so the voices need no lock).
+void SdlAudioOutput::Open() {
+  const int rate = PageSound::Open();
+  if (rate <= 0) {
+    Debug::LogWarning("no sound: this browser has no audio context");
+    return;
+  }
+  if (rate != kPreferredRate) voices_ = std::make_unique<VoiceMixer>(rate);
+  open_ = true;
+  PageSound::Feed(voices_.get());
 }
+#endif
 
 int SdlAudioOutput::OutputRate() const { return voices_->OutputRate(); }
 

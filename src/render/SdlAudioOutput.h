@@ -14,7 +14,8 @@ namespace gelbound {
 class Engine;
 class SynthClips;
 
-// Plays the game's sounds on the desktop's sound device through SDL. When
+// Plays the game's sounds on the desktop's sound device through SDL (in the
+// browser, through the page's sound: render/PageSound.h). When
 // there is no device (no sound card, no audio driver) it logs once and plays
 // nothing; the game runs the same either way.
 class SdlAudioOutput : public AudioOutput {
@@ -25,7 +26,7 @@ class SdlAudioOutput : public AudioOutput {
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
   ~SdlAudioOutput() override;
 
-  bool IsOpen() const { return device_ != 0; }
+  bool IsOpen() const { return open_; }
   int OutputRate() const;
 
   // Becomes the engine's audio output. From then on a sound's loudness is
@@ -42,6 +43,7 @@ class SdlAudioOutput : public AudioOutput {
   std::size_t VoiceCount() const;
 
  private:
+  void Open();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
   void FollowGroupGains();
   void SetGroupGain(const std::string& group, float gain);
@@ -52,6 +54,7 @@ class SdlAudioOutput : public AudioOutput {
   std::map<std::string, float> groupGains_;  // the gains last handed to the voices
   std::uint32_t device_ = 0;
   bool audioStarted_ = false;
+  bool open_ = false;
   double startedAt_ = -1.0;  // the frame time of the one-shots below
   std::set<std::string> startedThisFrame_;
 };

@@ -171,7 +171,7 @@ TEST_P(PreferenceStoreBehaviour, EntriesAreSortedAndDeletesRemoveKeys) {
 // A frame may change any number of keys; the file store writes them many
 // rows per statement, so counts around its batch sizes matter.
 TEST_P(PreferenceStoreBehaviour, FramesOfAnySizeArriveWhole) {
-  for (const int count : {1, 7, 8, 9, 64, 65, 200}) {
+  for (const int count : {1, 7, 8, 9, 64, 65, 200, 300}) {
     SCOPED_TRACE(std::to_string(count) + " keys");
     for (int i = 0; i < count; ++i) {
       const std::string key = "n" + std::to_string(i);
@@ -188,7 +188,7 @@ TEST_P(PreferenceStoreBehaviour, FramesOfAnySizeArriveWhole) {
       }
     });
   }
-  EXPECT_EQ(store_->Entries().size(), 200u);
+  EXPECT_EQ(store_->Entries().size(), 300u);
 }
 
 // The engine commits only frames that changed something, so writes that

@@ -222,6 +222,24 @@ TEST_F(SceneRendererTest, WorldSpritesFollowTheCameraAndSortByLayerAndOrder) {
   EXPECT_EQ(right.r, 0);
 }
 
+// After the first screen the pictures are painted a slice of each frame:
+// a slice with no time left still paints one, and the slices end with
+// every picture made once.
+TEST_F(SceneRendererTest, PicturesArePaintedASliceAtATimeUntilAllAreMade) {
+  OpenSurface(64, 64);
+  SceneRenderer frame(renderer);
+  const std::size_t pictures = PictureBook::Shared().Ids().size();
+  ASSERT_GT(pictures, 1u);
+  EXPECT_TRUE(frame.Art().PrepareSome(0.0));
+  EXPECT_EQ(frame.Art().TextureCount(), 1u);
+  std::size_t slices = 1;
+  while (frame.Art().PrepareSome(0.0)) ++slices;
+  EXPECT_EQ(slices + 1, pictures);
+  EXPECT_EQ(frame.Art().TextureCount(), pictures);
+  EXPECT_FALSE(frame.Art().PrepareSome(1.0));
+  EXPECT_EQ(frame.Art().TextureCount(), pictures);
+}
+
 TEST_F(SceneRendererTest, AnUnknownPictureDrawsAMagentaCheckerAndEveryKnownIdPaints) {
   Scene& scene = Load([](Scene& s) {
     Widget(s, "Typo", {0, 0, 200, 200})->AddComponent<Image>()->sprite = "equipment/99";

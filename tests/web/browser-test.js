@@ -4,8 +4,11 @@
 // there after a reload, a run of the arena moves and fires with the touch
 // sticks and pauses when the phone is turned upright or the page hidden (the
 // sound suspended meanwhile), the page starts again with the network gone,
-// and the lobby offers no Exit that would leave a dead page. In a browser that
-// lets sound start only after a tap, one tap starts it.
+// and the lobby offers no Exit that would leave a dead page. The sound plays
+// from a worklet fed through shared memory, without gaps, and by posted
+// blocks or a script processor where the browser lacks shared memory or
+// worklets. In a browser that lets sound start only after a tap, one tap
+// starts it.
 //   usage: NODE_PATH=MODULES node browser-test.js BUILD_DIR   (CHROMIUM overrides /usr/bin/chromium)
 'use strict';
 const { readFileSync } = require('node:fs');
@@ -177,12 +180,69 @@ async function playArena(page, touch) {
 }
 
 async function soundState(page) {
-  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  return page.evaluate(() => (Module.gelbound.sound.context ? Module.gelbound.sound.context.state : 'none'));
 }
 
 async function waitForSound(page, state) {
-  return page.waitForFunction((state) => Module.SDL2 && Module.SDL2.audioContext &&
-    Module.SDL2.audioContext.state === state, state, { timeout: 5000 }).then(() => true, () => false);
+  return page.waitForFunction((state) => Module.gelbound && Module.gelbound.sound.context &&
+    Module.gelbound.sound.context.state === state, state, { timeout: 5000 }).then(() => true, () => false);
+}
+
+// The way the sound is played, and what it played over a few seconds:
+// {path, frames, underruns, seconds, rate}.
+async function soundOver(page, seconds) {
+  const read = () => page.evaluate(() => {
+    const sound = Module.gelbound.sound;
+    return { path: sound.path, played: sound.played, underruns: sound.underruns, at: performance.now(),
+      rate: sound.context ? sound.context.sampleRate : 0 };
+  });
+  await page.waitForFunction(() => Module.gelbound && Module.gelbound.sound.played > 0, null, { timeout: 10000 })
+    .catch(() => {});
+  await page.waitForTimeout(1000);  // past the page's first busy second
+  const from = await read();
+  await page.waitForTimeout(seconds * 1000);
+  const to = await read();
+  return { path: to.path, frames: to.played - from.played, underruns: to.underruns - from.underruns,
+    seconds: (to.at - from.at) / 1000, rate: to.rate };
+}
+
+// The samples keep coming: at least nine tenths of the context's rate
+// played, and (from a worklet) never a block played short.
+function checkSoundFlows(sound, path, where) {
+  check(sound.path === path, `${where} the sound plays through the ${path}`, sound.path);
+  const wanted = 0.9 * sound.rate * sound.seconds;
+  check(sound.frames >= wanted && (path === 'script processor' || sound.underruns === 0),
+    `${where} the sound plays without gaps`,
+    `${sound.frames} frames in ${sound.seconds.toFixed(1)} s at ${sound.rate} Hz, ${sound.underruns} short`);
+}
+
+// A page that may not share memory (from a server that does not isolate it)
+// and a browser without worklets still play the sound, by the next way
+// they have.
+async function soundByAnotherPath(browser, url, what, path, prepare) {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  try {
+    await prepare(context);
+    const page = await context.newPage();
+    await startPage(page, url);
+    checkSoundFlows(await soundOver(page, 2), path, what);
+  } finally {
+    await context.close();
+  }
+}
+
+async function soundFallbacks(browser, url) {
+  await soundByAnotherPath(browser, url, 'not isolated,', 'worklet, posted blocks', (context) =>
+    context.route('**/*', async (route) => {
+      const response = await route.fetch();
+      const headers = { ...response.headers() };
+      // The body comes decoded, whatever the server sent.
+      for (const name of ['cross-origin-opener-policy', 'cross-origin-embedder-policy', 'content-encoding',
+        'content-length']) delete headers[name];
+      await route.fulfill({ response, headers });
+    }));
+  await soundByAnotherPath(browser, url, 'without AudioWorkletNode', 'script processor', (context) =>
+    context.addInitScript(() => { delete window.AudioWorkletNode; }));
 }
 
 async function resumeShown(page) {
@@ -368,6 +428,7 @@ async function main() {
     await tap(page, await waitForUi(page, 'button', /^Back$/));
     const cdp = await context.newCDPSession(page);
     const arenaFps = await playArena(page, (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
+    checkSoundFlows(await soundOver(page, 3), 'worklet, shared ring', 'during a run');
     await pausesOutOfSight(page, { width: 844, height: 390 });
 
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 })
@@ -408,6 +469,7 @@ async function main() {
       ` ${Math.round(slowFirstFrameMs)} ms with the processor slowed 4 times`);
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
     await soundStartsAfterATap(url);
+    await soundFallbacks(browser, url);
   } finally {
     await browser.close();
     server.kill();

@@ -184,7 +184,6 @@ std::string SqlitePreferenceStore::Prepare() {
       {&rollback_, "ROLLBACK"},           {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"}, {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
   };
-  for (size_t i = 0; i < kRowsPerWrite.size(); ++i) statements.emplace_back(&writes_[i], WriteSql(kRowsPerWrite[i]));
   for (const auto& [statement, sql] : statements) {
     if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       return ErrorText(db_);
@@ -222,6 +221,19 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
   return ok;
 }
 
+// Prepared on its first use: a commit mostly writes a few rows, and the
+// statements for many rows take long to prepare (on a phone's browser, a
+// noticeable part of the start).
+sqlite3_stmt* SqlitePreferenceStore::WriteStatement(size_t size) {
+  sqlite3_stmt*& statement = writes_[size];
+  if (!statement && sqlite3_prepare_v3(db_, WriteSql(kRowsPerWrite[size]).c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                                       &statement, nullptr) != SQLITE_OK) {
+    if (commitFailure_.empty()) commitFailure_ = ErrorText(db_);
+    return nullptr;
+  }
+  return statement;
+}
+
 bool SqlitePreferenceStore::WritePending() {
   if (!Step(begin_)) return false;
   if (table_.ErasedAll() && !Step(deleteAll_)) return false;
@@ -239,7 +251,8 @@ bool SqlitePreferenceStore::WritePending() {
   for (size_t done = 0; done < writes.size();) {
     size_t size = 0;
     while (kRowsPerWrite[size] > writes.size() - done) ++size;  // the last size is 1
-    sqlite3_stmt* statement = writes_[size];
+    sqlite3_stmt* statement = WriteStatement(size);
+    if (!statement) return false;
     for (size_t row = 0; row < kRowsPerWrite[size]; ++row) BindRow(statement, int(row * 3 + 1), writes[done + row]);
     if (!Step(statement)) return false;
     done += kRowsPerWrite[size];

@@ -99,6 +99,9 @@ class SqlitePreferenceStore : public PreferenceStore {
   // problem; `fails` tells a problem it found from one that stopped it.
   std::string QuickCheck(bool& fails);
   bool WritePending();
+  // The write statement for kRowsPerWrite[size] rows; null (the failure
+  // noted) when it cannot be prepared.
+  sqlite3_stmt* WriteStatement(size_t size);
   bool Step(sqlite3_stmt* statement);
 
   std::string path_;
@@ -106,7 +109,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
-  std::array<sqlite3_stmt*, kRowsPerWrite.size()> writes_{};  // one per kRowsPerWrite entry
+  std::array<sqlite3_stmt*, kRowsPerWrite.size()> writes_{};  // one per kRowsPerWrite entry, once used
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   sqlite3_stmt* checkpoint_ = nullptr;
