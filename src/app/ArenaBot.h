@@ -38,6 +38,8 @@ class ArenaBot {
  private:
   Vector2 Steer(const Scene& scene, Vector2 at) const;
   Vector2 Aim(const Scene& scene, const MovePlayer& player, Vector2 at) const;
+  // Where to walk and aim until it looks again.
+  void Look(const Scene& scene, const MovePlayer& player);
   void BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& player);
   int UseItems(Scene& scene, const MovePlayer& player);
   int AfterDeath(Scene& scene);
@@ -51,6 +53,9 @@ class ArenaBot {
   Vector2 roomCentre_;
   float roomRadius_ = 9.0f;
   double nextStrafeTurn_ = 0.0;
+  double nextLook_ = 0.0;
+  Vector2 move_;
+  Vector2 aim_{1.0f, 0.0f};
 };
 
 }  // namespace gelbound
