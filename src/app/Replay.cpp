@@ -143,7 +143,9 @@ class ByteReader {
     return failed_ ? 0 : count;
   }
   std::string Text() {
-    const std::uint64_t size = Count(rest_.size());
+    const std::uint64_t size = Varint();
+    if (size > rest_.size()) failed_ = true;
+    if (failed_) return "";
     std::string text(rest_.substr(0, size));
     rest_.remove_prefix(size);
     return text;

@@ -192,6 +192,7 @@ TEST(ReplayTest, ADamagedFileIsRefusedWithTheReason) {
       // Files whose checksum matches what a faulty writer or a hand edit left:
       {"bytes past its end", WithChecksum(magic + Body(good) + "x"), "goes on past its end"},
       {"its frames cut short", WithChecksum(magic + Body(good).substr(0, Body(good).size() / 2)), "cannot be read"},
+      {"a name longer than the file", WithChecksum(magic + "\x09" + "0.1"), "its start cannot be read"},
       {"more frames than any run", withFrames("\x80\x80\x80\x80\x01"), "frame count is wrong"},
       {"more records than frames", withFrames("\x01\x02"), "frame count is wrong"},
       {"a frame field it does not know", withFrames("\x02\x02\x01\x02\x00\x80"), "frame 1 cannot be read"},
