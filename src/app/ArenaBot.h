@@ -17,7 +17,8 @@ class UpgradeControll;
 // (leading it), holds fire, buys the cheapest upgrade it can afford with
 // the number keys, drinks potions when they take effect, uses the special
 // attack when the bar is full, resumes a paused run, and after a death
-// continues once (when an advert can be watched) or leaves.
+// continues once (when an advert can be watched) or leaves. Where to walk
+// and aim it decides again five times a second, as a quick player does.
 class ArenaBot {
  public:
   explicit ArenaBot(std::mt19937_64& rng) : rng_(rng) {}
