@@ -1,6 +1,6 @@
 // A kept run as a damaged disk, a shared file or a hand edit may leave it. Whatever the
 // bytes, reading ends with a replay or a reason; a replay that was read
-// writes out to a text that reads back to the very same replay.
+// writes out to bytes that read back to the very same replay.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-// An input whose first byte is odd gets a checksum that matches, so that
-// the fuzzer reaches the lines behind the checksum as well.
+// An input whose first byte is odd gets a checksum and end mark that match,
+// so that the fuzzer reaches the records behind the checksum as well.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Replay.h"
 #include "app/UiQuery.h"
 #include "arena/GameManager.h"
 #include "arena/UpgradeControll.h"
@@ -28,6 +29,10 @@ namespace {
 constexpr double kUpgradeEvery = 0.25;
 constexpr double kItemEvery = 0.3;
 constexpr double kDeathTapEvery = 1.0;
+// How often it looks again where to walk and aim, as a player's eye and
+// thumb would: a new way every frame is no one's play, and costs the kept
+// run a reading every frame.
+constexpr double kLookEvery = 0.2;
 // How near a threat counts, and how near the autopilot lets enemies come.
 constexpr float kEnemyReach = 6.5f;
 constexpr float kBossReach = 9.0f;
@@ -49,6 +54,19 @@ Vector2 Away(Vector2 from, Vector2 at) {
 }
 
 Vector2 ForwardOf(const GameObject& object) { return object.transform.right(); }
+
+// Its thumb moves in the steps a kept run holds in a byte, towards the
+// middle: a way of unit length stays within the stick's rim.
+Vector2 OnReadingGrid(Vector2 way) {
+  const auto step = [](float value) { return std::trunc(value * kReadingSteps) / kReadingSteps; };
+  return {step(way.x), step(way.y)};
+}
+
+// Pushes `stick` as far as makes it read `reading`, past its dead zone.
+void PushToRead(Joystick& stick, Vector2 reading) {
+  const float length = reading.Magnitude();
+  ArenaControls::PushStick(stick, reading.Normalized() * (stick.deadZone + length * (1.0f - stick.deadZone)));
+}
 
 }  // namespace
 
@@ -193,11 +211,21 @@ int ArenaBot::AfterDeath(Scene& scene) {
 }
 
 void ArenaBot::Walk(Scene& scene, Vector2 way) {
+  way = OnReadingGrid(way);
   Input::SetAxis("Horizontal", way.x);
   Input::SetAxis("Vertical", way.y);
   for (Joystick* stick : ShownJoysticks(scene, 0)) {
-    way.Magnitude() > 0.0f ? ArenaControls::PushStick(*stick, way) : stick->Release();
+    way.Magnitude() > 0.0f ? PushToRead(*stick, way) : stick->Release();
   }
+}
+
+void ArenaBot::Look(const Scene& scene, const MovePlayer& player) {
+  const Vector2 at = player.transform().position().xy();
+  move_ = OnReadingGrid(Steer(scene, at));
+  aim_ = OnReadingGrid(Aim(scene, player, at));
+  if (aim_.Magnitude() < 0.5f) aim_ = move_.Magnitude() > 0.5f ? move_ : OnReadingGrid(strafe_);
+  if (aim_.x == 0.0f) aim_.x = 1e-3f;
+  if (aim_.y == 0.0f) aim_.y = 1e-3f;
 }
 
 int ArenaBot::Act(Scene& scene, double now) {
@@ -217,14 +245,12 @@ int ArenaBot::Act(Scene& scene, double now) {
     const float turn = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(rng_);
     strafe_ = {std::cos(turn), std::sin(turn)};
   }
-  const Vector2 at = player->transform().position().xy();
-  const Vector2 move = Steer(scene, at);
-  Vector2 aim = Aim(scene, *player, at);
-  if (aim.Magnitude() < 0.5f) aim = move.Magnitude() > 0.5f ? move : strafe_;
-  if (aim.x == 0.0f) aim.x = 1e-3f;
-  if (aim.y == 0.0f) aim.y = 1e-3f;
-  Walk(scene, move);
-  for (Joystick* stick : ShownJoysticks(scene, 1)) ArenaControls::PushStick(*stick, aim);
+  if (now >= nextLook_) {
+    nextLook_ = now + kLookEvery;
+    Look(scene, *player);
+  }
+  Walk(scene, move_);
+  for (Joystick* stick : ShownJoysticks(scene, 1)) PushToRead(*stick, aim_);
   int taps = 0;
   if (now >= nextUpgrade_) {
     nextUpgrade_ = now + kUpgradeEvery;

@@ -17,7 +17,8 @@ class UpgradeControll;
 // (leading it), holds fire, buys the cheapest upgrade it can afford with
 // the number keys, drinks potions when they take effect, uses the special
 // attack when the bar is full, resumes a paused run, and after a death
-// continues once (when an advert can be watched) or leaves.
+// continues once (when an advert can be watched) or leaves. Where to walk
+// and aim it decides again five times a second, as a quick player does.
 class ArenaBot {
  public:
   explicit ArenaBot(std::mt19937_64& rng) : rng_(rng) {}
@@ -38,6 +39,8 @@ class ArenaBot {
  private:
   Vector2 Steer(const Scene& scene, Vector2 at) const;
   Vector2 Aim(const Scene& scene, const MovePlayer& player, Vector2 at) const;
+  // Where to walk and aim until it looks again.
+  void Look(const Scene& scene, const MovePlayer& player);
   void BuyUpgrade(const UpgradeControll& upgrades, const MovePlayer& player);
   int UseItems(Scene& scene, const MovePlayer& player);
   int AfterDeath(Scene& scene);
@@ -51,6 +54,9 @@ class ArenaBot {
   Vector2 roomCentre_;
   float roomRadius_ = 9.0f;
   double nextStrafeTurn_ = 0.0;
+  double nextLook_ = 0.0;
+  Vector2 move_;
+  Vector2 aim_{1.0f, 0.0f};
 };
 
 }  // namespace gelbound

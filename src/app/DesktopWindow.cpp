@@ -423,7 +423,7 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
   frameTimes_ = {};
   frameTimes_.frameMs =
       1000.0 * static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  engine_.Tick(frameTimes_.frameMs / 1000.0);
+  engine_.Tick(clock_.Take(frameTimes_.frameMs / 1000.0));
   frameTimes_.updateMs = 1000.0 * SecondsSince(now);
   frameTimes_.fixedSteps = engine_.LastFixedSteps();
   lastCounter_ = now;

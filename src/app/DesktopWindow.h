@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameClock.h"
 #include "app/FrameLog.h"
 #include "app/KeyBindings.h"
 #include "platform/core/Vector.h"
@@ -97,6 +98,7 @@ class DesktopWindow {
   double frameSeconds_ = 1.0 / 60.0;
   bool typing_ = false;
   std::uint64_t lastCounter_ = 0;
+  FrameClock clock_;
   std::uint64_t lookedPrint_ = 0;
   std::uint64_t drawnAt_ = 0;
   long changingFrames_ = 0;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,10 @@ namespace gelbound {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+long BytesAMinute(std::size_t bytes, double seconds) {
+  return seconds > 0.0 ? std::lround(static_cast<double>(bytes) * 60.0 / seconds) : 0;
+}
 constexpr double kDefaultHeadlessSeconds = 5.0;
 // After the quit event the game runs on this long at most, so that the
 // quit's cloud save can be answered before the process ends.
@@ -157,6 +162,7 @@ bool GameApp::LoadReplay() {
     return false;
   }
   replay_ = ReadReplay(*text, &error);
+  replayBytes_ = text->size();
   if (replay_ && replay_->version != GameVersion()) {
     error = "it was recorded by Gelbound " + replay_->version + " and this is " + GameVersion() +
             ", whose runs may go otherwise";
@@ -313,7 +319,8 @@ int GameApp::RunReplay() {
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(engine_->ActiveScene()->StateHash()));
   std::cout << "summary: " << replay_->summary << "\n"
             << "replay: " << replay_->frames.size() << " frames, " << player_->ChecksDone() << " of "
-            << replay_->checkpoints.size() << " checkpoints compared" << std::endl;
+            << replay_->checkpoints.size() << " checkpoints compared, " << replayBytes_ << " bytes ("
+            << BytesAMinute(replayBytes_, engine_->SimulatedSeconds()) << " a minute of play)" << std::endl;
   if (!player_->Difference().empty()) {
     std::cerr << "gelbound: the replay " << options_.replayPath << " differs: " << player_->Difference() << "\n";
     return 1;

@@ -80,7 +80,8 @@ class GameApp {
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
   std::optional<Replay> replay_;
-  std::string replayFolder_;  // where a replay plays: made for it, removed after it
+  std::size_t replayBytes_ = 0;  // the replay file's size, for its figure of bytes a minute
+  std::string replayFolder_;     // where a replay plays: made for it, removed after it
   std::unique_ptr<ReplayPlayer> player_;
   std::unique_ptr<ReplayRecorder> recorder_;
   // The UI's pointer, key and controller input, shared by the window and the script.

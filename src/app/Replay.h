@@ -12,6 +12,11 @@
 
 namespace gelbound {
 
+// A reading of an axis or a stick on this grid (steps to the unit) costs a
+// kept run a byte or two where another costs up to five; the bot's thumb
+// moves in its steps.
+constexpr int kReadingSteps = 256;
+
 // One on-screen stick as the run's components read it.
 struct StickReading {
   float x = 0.0f;
@@ -63,10 +68,12 @@ struct Replay {
   bool ended = false;   // false: the run was still going (a crash keeps what was recorded)
 };
 
-// The replay as its file holds it: lines of text, a frame only where
-// something changed since the one before, and a checksum line last.
+// The replay as its file holds it: a first line naming the format, then
+// bytes: the start, a record only for a frame where something changed
+// since the one before (what changed, each number as the few bytes of its
+// change), the checkpoints and the summary; its checksum and an end mark last.
 std::string WriteReplay(const Replay& replay);
-// `text` followed by its checksum line, as every written replay ends.
+// `text` followed by its checksum and the end mark, as every written replay ends.
 std::string WithChecksum(const std::string& text);
 // Nothing, with the reason in `error`, when the text is cut short, damaged
 // or not a replay at all.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace gelbound {
@@ -54,9 +57,21 @@ Replay Sample() {
   return replay;
 }
 
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The bytes between the first line and the checksum.
+std::string Body(const std::string& written) {
+  const std::size_t first = written.find('\n') + 1;
+  return written.substr(first, written.size() - first - 12);
+}
+
 // Everything a replay holds comes back bit for bit: frames where nothing
-// changed take no line and return as copies of the one before, while taps
-// never carry over to the next frame.
+// changed return as copies of the one before, while taps never carry over
+// to the next frame.
 TEST(ReplayTest, WhatIsWrittenReadsBackTheSame) {
   const Replay replay = Sample();
   const std::string text = WriteReplay(replay);
@@ -74,6 +89,7 @@ TEST(ReplayTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(read->frames[6].sticks, replay.frames[6].sticks);
   EXPECT_TRUE(read->frames[6].applicationPaused);
   EXPECT_EQ(read->frames[5].seconds, 0.0371);
+  EXPECT_EQ(read->frames[0].seconds, 1.0 / 60.0);
   EXPECT_EQ(read->prefs[0].stringValue, replay.prefs[0].stringValue);
   EXPECT_EQ(read->prefs[1].intValue, -3);
   EXPECT_EQ(read->prefs[2].floatValue, -7.125e-3f);
@@ -82,14 +98,86 @@ TEST(ReplayTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(read->unscaledTime, 1.0 / 3.0);
   EXPECT_EQ(read->checkpoints, replay.checkpoints);
   EXPECT_EQ(read->summary, replay.summary);
-  EXPECT_EQ(text.find("F 3"), std::string::npos) << "an unchanged frame costs nothing";
+}
+
+// Every reading comes back with its very bits, whichever form it is kept
+// in: on the grid, a few bits off it, far off it, a sign of zero, no number.
+TEST(ReplayTest, EveryReadingComesBackWithItsBits) {
+  const float readings[] = {
+      0.5f,  -0.75f, std::nextafter(0.70703125f, 1.0f),       std::nextafter(-0.25f, 0.0f),           1e-3f,
+      -0.0f, 1e-40f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3e38f,
+      0.0f};
+  Replay replay = Sample();
+  replay.frames.clear();
+  for (const float x : readings) {
+    for (const float y : readings) {
+      ReplayFrame frame;
+      frame.seconds = 1.0 / 60.0;
+      frame.input.horizontal = x;
+      frame.input.vertical = y;
+      frame.sticks = {{std::nextafter(x, 0.0f), y, true}, {y, x, false}};
+      replay.frames.push_back(frame);
+    }
+  }
+  std::string error;
+  const auto read = ReadReplay(WriteReplay(replay), &error);
+  ASSERT_TRUE(read) << error;
+  ASSERT_EQ(read->frames.size(), replay.frames.size());
+  for (std::size_t i = 0; i < replay.frames.size(); ++i) {
+    const ReplayFrame& was = replay.frames[i];
+    const ReplayFrame& now = read->frames[i];
+    EXPECT_EQ(BitsOf(now.input.horizontal), BitsOf(was.input.horizontal)) << i;
+    EXPECT_EQ(BitsOf(now.input.vertical), BitsOf(was.input.vertical)) << i;
+    ASSERT_EQ(now.sticks.size(), 2u);
+    for (std::size_t s = 0; s < 2; ++s) {
+      EXPECT_EQ(BitsOf(now.sticks[s].x), BitsOf(was.sticks[s].x)) << i << " stick " << s;
+      EXPECT_EQ(BitsOf(now.sticks[s].y), BitsOf(was.sticks[s].y)) << i << " stick " << s;
+      EXPECT_EQ(now.sticks[s].held, was.sticks[s].held);
+    }
+  }
+}
+
+// What a run costs: a frame like the one before costs nothing, and a frame
+// whose walking and aiming moved on the reading grid a byte or two a number.
+TEST(ReplayTest, AFrameCostsOnlyWhatChangedInIt) {
+  Replay still = Sample();
+  still.frames.assign(2, still.frames[1]);
+  Replay longer = still;
+  longer.frames.resize(5000, still.frames[1]);
+  EXPECT_LE(WriteReplay(longer).size(), WriteReplay(still).size() + 2) << "an unchanged frame costs nothing";
+
+  Replay walking = still;
+  const int frames = 600;
+  for (int i = 0; i < frames; ++i) {
+    ReplayFrame frame = still.frames[1];
+    const float angle = static_cast<float>(i) * 0.05f;
+    const auto onGrid = [](float value) { return std::trunc(value * kReadingSteps) / kReadingSteps; };
+    frame.input.horizontal = onGrid(std::cos(angle));
+    frame.input.vertical = onGrid(std::sin(angle));
+    frame.sticks = {{frame.input.horizontal, frame.input.vertical, true}, {onGrid(std::sin(angle)), 0.5f, true}};
+    walking.frames.push_back(frame);
+  }
+  const std::size_t perFrame = (WriteReplay(walking).size() - WriteReplay(still).size()) / frames;
+  EXPECT_LE(perFrame, 9u) << "what changed, the axes, two sticks";
 }
 
 TEST(ReplayTest, ADamagedFileIsRefusedWithTheReason) {
   const std::string good = WriteReplay(Sample());
   std::string changedByte = good;
-  changedByte[good.find("F 0") + 2] = '1';
-  const std::string head = "gelbound-replay 1\nversion 0.1.0\nscene Game\n";
+  changedByte[good.size() / 2] ^= 0x10;
+  const std::string magic = good.substr(0, good.find('\n') + 1);
+  // A replay whose start is read, then its frames as the case has them:
+  // frame count, record count, the records (what changed, then the change).
+  Replay empty = Sample();
+  empty.frames.clear();
+  empty.checkpoints.clear();
+  empty.summary.clear();
+  const std::string emptyBody = Body(WriteReplay(empty));
+  const std::string start = emptyBody.substr(0, emptyBody.size() - 5);  // frames, records, checkpoints, summary, ended
+  const auto withFrames = [&](const std::string& frames) { return WithChecksum(magic + start + frames); };
+  const std::string eightBytes(8, '\0');
+  Replay unnamed = empty;
+  unnamed.scene.clear();
   const struct {
     const char* what;
     std::string text;
@@ -97,22 +185,39 @@ TEST(ReplayTest, ADamagedFileIsRefusedWithTheReason) {
   } cases[] = {
       {"empty", "", "not a Gelbound replay"},
       {"another kind of file", "[settings]\nkey = value\n", "not a Gelbound replay"},
+      {"an older format", "gelbound-replay 1\nversion 0.1.0\n", "older replay format"},
       {"cut short", good.substr(0, good.size() / 2), "cut short"},
       {"its last byte lost", good.substr(0, good.size() - 1), "cut short"},
       {"a byte changed", changedByte, "damaged (its checksum does not match)"},
       // Files whose checksum matches what a faulty writer or a hand edit left:
-      {"a frame field it does not know", WithChecksum(head + "F 0 z 1\nframes 1\n"), "line 4 cannot be read"},
-      {"frames out of order", WithChecksum(head + "F 3\nF 2\nframes 4\n"), "line 5 has a frame out of order"},
-      {"more frames than any run", WithChecksum(head + "frames 99999999999\n"), "wrong frame count"},
-      {"a tap count past the line", WithChecksum(head + "F 0 p 9 1\nframes 1\n"), "line 4 cannot be read"},
-      {"a checkpoint past the end", WithChecksum(head + "frames 2\ncheck 5 0 1 1 ab\n"), "line 5 cannot be read"},
-      {"no frame count", WithChecksum(head), "lacks its version, scene or frames"},
+      {"bytes past its end", WithChecksum(magic + Body(good) + "x"), "goes on past its end"},
+      {"its frames cut short", WithChecksum(magic + Body(good).substr(0, Body(good).size() / 2)), "cannot be read"},
+      {"a name longer than the file", WithChecksum(magic + "\x09" + "0.1"), "its start cannot be read"},
+      {"more frames than any run", withFrames("\x80\x80\x80\x80\x01"), "frame count is wrong"},
+      {"more records than frames", withFrames("\x01\x02"), "frame count is wrong"},
+      {"a frame field it does not know", withFrames("\x02\x02\x01\x02\x00\x80"), "frame 1 cannot be read"},
+      {"a stick it does not have", withFrames(std::string("\x01\x01\x20\x01\x00", 5)), "frame 0 cannot be read"},
+      {"a tap count past the bytes", withFrames("\x01\x01\x02\x09\x02"), "frame 0 cannot be read"},
+      {"more unchanged frames than frames", withFrames("\x02\x01\x41\x02"), "frame 0 cannot be read"},
+      {"a checkpoint past the end",
+       withFrames(std::string("\x02\x00\x01\x0a", 4) + eightBytes + std::string("\x02\x02", 2) + eightBytes +
+                  std::string("\x00\x01", 2)),
+       "a checkpoint lies past its last frame"},
+      {"no scene", WriteReplay(unnamed), "lacks its version or scene"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(ReadReplay(c.text, &error)) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
+  std::string error;
+  // Three frames: a tap, one like it without the tap, one of a new frame time.
+  const auto good3 = ReadReplay(withFrames(std::string("\x03\x02\x02\x01\x02\x41\x01\x0c\x00\x00\x01", 11)), &error);
+  ASSERT_TRUE(good3) << "the hand-made frames above differ from a good file only in their fault: " << error;
+  ASSERT_EQ(good3->frames.size(), 3u);
+  EXPECT_EQ(good3->frames[0].presses, std::vector<int>{1});
+  EXPECT_TRUE(good3->frames[1].presses.empty());
+  EXPECT_EQ(good3->frames[2].seconds, 1.0 / 60.0);
 }
 
 }  // namespace
