@@ -247,6 +247,8 @@ int GameApp::Setup() {
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
   headlessAspect_ = window.height > 0 ? static_cast<float>(window.width) / static_cast<float>(window.height) : 1.0f;
+  pixelsPerPoint_ = static_cast<float>(engine_->GetSettings().GetDouble("window.density", 1.0, 0.5, 8.0));
+  TellScreen();
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -353,7 +355,14 @@ bool GameApp::OpenPreferences(const std::string& dataDir) {
   return true;
 }
 
+void GameApp::TellScreen() {
+  const Vector2 points = ui_->WindowSize() / pixelsPerPoint_;
+  device_->SetScreen({points.x, points.y});
+}
+
 bool GameApp::BeforeFrame(double now) {
+  // Before the frame that may build a scene, so it is laid out for the window as it is now.
+  TellScreen();
   if (engine_->SceneLoads() != uiSceneLoads_) {
     // A new scene: nothing may stay held from the old one.
     ui_->ReleaseAll();

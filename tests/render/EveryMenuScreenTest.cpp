@@ -21,6 +21,7 @@
 #include "progression/ItemsControll.h"
 #include "render/Letterbox.h"
 #include "render/Readability.h"
+#include "render/TapTargets.h"
 #include "render/TextCache.h"
 #include "render/UiInput.h"
 #include "render/UiRenderer.h"
@@ -114,18 +115,51 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   testing::MeasuringTexts texts_;
 };
 
+// In the desktop layout and in the phone's, each at every size it may be drawn at.
 TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryLanguage) {
   for (const std::string& language : GameLanguages()) {
     const testing::ScopedLanguage speaking(language);
+    for (const bool phone : {false, true}) {
+      device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+      for (const Screen& screen : Screens()) {
+        OpenScreen(screen);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+          const std::vector<std::string> faults =
+              testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800, language == "ru");
+          std::string all;
+          for (const std::string& fault : faults) all += "\n  " + fault;
+          EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << (phone ? " (phone layout)" : "") << " at "
+                                      << width << "x" << height << ":" << all;
+        }
+      }
+    }
+  }
+}
+
+// On a phone held sideways, whether its browser's 844 x 390 points, a
+// window of 800 x 360 or a phone's 2340 x 1080 pixels three to a point.
+TEST_F(EveryMenuScreenTest, EveryControlOfEveryScreenTakesAFingertipOnAPhone) {
+  struct Phone {
+    int width;
+    int height;
+    float pixelsPerPoint;
+  };
+  const Phone phones[] = {{844, 390, 1.0f}, {800, 360, 1.0f}, {2340, 1080, 3.0f}};
+  // Laid out for the desktop alone as yet.
+  const std::set<std::string> desktopOnly{"shop", "market", "settings"};
+  device.screen = {800, 360};
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
     for (const Screen& screen : Screens()) {
+      if (desktopOnly.contains(screen.name)) continue;
       OpenScreen(screen);
-      for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+      for (const Phone& phone : phones) {
         const std::vector<std::string> faults =
-            testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800, language == "ru");
+            testing::TapSizeFaults(*engine.ActiveScene(), phone.width, phone.height, phone.pixelsPerPoint);
         std::string all;
         for (const std::string& fault : faults) all += "\n  " + fault;
-        EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << " at " << width << "x" << height << ":"
-                                    << all;
+        EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << " at " << phone.width << "x" << phone.height
+                                    << ":" << all;
       }
     }
   }

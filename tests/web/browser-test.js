@@ -408,12 +408,46 @@ async function main() {
       ` ${Math.round(slowFirstFrameMs)} ms with the processor slowed 4 times`);
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
     await soundStartsAfterATap(url);
+    await fingertipsOnAPhone(browser, url);
   } finally {
     await browser.close();
     server.kill();
   }
   console.log(`browser: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
+}
+
+// Every control a tap reaches on a phone of 844 x 390 CSS pixels, three
+// screen pixels to one, takes a fingertip (44 CSS pixels) in both
+// directions: the first start's nickname window, the lobby, the class screen.
+async function fingertipsOnAPhone(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    await startPage(page, url);
+    const tooSmall = async () => page.evaluate(() => Module.ccall('GelboundShownUi', 'string', [], [])
+      .split('\n').filter(Boolean).map((line) => line.split('\t'))
+      .filter(([kind, , , , width, height]) => ['button', 'input'].includes(kind) &&
+        (Number(width) < 44 || Number(height) < 44))
+      .map(([kind, name, , , width, height]) => `${name} ${Math.round(width)}x${Math.round(height)}`));
+    const field = await waitForUi(page, 'input', /nickname/i);
+    let small = await tooSmall();
+    check(small.length === 0, 'on a phone the nickname window takes fingertips', small.join(', '));
+    await tap(page, field);
+    await page.keyboard.insertText('Fingertip');
+    await tap(page, await waitForUi(page, 'button', /Confirm/));
+    await lobbyButton(page, /^ButtonClassScreen$/);
+    small = await tooSmall();
+    check(small.length === 0, 'on a phone the lobby takes fingertips', small.join(', '));
+    await tap(page, await lobbyButton(page, /^ButtonClassScreen$/));
+    await waitForUi(page, 'button', /^ButtonCloseClasses$/);
+    small = await tooSmall();
+    check(small.length === 0, 'on a phone the class screen takes fingertips', small.join(', '));
+  } finally {
+    await context.close();
+  }
 }
 
 main().catch((error) => {

@@ -48,7 +48,7 @@ void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   auto* saves = keeper.gameObject()->AddComponent<SavesControll>();
   saves->dataControll = &keeper;
   // The last row of the account window, under the cloud's.
-  AddButton(scene, AccountWindow(keeper), "ButtonSaves", AccountRow(3), N_("Saves"), "SavesControll.OpenSaves()",
+  AddButton(scene, AccountWindow(keeper), "ButtonSaves", AccountRow(scene, 3), N_("Saves"), "SavesControll.OpenSaves()",
             nullptr);
 
   GameObject* window =
