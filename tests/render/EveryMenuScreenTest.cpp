@@ -115,8 +115,10 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   testing::MeasuringTexts texts_;
 };
 
-// In the desktop layout and in the phone's, each at every size it may be drawn at.
+// In the desktop layout and in the phone's, each at every size it may be
+// drawn at; in a browser that may clear the saves, so Settings say so.
 TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryLanguage) {
+  device.savesKept = false;
   for (const std::string& language : GameLanguages()) {
     const testing::ScopedLanguage speaking(language);
     for (const bool phone : {false, true}) {
@@ -145,13 +147,10 @@ TEST_F(EveryMenuScreenTest, EveryControlOfEveryScreenTakesAFingertipOnAPhone) {
     float pixelsPerPoint;
   };
   const Phone phones[] = {{844, 390, 1.0f}, {800, 360, 1.0f}, {2340, 1080, 3.0f}};
-  // Laid out for the desktop alone as yet.
-  const std::set<std::string> desktopOnly{"shop", "market", "settings"};
   device.screen = {800, 360};
   for (const std::string& language : GameLanguages()) {
     const testing::ScopedLanguage speaking(language);
     for (const Screen& screen : Screens()) {
-      if (desktopOnly.contains(screen.name)) continue;
       OpenScreen(screen);
       for (const Phone& phone : phones) {
         const std::vector<std::string> faults =
@@ -163,6 +162,18 @@ TEST_F(EveryMenuScreenTest, EveryControlOfEveryScreenTakesAFingertipOnAPhone) {
       }
     }
   }
+}
+
+// Its fingertip keys take most of a phone's screen, and the field still shows above them.
+TEST_F(EveryMenuScreenTest, OnAPhoneTheOnScreenKeyboardLeavesTheNicknameFieldInSight) {
+  device.screen = {844, 390};
+  for (const Screen& screen : Screens()) {
+    if (std::string(screen.name) == "on-screen keyboard") OpenScreen(screen);
+  }
+  const Rect field = Object("inputNickname")->GetComponent<RectTransform>()->ScreenRect();
+  const Rect tray = Object("Tray")->GetComponent<RectTransform>()->ScreenRect();
+  ASSERT_TRUE(Object("Tray")->activeInHierarchy());
+  EXPECT_LE(field.y + field.height, tray.y);
 }
 
 // Tab, the arrows and the d-pad reach every button of the top panel, and

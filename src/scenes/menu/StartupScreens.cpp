@@ -154,19 +154,36 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
   return menu;
 }
 
+// Where the nickname window's parts go, from its top. On a phone the field
+// leads the window and the window the screen, so the on-screen keyboard's
+// fingertip keys, which take most of the screen, leave the field in sight.
+struct RegistrationLayout {
+  float fieldTop;
+  Box greeting;
+  float messageTop;
+  float windowTop;  // none below 0: in the middle of the screen
+};
+constexpr RegistrationLayout kDesktopRegistration{120, {30, 30, kWindowWidth - 60, 200}, 200, -1};
+constexpr RegistrationLayout kPhoneRegistration{20, {30, 120, kWindowWidth - 60, 110}, 236, 16};
+
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  const RegistrationLayout& layout = ByLayout(scene, kDesktopRegistration, kPhoneRegistration);
   GameObject* window = nullptr;
   GameObject* panel =
       AddWindow(scene, canvas, "PunelRegistration", N_("Welcome to Gelbound!\nChoose your nickname to start"), &window);
-  window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
+  if (layout.windowTop >= 0) window->GetComponent<RectTransform>()->anchoredPosition.y = layout.windowTop;
+  GameObject* greeting = window->transform.Find("text")->gameObject();
+  greeting->GetComponent<Text>()->fontSize = 26;
+  greeting->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {layout.greeting.x, layout.greeting.y},
+                                                 {layout.greeting.width, layout.greeting.height}, {0.0f, 0.0f});
   const float fieldHeight = StartupLayoutOf(scene).buttonHeight;
-  GameObject* input =
-      AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, fieldHeight}, Color::Rgb(240, 240, 240));
+  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, layout.fieldTop, 440.0f, fieldHeight},
+                               Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = N_("Nickname");
   field->characterLimit = kNicknameLimit;
-  Text* message = AddLabel(scene, window, "registrationMessage",
-                           {30.0f, 136.0f + fieldHeight, kWindowWidth - 60.0f, 60.0f}, "", 24);
+  Text* message =
+      AddLabel(scene, window, "registrationMessage", {30.0f, layout.messageTop, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
   // A refusal's reason stays only until the player edits the name; Return confirms.
   field->onValueChanged.push_back(Show(message->gameObject(), false));
@@ -174,8 +191,8 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   AddFootButton(scene, window, "ButtonConfirmRegistration", N_("Confirm"), {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
   // A player with only a controller types on the screen's keyboard.
-  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, fieldHeight}, N_("Keyboard"), "", nullptr,
-            kButtonColor);
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, layout.fieldTop, 180.0f, fieldHeight}, N_("Keyboard"), "",
+            nullptr, kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
