@@ -97,7 +97,8 @@ class EveryMenuScreenTest : public testing::MenuFixture {
          }},
         {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
         {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
-        {"saves", [this] { Tap("ButtonSaves"); }},
+        {"account", [this] { Tap("ButtonAccount"); }},
+        {"saves", [this] { Tap("ButtonAccount"), Tap("ButtonSaves"); }},
         {"no internet",
          [this] {
            Open({"PanelLoading", "PanelWithOutInternet"});
