@@ -280,7 +280,9 @@ int GameApp::Setup() {
     recorder_ =
         std::make_unique<ReplayRecorder>(*engine_, dataDir + "/runs", [this] { return prefs_->StoredEntries(); });
   }
-  engine_->LoadSceneNow(options_.scene);
+  // A window's first scene waits for the window, whose size (a page's, in the
+  // browser) chooses its layout.
+  if (options_.headless) engine_->LoadSceneNow(options_.scene);
   return 0;
 }
 
@@ -458,6 +460,8 @@ int GameApp::RunWindowed() {
               << "gelbound: run with --headless to play without a display\n";
     return 1;
   }
+  TellScreen();
+  engine_->LoadSceneNow(options_.scene);
   const auto beforeFrame = [this](double now) { return BeforeFrame(now); };
 #ifdef __EMSCRIPTEN__
   WebPage::RunLoop(

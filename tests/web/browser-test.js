@@ -359,6 +359,7 @@ async function main() {
     const kept = await shownNickname(page);
     check(!kept, 'after a reload the menu opens with the profile', kept);
     await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
+    await page.waitForTimeout(500);  // on a phone, Settings lies under the Back just tapped
     await tap(page, await waitForUi(page, 'button', /^OpenSettings$/));
     const keptLine = await waitForUi(page, 'text', /your saves/).catch(() => null);
     const keptNow = await page.evaluate(() => Module.gelbound.savesKept);
@@ -419,7 +420,8 @@ async function main() {
 
 // Every control a tap reaches on a phone of 844 x 390 CSS pixels, three
 // screen pixels to one, takes a fingertip (44 CSS pixels) in both
-// directions: the first start's nickname window, the lobby, the class screen.
+// directions: the first start's nickname window, the lobby and each screen
+// it opens.
 async function fingertipsOnAPhone(browser, url) {
   const context = await browser.newContext({
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
@@ -431,7 +433,7 @@ async function fingertipsOnAPhone(browser, url) {
       .split('\n').filter(Boolean).map((line) => line.split('\t'))
       .filter(([kind, , , , width, height]) => ['button', 'input'].includes(kind) &&
         (Number(width) < 44 || Number(height) < 44))
-      .map(([kind, name, , , width, height]) => `${name} ${Math.round(width)}x${Math.round(height)}`));
+      .map(([, name, , , width, height]) => `${name} ${Math.round(width)}x${Math.round(height)}`));
     const field = await waitForUi(page, 'input', /nickname/i);
     let small = await tooSmall();
     check(small.length === 0, 'on a phone the nickname window takes fingertips', small.join(', '));
@@ -441,10 +443,18 @@ async function fingertipsOnAPhone(browser, url) {
     await lobbyButton(page, /^ButtonClassScreen$/);
     small = await tooSmall();
     check(small.length === 0, 'on a phone the lobby takes fingertips', small.join(', '));
-    await tap(page, await lobbyButton(page, /^ButtonClassScreen$/));
-    await waitForUi(page, 'button', /^ButtonCloseClasses$/);
-    small = await tooSmall();
-    check(small.length === 0, 'on a phone the class screen takes fingertips', small.join(', '));
+    const screens = [['ButtonClassScreen', 'ButtonCloseClasses'], ['ButtonInventory', 'ButtonCloseInventory'],
+      ['ButtonShop', 'ButtonCloseShop'], ['OpenMarket', 'Back'], ['OpenSettings', 'Back']];
+    for (const [opener, back] of screens) {
+      await tap(page, await lobbyButton(page, new RegExp(`^${opener}$`)));
+      const way = await waitForUi(page, 'button', new RegExp(`^${back}$`));
+      small = await tooSmall();
+      check(small.length === 0, `on a phone the screen behind ${opener} takes fingertips`, small.join(', '));
+      // A tap at once on the spot a screen opened under is not taken.
+      await page.waitForTimeout(500);
+      await tap(page, way);
+      await page.waitForTimeout(500);
+    }
   } finally {
     await context.close();
   }
