@@ -52,8 +52,8 @@ class Device {
   // The game language the player's system asks for ("en", "ru"): what the
   // Language setting's Auto speaks.
   virtual std::string SystemLanguage() const { return "en"; }
-  // The screen the game is shown on, as the window was when a scene was
-  // built: what chooses between the desktop and the phone layout.
+  // The screen the game is shown on, as its window is now: a scene built
+  // now takes the phone layout when it is phone-sized.
   virtual ScreenPoints Screen() const { return {}; }
 };
 
