@@ -178,53 +178,57 @@ TEST_F(EveryMenuScreenTest, OnAPhoneTheOnScreenKeyboardLeavesTheNicknameFieldInS
 }
 
 // Tab, the arrows and the d-pad reach every button of the top panel, and
-// no other; Escape and B leave every screen that has a way back.
+// no other; Escape and B leave every screen that has a way back; in both layouts.
 TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {
   const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (const Screen& screen : Screens()) {
-    OpenScreen(screen);
-    Scene& scene = *engine.ActiveScene();
-    UiInput keys;
-    std::set<std::string> tappable;
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
-    }
-    ASSERT_FALSE(tappable.empty()) << screen.name;
-    const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
-
-    std::set<std::string> tabbed;
-    std::map<std::string, Button*> byPath;
-    // Round every shown button three times: greyed ones with a reason take the highlight too.
-    for (std::size_t i = 0; i < 3 * scene.FindObjectsOfType<Button>().size(); ++i) {
-      keys.NavigateNext(scene, true);
-      tabbed.insert(highlighted());
-      byPath[highlighted()] = keys.Highlighted();
-    }
-    for (const std::string& path : tappable)
-      EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
-
-    // The arrows, from the first button, over every move from every button reached.
-    keys.NavigateNext(scene, true);
-    std::set<std::string> reached{highlighted()};
-    std::vector<std::string> frontier{highlighted()};
-    while (!frontier.empty()) {
-      const std::string from = frontier.back();
-      frontier.pop_back();
-      for (const Vector2 direction : directions) {
-        keys.HighlightButton(byPath[from]);
-        keys.Navigate(scene, direction);
-        if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "the phone layout" : "the desktop layout");
+    device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+    for (const Screen& screen : Screens()) {
+      OpenScreen(screen);
+      Scene& scene = *engine.ActiveScene();
+      UiInput keys;
+      std::set<std::string> tappable;
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
       }
+      ASSERT_FALSE(tappable.empty()) << screen.name;
+      const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
+
+      std::set<std::string> tabbed;
+      std::map<std::string, Button*> byPath;
+      // Round every shown button three times: greyed ones with a reason take the highlight too.
+      for (std::size_t i = 0; i < 3 * scene.FindObjectsOfType<Button>().size(); ++i) {
+        keys.NavigateNext(scene, true);
+        tabbed.insert(highlighted());
+        byPath[highlighted()] = keys.Highlighted();
+      }
+      for (const std::string& path : tappable)
+        EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
+
+      // The arrows, from the first button, over every move from every button reached.
+      keys.NavigateNext(scene, true);
+      std::set<std::string> reached{highlighted()};
+      std::vector<std::string> frontier{highlighted()};
+      while (!frontier.empty()) {
+        const std::string from = frontier.back();
+        frontier.pop_back();
+        for (const Vector2 direction : directions) {
+          keys.HighlightButton(byPath[from]);
+          keys.Navigate(scene, direction);
+          if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+        }
+      }
+      for (const std::string& path : tappable) {
+        EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
+      }
+      for (const std::string& path : reached) {
+        ASSERT_TRUE(byPath[path]) << screen.name << ": Tab never reaches " << path;
+        EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
+            << screen.name << ": " << path << " is covered";
+      }
+      EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
     }
-    for (const std::string& path : tappable) {
-      EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
-    }
-    for (const std::string& path : reached) {
-      ASSERT_TRUE(byPath[path]) << screen.name << ": Tab never reaches " << path;
-      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
-          << screen.name << ": " << path << " is covered";
-    }
-    EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
   }
 }
 
@@ -232,26 +236,30 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
 // never a button that leaves the game or destroys something.
 TEST_F(EveryMenuScreenTest, NoWayBackLiesOverAButtonThatLeavesOrDestroys) {
   const char* const leaving[] = {"Exit", "Link", "Quit", "Discard", "LogOut", "Play", "Dungeon", "TestRoom"};
-  for (const Screen& screen : Screens()) {
-    if (!screen.hasWayBack) continue;
-    OpenScreen(screen);
-    Scene& scene = *engine.ActiveScene();
-    UiInput pointer;
-    Button* back = nullptr;
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      if (button->cancel && pointer.CanTap(scene, *button)) back = button;
-    }
-    ASSERT_NE(back, nullptr) << screen.name;
-    const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
-    const std::string backPath = back->gameObject()->Path();
-    ASSERT_TRUE(back->Press());
-    Frames(1);
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      const auto* rect = button->GetComponent<RectTransform>();
-      if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
-      for (const char* word : leaving) {
-        EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
-            << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "the phone layout" : "the desktop layout");
+    device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+    for (const Screen& screen : Screens()) {
+      if (!screen.hasWayBack) continue;
+      OpenScreen(screen);
+      Scene& scene = *engine.ActiveScene();
+      UiInput pointer;
+      Button* back = nullptr;
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        if (button->cancel && pointer.CanTap(scene, *button)) back = button;
+      }
+      ASSERT_NE(back, nullptr) << screen.name;
+      const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
+      const std::string backPath = back->gameObject()->Path();
+      ASSERT_TRUE(back->Press());
+      Frames(1);
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        const auto* rect = button->GetComponent<RectTransform>();
+        if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
+        for (const char* word : leaving) {
+          EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
+              << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+        }
       }
     }
   }
