@@ -253,6 +253,8 @@ int GameApp::Setup() {
   const WindowOptions window = WindowFromSettings();
   ui_->SetWindowSize(static_cast<float>(window.width), static_cast<float>(window.height));
   headlessAspect_ = window.height > 0 ? static_cast<float>(window.width) / static_cast<float>(window.height) : 1.0f;
+  pixelsPerPoint_ = static_cast<float>(engine_->GetSettings().GetDouble("window.density", 1.0, 0.5, 8.0));
+  TellScreen();
   RegisterGameOperations(engine_->Operations());
   RegisterGameScenes(*engine_);
   if (!engine_->HasScene(options_.scene)) {
@@ -284,7 +286,9 @@ int GameApp::Setup() {
     recorder_ =
         std::make_unique<ReplayRecorder>(*engine_, dataDir + "/runs", [this] { return prefs_->StoredEntries(); });
   }
-  engine_->LoadSceneNow(options_.scene);
+  // A window's first scene waits for the window, whose size (a page's, in the
+  // browser) chooses its layout.
+  if (options_.headless) engine_->LoadSceneNow(options_.scene);
   return 0;
 }
 
@@ -360,7 +364,14 @@ bool GameApp::OpenPreferences(const std::string& dataDir) {
   return true;
 }
 
+void GameApp::TellScreen() {
+  const Vector2 points = ui_->WindowSize() / pixelsPerPoint_;
+  device_->SetScreen({points.x, points.y});
+}
+
 bool GameApp::BeforeFrame(double now) {
+  // Before the frame that may build a scene, so it is laid out for the window as it is now.
+  TellScreen();
   if (engine_->SceneLoads() != uiSceneLoads_) {
     // A new scene: nothing may stay held from the old one.
     ui_->ReleaseAll();
@@ -456,6 +467,8 @@ int GameApp::RunWindowed() {
               << "gelbound: run with --headless to play without a display\n";
     return 1;
   }
+  TellScreen();
+  engine_->LoadSceneNow(options_.scene);
   const auto beforeFrame = [this](double now) { return BeforeFrame(now); };
 #ifdef __EMSCRIPTEN__
   WebPage::RunLoop(

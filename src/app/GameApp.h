@@ -56,6 +56,8 @@ class GameApp {
   // --replay: the recorded preferences, clocks and random state, then its scene.
   int StartReplay();
   int RunWindowed();
+  // Tells the device the window's size in points, which the next scene is laid out for.
+  void TellScreen();
   // Work of every frame before the engine's tick: the script, the bot, --list-ui.
   bool BeforeFrame(double now);
   // The prints asked for; false when the last changes could not be saved.
@@ -90,6 +92,7 @@ class GameApp {
   FrameLog frameLog_;  // --frame-log; the window writes to it
   std::unique_ptr<DesktopWindow> window_;
   float headlessAspect_ = 16.0f / 9.0f;  // the asked-for window's width over its height
+  float pixelsPerPoint_ = 1.0f;          // the "window.density" setting
   int dataFolderLock_ = -1;
   bool listedUi_ = false;
   bool failed_ = false;

@@ -60,12 +60,14 @@ void ListCentre(std::ostream& out, const char* kind, const std::string& name, co
                 const Letterbox& letterbox) {
   const auto* rect = component.GetComponent<RectTransform>();
   if (!rect) return;
-  const Vector2 centre = letterbox.ToOutput(rect->ScreenRect().Centre());
+  const Rect shown = letterbox.ToOutput(rect->ScreenRect());
+  const Vector2 centre = shown.Centre();
   std::string oneLine = name;
   for (char& c : oneLine) {
     if (c == '\t' || c == '\n' || c == '\r') c = ' ';
   }
-  out << kind << '\t' << oneLine << '\t' << centre.x << '\t' << centre.y << '\n';
+  out << kind << '\t' << oneLine << '\t' << centre.x << '\t' << centre.y << '\t' << shown.width << '\t' << shown.height
+      << '\n';
 }
 
 }  // namespace
@@ -130,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE void GelboundPageShown(int shown) {
 
 // What a player sees, a line each: "button", "input", "text" or "stick", the
 // button's or field's object name, the text or the stick's role, and its
-// centre in CSS pixels of the canvas; "player" with its place in the world;
+// centre, width and height in CSS pixels of the canvas; "player" with its place in the world;
 // "tagged", a tag and how many live objects carry it (for the page's tests
 // and for debugging).
 EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {

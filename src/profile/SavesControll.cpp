@@ -57,10 +57,10 @@ void SavesControll::Refresh() {
 }
 
 void SavesControll::ShowPage() {
-  const int pages = std::max(1, static_cast<int>((entries_.size() + kRowsPerPage - 1) / kRowsPerPage));
+  const int pages = std::max(1, static_cast<int>((entries_.size() + RowsPerPage() - 1) / RowsPerPage()));
   page_ = std::clamp(page_, 0, pages - 1);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    const std::size_t index = static_cast<std::size_t>(page_ * kRowsPerPage + row);
+    const std::size_t index = static_cast<std::size_t>(page_ * RowsPerPage() + row);
     GameObject* object = rows[row].get();
     if (!object) continue;
     object->SetActive(index < entries_.size());
@@ -89,7 +89,7 @@ void SavesControll::PreviousPage() {
 }
 
 void SavesControll::AskRestore(int row) {
-  const int index = page_ * kRowsPerPage + row;
+  const int index = page_ * RowsPerPage() + row;
   if (row < 0 || index >= static_cast<int>(entries_.size()) || !entries_[index].readable) return;
   chosen_ = index;
   if (confirmText) {

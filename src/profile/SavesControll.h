@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,11 +20,10 @@ class Text;
 // restore never loses anything.
 class SavesControll : public ComponentOf<SavesControll> {
  public:
-  static constexpr int kRowsPerPage = 8;
-
   // Set up with the scene.
   ObjectRef PanelSaves;
-  // kRowsPerPage rows, each with a child "text" and a child "ButtonRestore".
+  // A page's rows (as many as the screen has room for), each with a child
+  // "text" and a child "ButtonRestore".
   std::vector<ObjectRef> rows;
   Ref<Text> pageText;
   ObjectRef PanelConfirmRestore;
@@ -48,6 +48,7 @@ class SavesControll : public ComponentOf<SavesControll> {
   static void RegisterOperations(OperationRegistry& registry);
 
  private:
+  int RowsPerPage() const { return std::max(1, static_cast<int>(rows.size())); }
   void Refresh();
   void ShowPage();
 

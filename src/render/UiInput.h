@@ -41,7 +41,11 @@ class UiInput {
   static constexpr float kDragThreshold = 12.0f;
   static constexpr float kWheelStep = 60.0f;  // reference pixels per wheel notch
 
-  void SetWindowSize(float width, float height) { letterbox_ = Letterbox::Fit(width, height); }
+  void SetWindowSize(float width, float height) {
+    windowSize_ = {width, height};
+    letterbox_ = Letterbox::Fit(width, height);
+  }
+  Vector2 WindowSize() const { return windowSize_; }
   const Letterbox& letterbox() const { return letterbox_; }
 
   // Once a frame, with the frame's clock: notes what lies under the
@@ -104,6 +108,9 @@ class UiInput {
   // A tap on the button's middle would reach it: shown, interactable and
   // not covered by anything above it.
   bool CanTap(const Scene& scene, const Button& button) const;
+  // What a tap at `point` (reference pixels) lands on: a control, a stick,
+  // a picture that takes taps, or nothing (null).
+  const Component* TappedAt(const Scene& scene, Vector2 point) const { return HitTest(scene, point).component; }
 
  private:
   enum class TargetKind { None, Blocker, Button, Slider, Dropdown, InputField, Joystick };
@@ -152,6 +159,7 @@ class UiInput {
   void MoveStick(Capture& capture, Vector2 point);
   void Hover(const Scene& scene, Vector2 point);
 
+  Vector2 windowSize_{1280.0f, 720.0f};
   Letterbox letterbox_ = Letterbox::Fit(1280.0f, 720.0f);
   std::unordered_map<PointerId, Capture> captures_;
   Ref<InputField> focused_;

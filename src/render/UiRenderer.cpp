@@ -267,7 +267,13 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, std::optional<C
   DrawArt(image.sprite, area, colour);
 }
 
-void UiRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
+void UiRenderer::DrawSlider(const Slider& slider, const Rect& area) {
+  // A bar a finger drags may take its taps over a taller rect than it shows
+  // (a phone's fingertip row): it is drawn no thicker than this, across the
+  // rect's middle.
+  constexpr float kMostDraggedBarHeight = 40.0f;
+  const float height = slider.interactable ? std::min(area.height, kMostDraggedBarHeight) : area.height;
+  const Rect rect{area.x, area.y + (area.height - height) / 2, area.width, height};
   const Image* image = Shown<Image>(*slider.gameObject());
   const Color fill = image ? image->color : palette::kFill;
   FillRect(renderer_, box_.ToOutput(rect), palette::kTrack);

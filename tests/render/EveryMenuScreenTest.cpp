@@ -21,6 +21,7 @@
 #include "progression/ItemsControll.h"
 #include "render/Letterbox.h"
 #include "render/Readability.h"
+#include "render/TapTargets.h"
 #include "render/TextCache.h"
 #include "render/UiInput.h"
 #include "render/UiRenderer.h"
@@ -96,7 +97,8 @@ class EveryMenuScreenTest : public testing::MenuFixture {
          }},
         {"choose save", [this] { Open({"PanelChooseSave"}); }, false},
         {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
-        {"saves", [this] { Tap("ButtonSaves"); }},
+        {"account", [this] { Tap("ButtonAccount"); }},
+        {"saves", [this] { Tap("ButtonAccount"), Tap("ButtonSaves"); }},
         {"no internet",
          [this] {
            Open({"PanelLoading", "PanelWithOutInternet"});
@@ -114,71 +116,119 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   testing::MeasuringTexts texts_;
 };
 
+// In the desktop layout and in the phone's, each at every size it may be
+// drawn at; in a browser that may clear the saves, so Settings say so.
 TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryLanguage) {
+  device.savesKept = false;
   for (const std::string& language : GameLanguages()) {
     const testing::ScopedLanguage speaking(language);
-    for (const Screen& screen : Screens()) {
-      OpenScreen(screen);
-      for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
-        const std::vector<std::string> faults =
-            testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800, language == "ru");
-        std::string all;
-        for (const std::string& fault : faults) all += "\n  " + fault;
-        EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << " at " << width << "x" << height << ":"
-                                    << all;
+    for (const bool phone : {false, true}) {
+      device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+      for (const Screen& screen : Screens()) {
+        OpenScreen(screen);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+          const std::vector<std::string> faults =
+              testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800, language == "ru");
+          std::string all;
+          for (const std::string& fault : faults) all += "\n  " + fault;
+          EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << (phone ? " (phone layout)" : "") << " at "
+                                      << width << "x" << height << ":" << all;
+        }
       }
     }
   }
 }
 
-// Tab, the arrows and the d-pad reach every button of the top panel, and
-// no other; Escape and B leave every screen that has a way back.
-TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {
-  const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (const Screen& screen : Screens()) {
-    OpenScreen(screen);
-    Scene& scene = *engine.ActiveScene();
-    UiInput keys;
-    std::set<std::string> tappable;
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
-    }
-    ASSERT_FALSE(tappable.empty()) << screen.name;
-    const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
-
-    std::set<std::string> tabbed;
-    std::map<std::string, Button*> byPath;
-    // Round every shown button three times: greyed ones with a reason take the highlight too.
-    for (std::size_t i = 0; i < 3 * scene.FindObjectsOfType<Button>().size(); ++i) {
-      keys.NavigateNext(scene, true);
-      tabbed.insert(highlighted());
-      byPath[highlighted()] = keys.Highlighted();
-    }
-    for (const std::string& path : tappable)
-      EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
-
-    // The arrows, from the first button, over every move from every button reached.
-    keys.NavigateNext(scene, true);
-    std::set<std::string> reached{highlighted()};
-    std::vector<std::string> frontier{highlighted()};
-    while (!frontier.empty()) {
-      const std::string from = frontier.back();
-      frontier.pop_back();
-      for (const Vector2 direction : directions) {
-        keys.HighlightButton(byPath[from]);
-        keys.Navigate(scene, direction);
-        if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+// On a phone held sideways, whether its browser's 844 x 390 points, a
+// window of 800 x 360 or a phone's 2340 x 1080 pixels three to a point.
+TEST_F(EveryMenuScreenTest, EveryControlOfEveryScreenTakesAFingertipOnAPhone) {
+  struct Phone {
+    int width;
+    int height;
+    float pixelsPerPoint;
+  };
+  const Phone phones[] = {{844, 390, 1.0f}, {800, 360, 1.0f}, {2340, 1080, 3.0f}};
+  device.screen = {800, 360};
+  for (const std::string& language : GameLanguages()) {
+    const testing::ScopedLanguage speaking(language);
+    for (const Screen& screen : Screens()) {
+      OpenScreen(screen);
+      for (const Phone& phone : phones) {
+        const std::vector<std::string> faults =
+            testing::TapSizeFaults(*engine.ActiveScene(), phone.width, phone.height, phone.pixelsPerPoint);
+        std::string all;
+        for (const std::string& fault : faults) all += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << language << ", " << screen.name << " at " << phone.width << "x" << phone.height
+                                    << ":" << all;
       }
     }
-    for (const std::string& path : tappable) {
-      EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
+  }
+}
+
+// Its fingertip keys take most of a phone's screen, and the field still shows above them.
+TEST_F(EveryMenuScreenTest, OnAPhoneTheOnScreenKeyboardLeavesTheNicknameFieldInSight) {
+  device.screen = {844, 390};
+  for (const Screen& screen : Screens()) {
+    if (std::string(screen.name) == "on-screen keyboard") OpenScreen(screen);
+  }
+  const Rect field = Object("inputNickname")->GetComponent<RectTransform>()->ScreenRect();
+  const Rect tray = Object("Tray")->GetComponent<RectTransform>()->ScreenRect();
+  ASSERT_TRUE(Object("Tray")->activeInHierarchy());
+  EXPECT_LE(field.y + field.height, tray.y);
+}
+
+// Tab, the arrows and the d-pad reach every button of the top panel, and
+// no other; Escape and B leave every screen that has a way back; in both layouts.
+TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {
+  const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "the phone layout" : "the desktop layout");
+    device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+    for (const Screen& screen : Screens()) {
+      OpenScreen(screen);
+      Scene& scene = *engine.ActiveScene();
+      UiInput keys;
+      std::set<std::string> tappable;
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        if (keys.CanTap(scene, *button)) tappable.insert(button->gameObject()->Path());
+      }
+      ASSERT_FALSE(tappable.empty()) << screen.name;
+      const auto highlighted = [&keys] { return keys.Highlighted() ? keys.Highlighted()->gameObject()->Path() : ""; };
+
+      std::set<std::string> tabbed;
+      std::map<std::string, Button*> byPath;
+      // Round every shown button three times: greyed ones with a reason take the highlight too.
+      for (std::size_t i = 0; i < 3 * scene.FindObjectsOfType<Button>().size(); ++i) {
+        keys.NavigateNext(scene, true);
+        tabbed.insert(highlighted());
+        byPath[highlighted()] = keys.Highlighted();
+      }
+      for (const std::string& path : tappable)
+        EXPECT_TRUE(tabbed.contains(path)) << screen.name << ": Tab misses " << path;
+
+      // The arrows, from the first button, over every move from every button reached.
+      keys.NavigateNext(scene, true);
+      std::set<std::string> reached{highlighted()};
+      std::vector<std::string> frontier{highlighted()};
+      while (!frontier.empty()) {
+        const std::string from = frontier.back();
+        frontier.pop_back();
+        for (const Vector2 direction : directions) {
+          keys.HighlightButton(byPath[from]);
+          keys.Navigate(scene, direction);
+          if (reached.insert(highlighted()).second) frontier.push_back(highlighted());
+        }
+      }
+      for (const std::string& path : tappable) {
+        EXPECT_TRUE(reached.contains(path)) << screen.name << ": the arrows never reach " << path;
+      }
+      for (const std::string& path : reached) {
+        ASSERT_TRUE(byPath[path]) << screen.name << ": Tab never reaches " << path;
+        EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
+            << screen.name << ": " << path << " is covered";
+      }
+      EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
     }
-    for (const std::string& path : reached) {
-      ASSERT_TRUE(byPath[path]) << screen.name << ": Tab never reaches " << path;
-      EXPECT_TRUE(tappable.contains(path) || byPath[path]->refusal.size())
-          << screen.name << ": " << path << " is covered";
-    }
-    EXPECT_EQ(keys.Back(scene), screen.hasWayBack) << screen.name;
   }
 }
 
@@ -186,26 +236,30 @@ TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEverySc
 // never a button that leaves the game or destroys something.
 TEST_F(EveryMenuScreenTest, NoWayBackLiesOverAButtonThatLeavesOrDestroys) {
   const char* const leaving[] = {"Exit", "Link", "Quit", "Discard", "LogOut", "Play", "Dungeon", "TestRoom"};
-  for (const Screen& screen : Screens()) {
-    if (!screen.hasWayBack) continue;
-    OpenScreen(screen);
-    Scene& scene = *engine.ActiveScene();
-    UiInput pointer;
-    Button* back = nullptr;
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      if (button->cancel && pointer.CanTap(scene, *button)) back = button;
-    }
-    ASSERT_NE(back, nullptr) << screen.name;
-    const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
-    const std::string backPath = back->gameObject()->Path();
-    ASSERT_TRUE(back->Press());
-    Frames(1);
-    for (Button* button : scene.FindObjectsOfType<Button>()) {
-      const auto* rect = button->GetComponent<RectTransform>();
-      if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
-      for (const char* word : leaving) {
-        EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
-            << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "the phone layout" : "the desktop layout");
+    device.screen = phone ? ScreenPoints{800, 360} : ScreenPoints{};
+    for (const Screen& screen : Screens()) {
+      if (!screen.hasWayBack) continue;
+      OpenScreen(screen);
+      Scene& scene = *engine.ActiveScene();
+      UiInput pointer;
+      Button* back = nullptr;
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        if (button->cancel && pointer.CanTap(scene, *button)) back = button;
+      }
+      ASSERT_NE(back, nullptr) << screen.name;
+      const Vector2 at = back->GetComponent<RectTransform>()->ScreenRect().Centre();
+      const std::string backPath = back->gameObject()->Path();
+      ASSERT_TRUE(back->Press());
+      Frames(1);
+      for (Button* button : scene.FindObjectsOfType<Button>()) {
+        const auto* rect = button->GetComponent<RectTransform>();
+        if (!rect || !rect->ScreenRect().Contains(at) || !pointer.CanTap(scene, *button)) continue;
+        for (const char* word : leaving) {
+          EXPECT_EQ(button->gameObject()->name.find(word), std::string::npos)
+              << screen.name << ": " << backPath << " lies over " << button->gameObject()->Path();
+        }
       }
     }
   }

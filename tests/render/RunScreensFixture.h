@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "lobby/MenuFixture.h"
 #include "platform/core/Time.h"
@@ -9,6 +10,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/ui/Camera.h"
 #include "render/ScreenCheck.h"
+#include "render/TapTargets.h"
 #include "render/WorldRenderer.h"
 #include "run/MoveMob.h"
 
@@ -24,8 +26,17 @@ class RunScreensFixture : public MenuFixture {
     Time::timeScale = 1.0f;
   }
 
+  // The frame's texts, drawn; and every control a tap reaches takes a
+  // fingertip on a phone held sideways.
   int Check(const std::string& root, const std::string& shot) {
     const int checked = screen_.CheckScreen(*engine.ActiveScene(), root);
+    for (const auto& [width, height, pixelsPerPoint] :
+         {std::tuple{844, 390, 1.0f}, std::tuple{800, 360, 1.0f}, std::tuple{2340, 1080, 3.0f}}) {
+      std::string faults;
+      for (const std::string& fault : TapSizeFaults(*engine.ActiveScene(), width, height, pixelsPerPoint))
+        faults += "\n  " + fault;
+      EXPECT_TRUE(faults.empty()) << shot << " at " << width << "x" << height << ":" << faults;
+    }
     if (const char* dir = std::getenv("GELBOUND_SHOTS_DIR")) {
       EXPECT_TRUE(screen_.SavePng(std::string(dir) + "/" + shot + ".png"));
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "arena/ArenaEnding.h"
@@ -12,6 +13,7 @@
 #include "profile/PrefKeys.h"
 #include "render/Readability.h"
 #include "render/RunScreensFixture.h"
+#include "render/TapTargets.h"
 #include "run/MovePlayer.h"
 #include "scenes/arena/GameScene.h"
 #include "support/ScopedLanguage.h"
@@ -85,6 +87,14 @@ class RunTextsTest : public testing::RunScreensFixture {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
       const std::vector<std::string> faults =
           testing::ReadabilityFaults(*engine.ActiveScene(), width, height, *texts_, width == 800);
+      EXPECT_TRUE(faults.empty()) << language << ", " << what << " at " << width << "x" << height << ":"
+                                  << Listed(faults);
+    }
+    // And every control of them takes a fingertip on a phone.
+    for (const auto& [width, height, pixelsPerPoint] :
+         {std::tuple{844, 390, 1.0f}, std::tuple{800, 360, 1.0f}, std::tuple{2340, 1080, 3.0f}}) {
+      const std::vector<std::string> faults =
+          testing::TapSizeFaults(*engine.ActiveScene(), width, height, pixelsPerPoint);
       EXPECT_TRUE(faults.empty()) << language << ", " << what << " at " << width << "x" << height << ":"
                                   << Listed(faults);
     }

@@ -8,6 +8,7 @@
 #include "platform/sdk/store/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "render/ScreenCheck.h"
+#include "render/TapTargets.h"
 #include "render/UiInput.h"
 #include "services/store/StoreProductIds.h"
 
@@ -47,6 +48,28 @@ TEST_F(StoreScreensTest, TheSheetAndThePurchasesMessageAreDrawnAsTheirWidgetsSay
   ASSERT_TRUE(Tap("ButtonStoreBuy"));
   Frames(3);
   EXPECT_GE(CheckScreen("Canvas/PanelMessage"), 2) << "Your purchase is pending, and OK";
+}
+
+// On a phone the sheet's Buy and Cancel, and the message's OK, take fingertips.
+TEST_F(StoreScreensTest, OnAPhoneTheSheetAndThePurchasesMessageTakeFingertips) {
+  device.screen = {844, 390};
+  store.SetCatalog(StoreProductIds::FromSettings(engine.GetSettings()).Catalog());
+  store.AttachTo(engine);
+  OpenMenu();
+  Frames(3);
+  ASSERT_TRUE(Tap("OpenMarket"));
+  ASSERT_TRUE(Tap("BuyCrystals"));
+  Frames(1);
+  const auto faults = [this] {
+    std::string all;
+    for (const std::string& fault : testing::TapSizeFaults(*engine.ActiveScene(), 844, 390, 1.0f))
+      all += "\n  " + fault;
+    return all;
+  };
+  EXPECT_EQ(faults(), "") << "the sheet";
+  ASSERT_TRUE(Tap("ButtonStoreBuy"));
+  Frames(3);
+  EXPECT_EQ(faults(), "") << "the message";
 }
 
 // Over the sheet only its own buttons can be reached; Escape (a phone's back

@@ -3,6 +3,7 @@
 #include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "render/TapTargets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/overlays/GameServicesPanel.h"
 #include "services/gameservices/GPGSIds.h"
@@ -66,6 +67,15 @@ TEST_F(GameServicesOverlayTest, HiddenUntilAScreenOpensThenListsItAndTheCloseBut
   ASSERT_TRUE(close->Press());
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_FALSE(services->Overlay().IsOpen());
+}
+
+TEST_F(GameServicesOverlayTest, OnAPhoneTheCloseButtonTakesAFingertip) {
+  device.screen = {844, 390};
+  Load([](Scene& scene) { BuildGameServicesOverlay(scene); });
+  services->ShowAchievementsUI();
+  Frames(1);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(testing::TapSizeFaults(*engine.ActiveScene(), 844, 390, 1.0f), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -820,6 +821,37 @@ TEST_F(MenuStartupTest, ANicknameOutsideAsciiSurvivesTheCloud) {
   EXPECT_EQ(Ui().Nickname, nick);
 }
 
+// A phone's rows are a fingertip tall, so fewer fit a page: the pages follow the rows the screen has.
+TEST_F(MenuStartupTest, OnAPhoneTheSavesScreenShowsAsManySavesAPageAsItHasRows) {
+  device.screen = {844, 390};
+  Boot();
+  Settle();
+  ASSERT_TRUE(Register("Saver"));
+  Settle();
+  for (const int coins : {100, 200, 300}) {
+    services->SignOut();
+    engine.LoadSceneNow("menu");
+    Settle();
+    Ui().Progress[0] = coins;
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Settle();
+  }
+  ASSERT_TRUE(PressInAccount("ButtonSaves"));
+  Settle();
+  SavesControll& saves = *Menu().FindObjectOfType<SavesControll>(true);
+  const auto shownRows = [&saves] {
+    return std::count_if(saves.rows.begin(), saves.rows.end(), [](const ObjectRef& row) { return row->activeSelf(); });
+  };
+  const auto perPage = static_cast<std::ptrdiff_t>(saves.rows.size());
+  ASSERT_LT(perPage, 8) << "fewer than the desktop's";
+  ASSERT_GT(static_cast<std::ptrdiff_t>(saves.Entries().size()), perPage);
+  EXPECT_EQ(shownRows(), perPage);
+  ASSERT_TRUE(Press("ButtonNextPage"));
+  Settle();
+  EXPECT_EQ(shownRows(), std::min(perPage, static_cast<std::ptrdiff_t>(saves.Entries().size()) - perPage));
+}
+
 // Any earlier save can come back, and coming back loses nothing.
 TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne) {
   Boot();
@@ -861,7 +893,7 @@ TEST_F(MenuStartupTest, TheSavesScreenRestoresAnEarlierSaveAndKeepsTheCurrentOne
   EXPECT_EQ(firstRow->text.find('\t'), std::string::npos) << firstRow->text;
   EXPECT_TRUE(firstRow->text.starts_with("cloud, current | Saver | Coins: 200 | Crystals: 0 | ")) << firstRow->text;
   ASSERT_GE(chosen, 0) << "the registration's version is kept";
-  ASSERT_LT(chosen, SavesControll::kRowsPerPage);
+  ASSERT_LT(chosen, static_cast<int>(saves.rows.size())) << "on the first page";
   ASSERT_TRUE(Press("SavesControll.AskRestore(" + std::to_string(chosen) + ")"));
   EXPECT_TRUE(Shown("PanelConfirmRestore"));
   EXPECT_EQ(Ui().Progress[0], 200) << "nothing before the player confirms";

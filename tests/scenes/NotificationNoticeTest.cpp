@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "render/TapTargets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/overlays/NotificationNotice.h"
 #include "support/EngineFixture.h"
@@ -53,6 +54,19 @@ TEST_F(NotificationNoticeTest, ShowsWhenAReminderComesDueAndCloses) {
   EXPECT_TRUE(service.Displayed().empty());
   Frames(1);
   EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(NotificationNoticeTest, OnAPhoneItsOkTakesAFingertip) {
+  device.screen = {844, 390};
+  Load([](Scene& scene) {
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>()->Stretch();
+    BuildNotificationNotice(scene, canvas);
+  });
+  service.SendNotification({"Hey! Come back!", "Slimes awaits you!", device.now}, "c");
+  Frames(2);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(testing::TapSizeFaults(*engine.ActiveScene(), 844, 390, 1.0f), std::vector<std::string>{});
 }
 
 TEST_F(NotificationNoticeTest, HidesWhenTheDisplayedOnesAreClearedElsewhere) {

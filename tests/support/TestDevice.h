@@ -31,6 +31,8 @@ class TestDevice : public Device {
   bool CanQuit() const override { return quits; }
   std::optional<bool> savesKept;
   std::optional<bool> SavesKeptForGood() const override { return savesKept; }
+  ScreenPoints screen;
+  ScreenPoints Screen() const override { return screen; }
 };
 
 }  // namespace gelbound::testing

@@ -419,6 +419,7 @@ async function main() {
     const kept = await shownNickname(page);
     check(!kept, 'after a reload the menu opens with the profile', kept);
     await tap(page, await waitForUi(page, 'button', /^ButtonCloseClasses$/));
+    await page.waitForTimeout(500);  // on a phone, Settings lies under the Back just tapped
     await tap(page, await waitForUi(page, 'button', /^OpenSettings$/));
     const keptLine = await waitForUi(page, 'text', /your saves/).catch(() => null);
     const keptNow = await page.evaluate(() => Module.gelbound.savesKept);
@@ -470,12 +471,55 @@ async function main() {
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
     await soundStartsAfterATap(url);
     await soundFallbacks(browser, url);
+    await fingertipsOnAPhone(browser, url);
   } finally {
     await browser.close();
     server.kill();
   }
   console.log(`browser: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
+}
+
+// Every control a tap reaches on a phone of 844 x 390 CSS pixels, three
+// screen pixels to one, takes a fingertip (44 CSS pixels) in both
+// directions: the first start's nickname window, the lobby and each screen
+// it opens.
+async function fingertipsOnAPhone(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    await startPage(page, url);
+    const tooSmall = async () => page.evaluate(() => Module.ccall('GelboundShownUi', 'string', [], [])
+      .split('\n').filter(Boolean).map((line) => line.split('\t'))
+      .filter(([kind, , , , width, height]) => ['button', 'input'].includes(kind) &&
+        (Number(width) < 44 || Number(height) < 44))
+      .map(([, name, , , width, height]) => `${name} ${Math.round(width)}x${Math.round(height)}`));
+    const field = await waitForUi(page, 'input', /nickname/i);
+    let small = await tooSmall();
+    check(small.length === 0, 'on a phone the nickname window takes fingertips', small.join(', '));
+    await tap(page, field);
+    await page.keyboard.insertText('Fingertip');
+    await tap(page, await waitForUi(page, 'button', /Confirm/));
+    await lobbyButton(page, /^ButtonClassScreen$/);
+    small = await tooSmall();
+    check(small.length === 0, 'on a phone the lobby takes fingertips', small.join(', '));
+    const screens = [['ButtonClassScreen', 'ButtonCloseClasses'], ['ButtonInventory', 'ButtonCloseInventory'],
+      ['ButtonShop', 'ButtonCloseShop'], ['OpenMarket', 'Back'], ['OpenSettings', 'Back']];
+    for (const [opener, back] of screens) {
+      await tap(page, await lobbyButton(page, new RegExp(`^${opener}$`)));
+      const way = await waitForUi(page, 'button', new RegExp(`^${back}$`));
+      small = await tooSmall();
+      check(small.length === 0, `on a phone the screen behind ${opener} takes fingertips`, small.join(', '));
+      // A tap at once on the spot a screen opened under is not taken.
+      await page.waitForTimeout(500);
+      await tap(page, way);
+      await page.waitForTimeout(500);
+    }
+  } finally {
+    await context.close();
+  }
 }
 
 main().catch((error) => {

@@ -34,6 +34,9 @@ class DesktopDevice : public Device {
   // The desktop's language variables as the game started with them; the
   // browser's languages on the web.
   std::string SystemLanguage() const override { return systemLanguage_; }
+  ScreenPoints Screen() const override { return screen_; }
+  // Told by the window (or the headless run's window size) as it changes.
+  void SetScreen(ScreenPoints screen) { screen_ = screen; }
 
   // The decimal separator of the LC_NUMERIC locale the environment names
   // (LC_ALL, LC_NUMERIC, LANG), read without changing the process's locale;
@@ -45,6 +48,7 @@ class DesktopDevice : public Device {
   bool networkReachable_;
   std::string opener_;
   std::string systemLanguage_;
+  ScreenPoints screen_;
 };
 
 }  // namespace gelbound

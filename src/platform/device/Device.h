@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Vector.h"
+
 namespace gelbound {
 
 // A wall-clock reading in the player's time zone; month 1–12, day 1–31.
@@ -14,6 +16,19 @@ struct LocalDateTime {
   int minute = 0;
   int second = 0;
 };
+
+// The size of a screen in points: a CSS pixel in the browser, a pixel of a
+// desktop window at its system's scale. A fingertip covers about 44 of them
+// on any screen, whatever its pixels.
+struct ScreenPoints {
+  float width = 1280.0f;
+  float height = 720.0f;
+};
+
+// A phone's screen, held sideways: too short for the desktop layout's
+// controls to take a fingertip, however many pixels it has (a tablet's short
+// side is 600 points or more, a phone's 320 to 430).
+bool IsPhoneSized(ScreenPoints screen);
 
 // What the game asks of the machine it runs on, besides input and output.
 class Device {
@@ -37,6 +52,9 @@ class Device {
   // The game language the player's system asks for ("en", "ru"): what the
   // Language setting's Auto speaks.
   virtual std::string SystemLanguage() const { return "en"; }
+  // The screen the game is shown on, as its window is now: a scene built
+  // now takes the phone layout when it is phone-sized.
+  virtual ScreenPoints Screen() const { return {}; }
 };
 
 }  // namespace gelbound

@@ -33,6 +33,22 @@ constexpr Vector2 kPieceCell{90.0f, 90.0f};
 constexpr Vector2 kResourceCell{148.0f, 64.0f};
 constexpr float kSlotSize = 110.0f;
 
+// The detail view's text and its two rows of buttons, and the upgrade
+// window's height and its buttons' row.
+struct InventoryLayout {
+  Box detailText;
+  float firstRow, secondRow, rowHeight;
+  float upgradeWindowHeight, upgradeRow, upgradeButtonHeight, closeButtonHeight;
+};
+constexpr InventoryLayout kDesktopInventory{{830, 200, 420, 300}, 514, 584, 56, 480, 396, 60, 50};
+// Fingertip rows under a shorter text; the upgrade window grows to keep its
+// buttons clear of what an upgrade needs.
+constexpr InventoryLayout kPhoneInventory{{830, 196, 420, 224}, 430, 530, kFingertip, 540, 430, kFingertip, kFingertip};
+
+const InventoryLayout& InventoryLayoutOf(const Scene& scene) {
+  return ByLayout(scene, kDesktopInventory, kPhoneInventory);
+}
+
 // The buttons of the detail view that a worn-slot tap swaps.
 struct DetailButtons {
   GameObject* equip = nullptr;
@@ -124,31 +140,35 @@ DetailButtons AddDetailView(Scene& scene, GameObject* screen, ItemsControll& ite
   AddRarityShape(scene, frame, frame->GetComponent<Image>(), 140);
   items.iconAboutRamks = frame;
   items.iconAdout = picture;
-  items.AboutText = AddLabel(scene, screen, "detailText", {830, 200, 420, 300}, "", 20, TextAnchor::UpperLeft);
+  const InventoryLayout& layout = InventoryLayoutOf(scene);
+  items.AboutText = AddLabel(scene, screen, "detailText", layout.detailText, "", 20, TextAnchor::UpperLeft);
 
+  const Box left{830, layout.firstRow, 200, layout.rowHeight};
+  const Box right{1050, layout.firstRow, 200, layout.rowHeight};
+  const Box lowerLeft{830, layout.secondRow, 200, layout.rowHeight};
+  const Box lowerRight{1050, layout.secondRow, 200, layout.rowHeight};
   DetailButtons buttons;
   buttons.equip =
-      AddButton(scene, screen, "ButtonEquip", {830, 514, 200, 56}, N_("Equip"), "ItemsControll.DoItEq(0)", nullptr)
-          ->gameObject();
+      AddButton(scene, screen, "ButtonEquip", left, N_("Equip"), "ItemsControll.DoItEq(0)", nullptr)->gameObject();
   buttons.unequip =
-      AddButton(scene, screen, "ButtonUnequip", {830, 514, 200, 56}, N_("Take off"), "ItemsControll.DoItEq(3)", nullptr)
-          ->gameObject();
+      AddButton(scene, screen, "ButtonUnequip", left, N_("Take off"), "ItemsControll.DoItEq(3)", nullptr)->gameObject();
   buttons.unequip->SetActive(false);
   items.ButtonsEquipAndUncup = {buttons.equip, buttons.unequip};
-  AddButton(scene, screen, "ButtonUpgradePiece", {1050, 514, 200, 56}, N_("Upgrade"), "ItemsControll.DoItEq(1)",
-            nullptr);
-  AddButton(scene, screen, "ButtonDiscard", {830, 584, 200, 56}, N_("Discard"), "ItemsControll.OpenAccessPanel()",
-            nullptr);
-  AddBackButton(scene, screen, "ButtonCloseInventory", {1050, 584, 200, 56}, N_("Back"), screen);
+  AddButton(scene, screen, "ButtonUpgradePiece", right, N_("Upgrade"), "ItemsControll.DoItEq(1)", nullptr);
+  AddButton(scene, screen, "ButtonDiscard", lowerLeft, N_("Discard"), "ItemsControll.OpenAccessPanel()", nullptr);
+  AddBackButton(scene, screen, "ButtonCloseInventory", lowerRight, N_("Back"), screen);
   return buttons;
 }
 
 void AddDiscardConfirmation(Scene& scene, GameObject* screen, ItemsControll& items) {
   GameObject* confirm = AddDialog(scene, screen, "PanelDiscard", N_("Discard this piece?"), N_("It is gone for good."));
   GameObject* panel = DialogWindow(confirm);
-  AddButton(scene, panel, "ButtonDiscardYes", {110, 226, 180, 56}, N_("Discard"), "ItemsControll.DoItEq(2)", nullptr)
+  const bool phone = PhoneLayout(scene);
+  AddButton(scene, panel, "ButtonDiscardYes", phone ? DialogChoiceBox(scene, 0) : Box{110, 226, 180, 56}, N_("Discard"),
+            "ItemsControll.DoItEq(2)", nullptr)
       ->onClick.push_back(Show(confirm, false));
-  AddBackButton(scene, panel, "ButtonDiscardNo", {330, 226, 180, 56}, N_("Keep"), confirm);
+  AddBackButton(scene, panel, "ButtonDiscardNo", phone ? DialogChoiceBox(scene, 1) : Box{330, 226, 180, 56}, N_("Keep"),
+                confirm);
   items.AccessPanel = confirm;
 }
 
@@ -156,7 +176,8 @@ void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, Upg
   GameObject* panel = AddFill(scene, screen, "PanelUpgrade");
   Paint(panel, menu_colors::Dim);
   GameObject* window = scene.CreateObject("Window", panel);
-  window->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {760.0f, 480.0f});
+  const InventoryLayout& layout = InventoryLayoutOf(scene);
+  window->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {760.0f, layout.upgradeWindowHeight});
   Paint(window, menu_colors::Panel, "ui/panel");
 
   GameObject* frame = AddBox(scene, window, "upgradeFrame", {30, 30, 140, 140});
@@ -168,10 +189,13 @@ void AddUpgradePanel(Scene& scene, GameObject* screen, ItemsControll& items, Upg
   upgrade.stats = AddLabel(scene, window, "upgradeStats", {200, 30, 530, 250}, "", 20, TextAnchor::UpperLeft);
   upgrade.iconNeedGem = Paint(AddBox(scene, window, "upgradeGem", {30, 296, 80, 80}), Color::White());
   upgrade.need = AddLabel(scene, window, "upgradeNeed", {126, 290, 300, 130}, "", 20, TextAnchor::UpperLeft);
-  upgrade.upgradeButton = AddButton(scene, window, "ButtonUpgradeEquipment", {490, 396, 240, 60}, N_("Upgrade"),
-                                    "UpgradeEquipment.Upgrade()", nullptr, menu_colors::Accent)
-                              ->gameObject();
-  AddBackButton(scene, window, "ButtonCloseUpgrade", {30, 406, 200, 50}, N_("Close"), panel);
+  upgrade.upgradeButton =
+      AddButton(scene, window, "ButtonUpgradeEquipment", {490, layout.upgradeRow, 240, layout.upgradeButtonHeight},
+                N_("Upgrade"), "UpgradeEquipment.Upgrade()", nullptr, menu_colors::Accent)
+          ->gameObject();
+  // Its foot level with the Upgrade button's.
+  const float closeTop = layout.upgradeRow + layout.upgradeButtonHeight - layout.closeButtonHeight;
+  AddBackButton(scene, window, "ButtonCloseUpgrade", {30, closeTop, 200, layout.closeButtonHeight}, N_("Close"), panel);
   upgrade.panel = panel;
   items.PunelUpgradeAccess = panel;
   panel->SetActive(false);

@@ -6,8 +6,8 @@
 #include "lobby/BalanceText.h"
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
-#include "platform/device/Device.h"
 #include "platform/core/Translation.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -32,10 +32,98 @@ constexpr std::array<const char*, 3> kJoystickNames{N_("Fixed"), N_("Floating"),
 constexpr std::array<const char*, 2> kMapNames{N_("Stone"), N_("Meadow")};
 constexpr int kDeveloperMap = 2;
 
-constexpr float kChoiceSize = 76.0f;
-constexpr float kChoiceStep = 104.0f;
 // A choice's name may reach past its picture, still clear of its neighbours' names.
 constexpr float kChoiceNameWidth = 124.0f;
+constexpr float kChoiceStep = 104.0f;
+
+// Where the lobby's parts go, each box inside its panel: the desktop's, and
+// the phone's, whose every control takes a fingertip.
+struct LobbyLayout {
+  Box settings, market, exit;
+  Box choices, arena, start;
+  // The run's choices, in the panel "Choices".
+  Box difficultyLabel, complexityDown, complexityText, complexityUp;
+  Box mapLabel, firstMap;  // the others follow a map step apart
+  float mapStep;
+  Box joystickLabel, joystick, joystickPreview;
+  // The element and buff choices, squares, in the panel "Arena".
+  float choiceSize;
+  Box elementLabel, buffLabel;
+  float choiceLeft, elementTop, buffTop;
+  // The start buttons, in the box "Start".
+  Box play, removeAds, agreeAds;
+  // The links' row along the bottom.
+  Vector2 linkSize;
+  float linkGap, linkTop;
+};
+
+constexpr LobbyLayout kDesktopLobby{
+    .settings = {20, 20, 160, 56},
+    .market = {960, 20, 140, 56},
+    .exit = {1120, 20, 140, 56},
+    .choices = {30, 290, 392, 340},
+    .arena = {440, 290, 530, 340},
+    .start = {990, 290, 260, 340},
+    .difficultyLabel = {20, 12, 340, 32},
+    .complexityDown = {20, 50, 64, 56},
+    .complexityText = {94, 50, 192, 56},
+    .complexityUp = {296, 50, 64, 56},
+    .mapLabel = {20, 118, 340, 32},
+    .firstMap = {20, 156, 116, 52},
+    .mapStep = 128,
+    .joystickLabel = {20, 222, 180, 32},
+    .joystick = {20, 262, 220, 56},
+    .joystickPreview = {252, 222, 108, 108},
+    .choiceSize = 76,
+    .elementLabel = {20, 12, 500, 32},
+    .buffLabel = {20, 166, 500, 32},
+    .choiceLeft = 20,
+    .elementTop = 50,
+    .buffTop = 204,
+    .play = {0, 0, 260, 150},
+    .removeAds = {0, 170, 260, 56},
+    .agreeAds = {0, 240, 260, 56},
+    .linkSize = {72, 56},
+    .linkGap = 16,
+    .linkTop = 648,
+};
+
+constexpr float kTap = kFingertip;
+// Two rows of buttons along the top (Settings, the screens' openers, Market
+// and Exit; under them the game services' and the title), the three panels,
+// the links along the bottom.
+constexpr LobbyLayout kPhoneLobby{
+    .settings = {20, 10, 196, kTap},
+    .market = {852, 10, 196, kTap},
+    .exit = {1060, 10, 200, kTap},
+    .choices = {20, 210, 392, 410},
+    .arena = {424, 210, 540, 410},
+    .start = {976, 210, 284, 410},
+    .difficultyLabel = {20, 6, 340, 30},
+    .complexityDown = {20, 38, kTap, kTap},
+    .complexityText = {116, 38, 160, kTap},
+    .complexityUp = {282, 38, kTap, kTap},
+    .mapLabel = {20, 136, 340, 30},
+    .firstMap = {20, 168, 116, kTap},
+    .mapStep = 124,
+    .joystickLabel = {20, 270, 180, 30},
+    .joystick = {20, 302, 260, kTap},
+    .joystickPreview = {290, 302, kTap, kTap},
+    .choiceSize = 92,
+    .elementLabel = {20, 4, 500, 30},
+    .buffLabel = {20, 200, 500, 30},
+    .choiceLeft = 14,
+    .elementTop = 36,
+    .buffTop = 232,
+    .play = {0, 0, 284, 170},
+    .removeAds = {0, 182, 284, kTap},
+    .agreeAds = {0, 282, 284, kTap},
+    .linkSize = {kTap, kTap},
+    .linkGap = 14,
+    .linkTop = 626,
+};
+
+const LobbyLayout& LobbyLayoutOf(const Scene& scene) { return ByLayout(scene, kDesktopLobby, kPhoneLobby); }
 
 // A link button's address: a setting, with the maker's page as its default;
 // the button shows a pictogram of what the place is for.
@@ -63,15 +151,15 @@ std::string Call(const char* operation, int argument) {
 
 // A square choice with its marker, and either its picture with its name
 // beneath or, without a picture, its name on it.
-Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, float x, float y,
+Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, float x, float y, float size,
                   const std::string& picture, const std::string& caption, const std::string& binding,
                   GameObject* controllers, GameObject*& marker) {
-  Button* button = AddButton(scene, panel, name, {x, y, kChoiceSize, kChoiceSize}, picture.empty() ? caption : "",
-                             binding, controllers);
+  Button* button =
+      AddButton(scene, panel, name, {x, y, size, size}, picture.empty() ? caption : "", binding, controllers);
   if (!picture.empty()) {
-    AddIcon(scene, button->gameObject(), "Image", {6, 6, kChoiceSize - 12, kChoiceSize - 12}, picture);
-    AddLabel(scene, panel, name + "Name",
-             {x + (kChoiceSize - kChoiceNameWidth) / 2, y + kChoiceSize + 2, kChoiceNameWidth, 26}, caption, 16);
+    AddIcon(scene, button->gameObject(), "Image", {6, 6, size - 12, size - 12}, picture);
+    AddLabel(scene, panel, name + "Name", {x + (size - kChoiceNameWidth) / 2, y + size + 2, kChoiceNameWidth, 26},
+             caption, 16);
   }
   marker = AddMarker(scene, button->gameObject(), "Marker");
   return button;
@@ -82,37 +170,41 @@ Button* AddChoice(Scene& scene, GameObject* panel, const std::string& name, floa
 void AddLock(Scene& scene, GameObject* panel, Button& choice, int item) {
   const auto* rect = choice.GetComponent<RectTransform>();
   const Vector2 at = rect->anchoredPosition;
-  GameObject* badge = AddBox(scene, panel, choice.gameObject()->name + "Lock", {at.x, at.y, kChoiceSize, kChoiceSize});
-  AddIcon(scene, badge, "lock", {kChoiceSize / 2 - 16, 4, 32, 32}, "ui/lock");
+  const float size = rect->sizeDelta.x;
+  GameObject* badge = AddBox(scene, panel, choice.gameObject()->name + "Lock", {at.x, at.y, size, size});
+  AddIcon(scene, badge, "lock", {size / 2 - 16, 4, 32, 32}, "ui/lock");
   const std::string price = std::to_string(kMarketPrices[static_cast<std::size_t>(item)]);
-  Text* label = AddLabel(scene, badge, "price", {0, 38, kChoiceSize - 22, 32}, price, 20, TextAnchor::MiddleRight);
+  Text* label = AddLabel(scene, badge, "price", {0, size / 2, size - 22, 32}, price, 20, TextAnchor::MiddleRight);
   label->bold = true;
-  AddIcon(scene, badge, "crystal", {kChoiceSize - 22, 43, 22, 22}, "ui/crystal");
+  AddIcon(scene, badge, "crystal", {size - 22, size / 2 + 5, 22, 22}, "ui/crystal");
   choice.gameObject()->AddComponent<LockBadge>()->badge = badge;
   choice.refusal = Placed(Tr("Unlock it in the market for %1"),
                           {Counted("%1 crystal", "%1 crystals", kMarketPrices[static_cast<std::size_t>(item)])});
 }
 
-void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "DifficultyLabel", {20, 12, 340, 32}, N_("Difficulty"), 22, TextAnchor::MiddleLeft);
-  AddButton(scene, panel, "ComplexityDown", {20, 50, 64, 56}, "<", Call("SetComplexity", 0), controllers);
+void BuildDifficulty(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby,
+                     const LobbyLayout& layout) {
+  AddLabel(scene, panel, "DifficultyLabel", layout.difficultyLabel, N_("Difficulty"), 22, TextAnchor::MiddleLeft);
+  AddButton(scene, panel, "ComplexityDown", layout.complexityDown, "<", Call("SetComplexity", 0), controllers);
   lobby.ComplexityText =
-      AddLabel(scene, panel, "ComplexityText", {94, 50, 192, 56}, LobbyManager::ComplexityName(1), 32);
+      AddLabel(scene, panel, "ComplexityText", layout.complexityText, LobbyManager::ComplexityName(1), 32);
   lobby.ComplexityText->bold = true;
-  AddButton(scene, panel, "ComplexityUp", {296, 50, 64, 56}, ">", Call("SetComplexity", 1), controllers);
+  AddButton(scene, panel, "ComplexityUp", layout.complexityUp, ">", Call("SetComplexity", 1), controllers);
 }
 
 // The map buttons store the map and move their own marker; the lobby's start
 // chooses map 0, so its marker is the one shown at first.
-void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "MapLabel", {20, 118, 340, 32}, N_("Map"), 22, TextAnchor::MiddleLeft);
+void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby,
+               const LobbyLayout& layout) {
+  AddLabel(scene, panel, "MapLabel", layout.mapLabel, N_("Map"), 22, TextAnchor::MiddleLeft);
   std::array<Button*, 3> buttons{};
   std::array<GameObject*, 3> markers{};
   for (int map = 0; map < 3; ++map) {
     const bool developer = map == kDeveloperMap;
-    buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
-                             {20.0f + 128.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
-                             Call("ChangeMap", map), controllers);
+    buttons[map] = AddButton(
+        scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
+        {layout.firstMap.x + layout.mapStep * map, layout.firstMap.y, layout.firstMap.width, layout.firstMap.height},
+        developer ? "Dev" : kMapNames[map], Call("ChangeMap", map), controllers);
     buttons[map]->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 21;
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
   }
@@ -126,9 +218,10 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
   lobby.devMap->SetActive(false);
 }
 
-void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "JoystickLabel", {20, 222, 180, 32}, N_("Joystick"), 22, TextAnchor::MiddleLeft);
-  GameObject* list = AddImage(scene, panel, "Joystick", {20, 262, 220, 56}, menu_colors::ButtonFace);
+void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby,
+                         const LobbyLayout& layout) {
+  AddLabel(scene, panel, "JoystickLabel", layout.joystickLabel, N_("Joystick"), 22, TextAnchor::MiddleLeft);
+  GameObject* list = AddImage(scene, panel, "Joystick", layout.joystick, menu_colors::ButtonFace);
   auto* dropdown = list->AddComponent<Dropdown>();
   for (int kind = 0; kind < 3; ++kind) {
     dropdown->options.push_back({kJoystickNames[kind], "joystick/" + std::to_string(kind)});
@@ -136,35 +229,38 @@ void BuildJoystickChoice(Scene& scene, GameObject* panel, GameObject* controller
   dropdown->onValueChanged.push_back({Call("ChangeJoystick", 1), controllers});
   lobby.DropDownUI = dropdown;
   for (int kind = 0; kind < 3; ++kind) {
-    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), {252, 222, 108, 108},
+    GameObject* preview = AddImage(scene, panel, "JoystickPreview" + std::to_string(kind), layout.joystickPreview,
                                    Color::White(), "joystick/" + std::to_string(kind));
     preview->SetActive(kind == 0);
     lobby.TestJoysticks.push_back(preview);
   }
 }
 
-void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  AddLabel(scene, panel, "ElementLabel", {20, 12, 500, 32}, N_("Element"), 22, TextAnchor::MiddleLeft);
+void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby,
+                           const LobbyLayout& layout) {
+  const float size = layout.choiceSize;
+  const auto x = [&](int column) { return layout.choiceLeft + kChoiceStep * column; };
+  AddLabel(scene, panel, "ElementLabel", layout.elementLabel, N_("Element"), 22, TextAnchor::MiddleLeft);
   for (int element = 0; element < static_cast<int>(kElementNames.size()); ++element) {
     GameObject* marker = nullptr;
     Button* button =
-        AddChoice(scene, panel, "Element" + std::to_string(element), 20 + kChoiceStep * element, 50,
+        AddChoice(scene, panel, "Element" + std::to_string(element), x(element), layout.elementTop, size,
                   ElementPicture(element), kElementNames[element], Call("SelectElement", element), controllers, marker);
     lobby.Elements.push_back(marker);
     // LockUI[i] follows market item i.
     if (element >= kFirstLockedElement) lobby.LockUI.push_back(button);
   }
-  AddLabel(scene, panel, "BuffLabel", {20, 166, 500, 32}, N_("Buff"), 22, TextAnchor::MiddleLeft);
+  AddLabel(scene, panel, "BuffLabel", layout.buffLabel, N_("Buff"), 22, TextAnchor::MiddleLeft);
   lobby.Bufs.resize(3);
   GameObject* noBuffMarker = nullptr;
-  Button* none =
-      AddChoice(scene, panel, "BufNone", 20, 204, "", N_("None"), Call("SelectBuf", -1), controllers, noBuffMarker);
+  Button* none = AddChoice(scene, panel, "BufNone", x(0), layout.buffTop, size, "", N_("None"), Call("SelectBuf", -1),
+                           controllers, noBuffMarker);
   none->gameObject()->GetComponentInChildren<Text>()->bold = false;  // a phone's letters need the room
   noBuffMarker->SetActive(true);
   lobby.Bufs[2] = noBuffMarker;
   for (int buff = 0; buff < static_cast<int>(kBuffNames.size()); ++buff) {
     GameObject* marker = nullptr;
-    Button* button = AddChoice(scene, panel, "Buf" + std::to_string(buff), 20 + kChoiceStep * (buff + 1), 204,
+    Button* button = AddChoice(scene, panel, "Buf" + std::to_string(buff), x(buff + 1), layout.buffTop, size,
                                BuffPicture(buff), kBuffNames[buff], Call("SelectBuf", buff), controllers, marker);
     lobby.Bufs[buff] = marker;
     lobby.LockUI.push_back(button);
@@ -176,15 +272,16 @@ void BuildElementsAndBuffs(Scene& scene, GameObject* panel, GameObject* controll
   }
 }
 
-Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby) {
-  Button* play = AddButton(scene, panel, "Play", {0, 0, 260, 150}, N_("PLAY"), "LobbyManager.Play()", controllers,
-                           menu_colors::Accent);
+Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controllers, LobbyManager& lobby,
+                          const LobbyLayout& layout) {
+  Button* play =
+      AddButton(scene, panel, "Play", layout.play, N_("PLAY"), "LobbyManager.Play()", controllers, menu_colors::Accent);
   play->gameObject()->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 48;
   lobby.AdsButton =
-      AddButton(scene, panel, "RemoveAds", {0, 170, 260, 56}, N_("Remove ads"), BuyOffer(kRemoveAdsOffer), controllers)
+      AddButton(scene, panel, "RemoveAds", layout.removeAds, N_("Remove ads"), BuyOffer(kRemoveAdsOffer), controllers)
           ->gameObject();
-  Button* agree = AddButton(scene, panel, "AgreeAds", {0, 240, 260, 56}, N_("Agree to adverts"), "LobbyManager.Agree()",
-                            controllers);
+  Button* agree =
+      AddButton(scene, panel, "AgreeAds", layout.agreeAds, N_("Agree to adverts"), "LobbyManager.Agree()", controllers);
   agree->onClick.push_back({"GameObject.SetActive(false)", agree->gameObject()});
   agree->gameObject()->SetActive(pref::accessAds.Get(scene.GetEngine().Prefs()) != 1);
   // The balance, in the free band under the buttons: a text of the box itself.
@@ -201,22 +298,21 @@ Button* BuildStartButtons(Scene& scene, GameObject* panel, GameObject* controlle
 
 // The community links: a quiet row of small icon buttons along the bottom,
 // out of the way of the run's choices; the question a tap asks names the place.
-std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby) {
-  constexpr float kWidth = 72.0f;
-  constexpr float kHeight = 56.0f;
+std::vector<Button*> BuildLinks(Scene& scene, GameObject* lobbyRoot, LobbyManager& lobby, const LobbyLayout& layout) {
   constexpr float kIconInset = 6.0f;
-  constexpr float kGap = 16.0f;
-  constexpr float kStep = kWidth + kGap;
-  constexpr float kLeft = (1280.0f - kStep * kLinks.size() + kGap) / 2;
+  const float width = layout.linkSize.x;
+  const float height = layout.linkSize.y;
+  const float step = width + layout.linkGap;
+  const float left = (1280.0f - step * kLinks.size() + layout.linkGap) / 2;
   const Settings& settings = scene.GetEngine().GetSettings();
   std::vector<Button*> buttons;
   for (int id = 0; id < static_cast<int>(kLinks.size()); ++id) {
     const Link& link = kLinks[id];
     lobby.*link.address = settings.GetString(link.setting, link.fallback);
     Button* button = AddButton(scene, lobbyRoot, "Link" + std::to_string(id),
-                               {kLeft + kStep * id, 648, kWidth, kHeight}, "", "", nullptr, menu_colors::Panel);
-    const float side = kHeight - 2 * kIconInset;
-    AddIcon(scene, button->gameObject(), "Image", {(kWidth - side) / 2, kIconInset, side, side}, link.icon);
+                               {left + step * id, layout.linkTop, width, height}, "", "", nullptr, menu_colors::Panel);
+    const float side = height - 2 * kIconInset;
+    AddIcon(scene, button->gameObject(), "Image", {(width - side) / 2, kIconInset, side, side}, link.icon);
     buttons.push_back(button);
   }
   return buttons;
@@ -279,24 +375,26 @@ LobbyScreen BuildLobbyScreen(Scene& scene, GameObject* canvas, GameObject* contr
   lobby->SetEnabled(false);
   if (auto* keeper = controllers->GetComponent<DataControll>()) keeper->lobby = lobby;
 
+  const LobbyLayout& layout = LobbyLayoutOf(scene);
   LobbyScreen screen;
   screen.root = AddFill(scene, canvas, "Lobby");
   // Exit sits at the top right, where no screen's Back lies over it.
-  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", {20, 20, 160, 56}, N_("Settings"), "", nullptr);
-  screen.openMarket = AddButton(scene, screen.root, "OpenMarket", {960, 20, 140, 56}, N_("Market"), "", nullptr);
-  screen.exit = AddButton(scene, screen.root, "Exit", {1120, 20, 140, 56}, N_("Exit"), "", nullptr);
+  screen.openSettings = AddButton(scene, screen.root, "OpenSettings", layout.settings, N_("Settings"), "", nullptr);
+  screen.openMarket = AddButton(scene, screen.root, "OpenMarket", layout.market, N_("Market"), "", nullptr);
+  screen.exit = AddButton(scene, screen.root, "Exit", layout.exit, N_("Exit"), "", nullptr);
   screen.exit->cancel = true;  // Escape in the lobby asks to quit
 
-  GameObject* choices = AddImage(scene, screen.root, "Choices", {30, 290, 392, 340}, menu_colors::Panel);
-  BuildDifficulty(scene, choices, controllers, *lobby);
-  BuildMaps(scene, choices, controllers, *lobby);
-  BuildJoystickChoice(scene, choices, controllers, *lobby);
-  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", {440, 290, 530, 340}, menu_colors::Panel),
-                        controllers, *lobby);
+  GameObject* choices = AddImage(scene, screen.root, "Choices", layout.choices, menu_colors::Panel);
+  BuildDifficulty(scene, choices, controllers, *lobby, layout);
+  BuildMaps(scene, choices, controllers, *lobby, layout);
+  BuildJoystickChoice(scene, choices, controllers, *lobby, layout);
+  BuildElementsAndBuffs(scene, AddImage(scene, screen.root, "Arena", layout.arena, menu_colors::Panel), controllers,
+                        *lobby, layout);
   screen.play =
-      BuildStartButtons(scene, AddBox(scene, screen.root, "Start", {990, 290, 260, 340}), controllers, *lobby);
-  screen.links = BuildLinks(scene, screen.root, *lobby);
-  BuildArt(scene, screen.root, *lobby);
+      BuildStartButtons(scene, AddBox(scene, screen.root, "Start", layout.start), controllers, *lobby, layout);
+  screen.links = BuildLinks(scene, screen.root, *lobby, layout);
+  // The phone's two rows of buttons leave no room for the art.
+  if (!PhoneLayout(scene)) BuildArt(scene, screen.root, *lobby);
   lobby->PanelLoading = BuildRunLoading(scene, screen.root);
   return screen;
 }

@@ -25,7 +25,43 @@ namespace gelbound {
 namespace {
 
 constexpr float kCellWidth = 300.0f;
-constexpr float kCellHeight = 210.0f;
+
+// The market's top row, its grid of items (each cell's parts from its top)
+// and the store's row under it: on a phone a taller cell under a fingertip
+// Buy button, and fingertip buttons above and below.
+struct MarketLayout {
+  Box back, restore, title, items;
+  float cellHeight, pictureTop, nameTop, priceTop, buyTop, buyHeight;
+  float storeTop, storeHeight;
+};
+constexpr MarketLayout kDesktopMarket{
+    .back = {20, 20, 140, 56},
+    .restore = {180, 20, 240, 56},
+    .title = {340, 20, 600, 64},
+    .items = {170, 110, 940, 450},
+    .cellHeight = 210,
+    .pictureTop = 10,
+    .nameTop = 92,
+    .priceTop = 126,
+    .buyTop = 160,
+    .buyHeight = 42,
+    .storeTop = 590,
+    .storeHeight = 64,
+};
+constexpr MarketLayout kPhoneMarket{
+    .back = {20, 10, 180, kFingertip},
+    .restore = {212, 10, 300, kFingertip},
+    .title = {520, 10, 480, kFingertip},
+    .items = {170, 104, 940, 508},
+    .cellHeight = 240,
+    .pictureTop = 6,
+    .nameTop = 86,
+    .priceTop = 116,
+    .buyTop = 144,
+    .buyHeight = kFingertip,
+    .storeTop = 622,
+    .storeHeight = kFingertip,
+};
 
 struct ItemLook {
   std::string name;
@@ -41,7 +77,8 @@ ItemLook LookOf(int item) {
   return {Placed(Tr("%1 element"), {Tr(kElementNames[element])}), ElementPicture(element)};
 }
 
-void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item, MarketControll& market) {
+void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item, MarketControll& market,
+               const MarketLayout& layout) {
   const std::string number = std::to_string(item);
   const ItemLook look = LookOf(item);
   GameObject* cell = scene.CreateObject("Item" + number, grid);
@@ -53,17 +90,18 @@ void BuildItem(Scene& scene, GameObject* grid, GameObject* controllers, int item
   frame->sprite = "ui/frame";
   frame->color = menu_colors::Marker;
   frame->raycastTarget = false;
-  AddLabel(scene, owned, "text", {20, 150, kCellWidth - 40, 48}, N_("Owned"), 24)->color = menu_colors::Marker;
+  AddLabel(scene, owned, "text", {20, layout.buyTop - 10, kCellWidth - 40, 48}, N_("Owned"), 24)->color =
+      menu_colors::Marker;
   owned->SetActive(false);
   market.Ram.push_back(owned);
 
-  AddImage(scene, cell, "Image", {kCellWidth / 2 - 40, 10, 80, 80}, Color::White(), look.picture);
-  AddLabel(scene, cell, "name", {10, 92, kCellWidth - 20, 32}, look.name, 22);
-  Text* price = AddLabel(scene, cell, "price", {10, 126, kCellWidth - 20, 28},
+  AddImage(scene, cell, "Image", {kCellWidth / 2 - 40, layout.pictureTop, 80, 80}, Color::White(), look.picture);
+  AddLabel(scene, cell, "name", {10, layout.nameTop, kCellWidth - 20, 32}, look.name, 22);
+  Text* price = AddLabel(scene, cell, "price", {10, layout.priceTop, kCellWidth - 20, 28},
                          Counted("%1 crystal", "%1 crystals", kMarketPrices[item]), 18);
   price->color = menu_colors::Muted;
-  Button* buy = AddButton(scene, cell, "Buy" + number, {20, 160, kCellWidth - 40, 42}, N_("Buy"),
-                          "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);
+  Button* buy = AddButton(scene, cell, "Buy" + number, {20, layout.buyTop, kCellWidth - 40, layout.buyHeight},
+                          N_("Buy"), "MarketControll.Buy(" + number + ")", controllers, menu_colors::Accent);
   buy->onClick.push_back({"LobbyManager.UpdateUiLock()", controllers});
   market.Buttons.push_back(buy->gameObject());
 }
@@ -106,25 +144,27 @@ GameObject* BuildMarketScreen(Scene& scene, GameObject* canvas, GameObject* cont
   GameObject* root = AddFill(scene, canvas, "Market");
   root->AddComponent<Image>()->color = menu_colors::Overlay;
   opener.onClick.push_back({"GameObject.SetActive(true)", root});
-  AddBackButton(scene, root, "Back", {20, 20, 140, 56}, N_("Back"), root);
-  AddLabel(scene, root, "Title", {340, 20, 600, 64}, N_("Crystal market"), 44)->bold = true;
+  const MarketLayout& layout = ByLayout(scene, kDesktopMarket, kPhoneMarket);
+  AddBackButton(scene, root, "Back", layout.back, N_("Back"), root);
+  AddLabel(scene, root, "Title", layout.title, N_("Crystal market"), 44)->bold = true;
   AddImage(scene, root, "CrystalIcon", {1010, 28, 48, 48}, Color::White(), "pickup/crystal");
   market->_crystalsCountText =
       AddLabel(scene, root, "CrystalsCount", {1066, 20, 194, 64}, "0", 32, TextAnchor::MiddleLeft);
 
-  GameObject* items = AddBox(scene, root, "Items", {170, 110, 940, 450});
+  GameObject* items = AddBox(scene, root, "Items", layout.items);
   auto* grid = items->AddComponent<GridLayoutGroup>();
   grid->columns = 3;
-  grid->cellSize = {kCellWidth, kCellHeight};
+  grid->cellSize = {kCellWidth, layout.cellHeight};
   grid->spacing = {12, 12};
   grid->padding = 8;
-  for (int item = 0; item < MarketControll::kItemCount; ++item) BuildItem(scene, items, controllers, item, *market);
+  for (int item = 0; item < MarketControll::kItemCount; ++item)
+    BuildItem(scene, items, controllers, item, *market, layout);
 
-  Button* pack = AddButton(scene, root, "BuyCrystals", {170, 590, 360, 64}, N_("500 crystals"),
-                           BuyOffer(kCrystalPackOffer), controllers, menu_colors::Accent);
-  AddRewardedAdButton(scene, root, "WatchAdvert", {550, 590, 560, 64}, N_("Watch an advert: +100 crystals"), rewAd,
-                      RewAd::kCrystalsReward);
-  AddButton(scene, root, "RestorePurchases", {180, 20, 240, 56}, N_("Restore purchases"), "StorePurchases.Restore()",
+  Button* pack = AddButton(scene, root, "BuyCrystals", {170, layout.storeTop, 360, layout.storeHeight},
+                           N_("500 crystals"), BuyOffer(kCrystalPackOffer), controllers, menu_colors::Accent);
+  AddRewardedAdButton(scene, root, "WatchAdvert", {550, layout.storeTop, 560, layout.storeHeight},
+                      N_("Watch an advert: +100 crystals"), rewAd, RewAd::kCrystalsReward);
+  AddButton(scene, root, "RestorePurchases", layout.restore, N_("Restore purchases"), "StorePurchases.Restore()",
             controllers);
   AddStoreOffers(scene, controllers, *market, *pack);
   root->SetActive(false);

@@ -22,6 +22,7 @@
 #include "scenes/services/AchievementReporter.h"
 #include "scenes/services/Advertising.h"
 #include "scenes/widgets/MenuPanels.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/adverts/AdInitialize.h"
 #include "services/adverts/RewAd.h"
 #include "services/notifications/androidNotif.h"
@@ -35,10 +36,16 @@ void BuildMenuScene(Scene& scene) {
   background->color = Color::Rgb(24, 28, 44);
 
   GameObject* title = scene.CreateObject("Title", canvas);
-  title->AddComponent<RectTransform>()->Place({0.5f, 0.3f}, {}, {520, 120});
   auto* text = title->AddComponent<Text>();
+  if (PhoneLayout(scene)) {
+    // Beside the game services' buttons, in the phone's second row.
+    title->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, {790, 110}, {470, 90}, {0.0f, 0.0f});
+    text->fontSize = 60;
+  } else {
+    title->AddComponent<RectTransform>()->Place({0.5f, 0.3f}, {}, {520, 120});
+    text->fontSize = 72;
+  }
   text->text = "Gelbound";
-  text->fontSize = 72;
   text->bold = true;
   text->color = Color::Rgb(140, 230, 120);
 

@@ -13,21 +13,28 @@ namespace gelbound {
 
 namespace {
 
-// In the top row of the lobby, between its exit and its market and settings.
-constexpr float kOpenerTop = 20.0f;
-constexpr float kOpenerWidth = 160.0f;
-constexpr float kOpenerHeight = 56.0f;
+// In the top row of the lobby, between its exit and its market and settings:
+// the first opener's box, and how far the next one lies to its right.
+struct OpenersLayout {
+  Box first;
+  float step;
+};
+constexpr OpenersLayout kDesktopOpeners{{410, 20, 160, 56}, 170};
+constexpr OpenersLayout kPhoneOpeners{{228, 10, 196, kFingertip}, 208};
+
+Box OpenerBox(const Scene& scene, int place) {
+  const OpenersLayout& layout = ByLayout(scene, kDesktopOpeners, kPhoneOpeners);
+  return {layout.first.x + layout.step * place, layout.first.y, layout.first.width, layout.first.height};
+}
 
 }  // namespace
 
 std::vector<Button*> BuildProgressionScreens(Scene& scene, GameObject* canvas, GameObject& controllers) {
   // The openers come first, so that an open screen covers them.
-  Button* openClasses = AddButton(scene, canvas, "ButtonClassScreen", {410, kOpenerTop, kOpenerWidth, kOpenerHeight},
-                                  N_("Classes"), "", nullptr);
-  Button* openInventory = AddButton(scene, canvas, "ButtonInventory", {580, kOpenerTop, kOpenerWidth, kOpenerHeight},
-                                    N_("Inventory"), "", nullptr);
-  Button* openShop =
-      AddButton(scene, canvas, "ButtonShop", {750, kOpenerTop, kOpenerWidth, kOpenerHeight}, N_("Shop"), "", nullptr);
+  Button* openClasses = AddButton(scene, canvas, "ButtonClassScreen", OpenerBox(scene, 0), N_("Classes"), "", nullptr);
+  Button* openInventory =
+      AddButton(scene, canvas, "ButtonInventory", OpenerBox(scene, 1), N_("Inventory"), "", nullptr);
+  Button* openShop = AddButton(scene, canvas, "ButtonShop", OpenerBox(scene, 2), N_("Shop"), "", nullptr);
 
   GameObject* classes = BuildClassScreen(scene, canvas, controllers);
   GameObject* inventory = BuildInventoryScreen(scene, canvas, controllers);

@@ -17,10 +17,22 @@ namespace gelbound {
 namespace {
 
 constexpr float kWindowWidth = 1160.0f;
-constexpr float kWindowHeight = 660.0f;
 constexpr float kRowTop = 70.0f;
-constexpr float kRowHeight = 62.0f;
 constexpr float kRestoreWidth = 150.0f;
+
+// The saves' window: how many rows a page has, their step and the buttons'
+// height, and the restore question's window and buttons; on a phone fewer
+// rows a page, each a fingertip tall.
+struct SavesLayout {
+  float windowHeight;
+  int rows;
+  float rowStep, buttonHeight, footHeight;
+  Box confirm;
+  float confirmButtonTop, confirmButtonHeight;
+};
+constexpr SavesLayout kDesktopSaves{660, 8, 62, 48, 56, {190, 200, 900, 320}, 240, 60};
+constexpr SavesLayout kPhoneSaves{680, 5,         kFingertip + 6, kFingertip, kFingertip, {190, 170, 900, 380},
+                                  270, kFingertip};
 
 GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, Box box) {
   GameObject* panel = AddFill(scene, canvas, name);
@@ -30,14 +42,17 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
   return window;
 }
 
-void BuildRows(Scene& scene, GameObject* window, SavesControll& saves) {
-  for (int row = 0; row < SavesControll::kRowsPerPage; ++row) {
+void BuildRows(Scene& scene, GameObject* window, SavesControll& saves, const SavesLayout& layout) {
+  const float height = layout.rowStep - 6.0f;
+  for (int row = 0; row < layout.rows; ++row) {
     GameObject* object = AddBox(scene, window, "Row" + std::to_string(row),
-                                {20.0f, kRowTop + row * kRowHeight, kWindowWidth - 40.0f, kRowHeight - 6.0f});
-    AddLabel(scene, object, "text", {0.0f, 0.0f, kWindowWidth - 60.0f - kRestoreWidth, kRowHeight - 6.0f}, "", 16,
+                                {20.0f, kRowTop + row * layout.rowStep, kWindowWidth - 40.0f, height});
+    AddLabel(scene, object, "text", {0.0f, 0.0f, kWindowWidth - 60.0f - kRestoreWidth, height}, "", 16,
              TextAnchor::MiddleLeft);
-    AddButton(scene, object, "ButtonRestore", {kWindowWidth - 40.0f - kRestoreWidth, 4.0f, kRestoreWidth, 48.0f},
-              N_("Restore"), "SavesControll.AskRestore(" + std::to_string(row) + ")", nullptr);
+    AddButton(
+        scene, object, "ButtonRestore",
+        {kWindowWidth - 40.0f - kRestoreWidth, (height - layout.buttonHeight) / 2, kRestoreWidth, layout.buttonHeight},
+        N_("Restore"), "SavesControll.AskRestore(" + std::to_string(row) + ")", nullptr);
     saves.rows.emplace_back(object);
   }
 }
@@ -48,31 +63,36 @@ void BuildSavesScreen(Scene& scene, GameObject* canvas, DataControll& keeper) {
   auto* saves = keeper.gameObject()->AddComponent<SavesControll>();
   saves->dataControll = &keeper;
   // The last row of the account window, under the cloud's.
-  AddButton(scene, AccountWindow(keeper), "ButtonSaves", AccountRow(3), N_("Saves"), "SavesControll.OpenSaves()",
+  AddButton(scene, AccountWindow(keeper), "ButtonSaves", AccountRow(scene, 3), N_("Saves"), "SavesControll.OpenSaves()",
             nullptr);
 
+  const SavesLayout& layout = ByLayout(scene, kDesktopSaves, kPhoneSaves);
   GameObject* window =
       AddWindow(scene, canvas, "PanelSaves",
-                {(1280.0f - kWindowWidth) / 2, (720.0f - kWindowHeight) / 2, kWindowWidth, kWindowHeight});
+                {(1280.0f - kWindowWidth) / 2, (720.0f - layout.windowHeight) / 2, kWindowWidth, layout.windowHeight});
   saves->PanelSaves = window->transform.parent()->gameObject();
   AddLabel(scene, window, "title", {20.0f, 10.0f, 400.0f, 50.0f}, N_("Saves"), 32, TextAnchor::MiddleLeft);
-  BuildRows(scene, window, *saves);
-  const float footY = kWindowHeight - 70.0f;
-  AddButton(scene, window, "ButtonPreviousPage", {20.0f, footY, 160.0f, 56.0f}, N_("Previous"),
+  BuildRows(scene, window, *saves, layout);
+  // The foot's buttons end 14 above the window's bottom.
+  const float footY = layout.windowHeight - 14.0f - layout.footHeight;
+  AddButton(scene, window, "ButtonPreviousPage", {20.0f, footY, 160.0f, layout.footHeight}, N_("Previous"),
             "SavesControll.PreviousPage()", nullptr);
-  saves->pageText = AddLabel(scene, window, "pageText", {200.0f, footY, 400.0f, 56.0f}, "", 22);
-  AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, 56.0f}, N_("Next"), "SavesControll.NextPage()",
-            nullptr);
-  AddButton(scene, window, "ButtonCloseSaves", {kWindowWidth - 180.0f, footY, 160.0f, 56.0f}, N_("Close"),
+  saves->pageText = AddLabel(scene, window, "pageText", {200.0f, footY, 400.0f, layout.footHeight}, "", 22);
+  AddButton(scene, window, "ButtonNextPage", {620.0f, footY, 160.0f, layout.footHeight}, N_("Next"),
+            "SavesControll.NextPage()", nullptr);
+  AddButton(scene, window, "ButtonCloseSaves", {kWindowWidth - 180.0f, footY, 160.0f, layout.footHeight}, N_("Close"),
             "SavesControll.CloseSaves()", nullptr)
       ->cancel = true;
 
-  GameObject* confirm = AddWindow(scene, canvas, "PanelConfirmRestore", {190.0f, 200.0f, 900.0f, 320.0f});
+  GameObject* confirm = AddWindow(scene, canvas, "PanelConfirmRestore", layout.confirm);
   saves->PanelConfirmRestore = confirm->transform.parent()->gameObject();
-  saves->confirmText = AddLabel(scene, confirm, "text", {20.0f, 20.0f, 860.0f, 200.0f}, "", 20, TextAnchor::UpperLeft);
-  AddButton(scene, confirm, "ButtonConfirmRestore", {120.0f, 240.0f, 300.0f, 60.0f}, N_("Restore"),
+  saves->confirmText = AddLabel(scene, confirm, "text", {20.0f, 20.0f, 860.0f, layout.confirmButtonTop - 40.0f}, "", 20,
+                                TextAnchor::UpperLeft);
+  AddButton(scene, confirm, "ButtonConfirmRestore",
+            {120.0f, layout.confirmButtonTop, 300.0f, layout.confirmButtonHeight}, N_("Restore"),
             "SavesControll.ConfirmRestore()", nullptr, menu_colors::Accent);
-  AddButton(scene, confirm, "ButtonCancelRestore", {480.0f, 240.0f, 300.0f, 60.0f}, N_("Cancel"),
+  AddButton(scene, confirm, "ButtonCancelRestore",
+            {480.0f, layout.confirmButtonTop, 300.0f, layout.confirmButtonHeight}, N_("Cancel"),
             "SavesControll.CancelRestore()", nullptr)
       ->cancel = true;
 }

@@ -27,6 +27,15 @@ constexpr float kSellWidth = 128.0f;
 constexpr float kSellHeight = 150.0f;
 constexpr float kSellStep = 136.0f;
 
+// Where the shop's rows begin: on a phone the Back button takes a fingertip's
+// height at the top left, beside the catalogue's title, and pushes the rows down.
+struct ShopLayout {
+  Box back, buyTitle;
+  float catalogueTop, sellTitleTop, sellTop;
+};
+constexpr ShopLayout kDesktopShop{{20, 4, 140, 36}, {30, 44, 400, 36}, 84, 516, 556};
+constexpr ShopLayout kPhoneShop{{20, 2, 180, kFingertip}, {220, 48, 400, 36}, 96, 528, 568};
+
 // What a catalogue entry shows: a picture, a name and, for a piece, its stats.
 struct Offer {
   std::string picture;
@@ -45,12 +54,12 @@ Offer OfferOf(int entry, const ItemsControll& items) {
           items.StatLines(piece.stats, ": ")};
 }
 
-void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) {
-  AddLabel(scene, screen, "buyTitle", {30, 44, 400, 36}, N_("Buy"), 24, TextAnchor::MiddleLeft)->bold = true;
+void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items, const ShopLayout& layout) {
+  AddLabel(scene, screen, "buyTitle", layout.buyTitle, N_("Buy"), 24, TextAnchor::MiddleLeft)->bold = true;
   for (int entry = 0; entry < TradeCatalogue::kEntries; ++entry) {
     const Offer offer = OfferOf(entry, items);
-    const Box box{30 + (entry % 5) * kEntryStep, 84 + static_cast<float>(entry / 5) * (kEntryHeight + 10), kEntryWidth,
-                  kEntryHeight};
+    const Box box{30 + (entry % 5) * kEntryStep,
+                  layout.catalogueTop + static_cast<float>(entry / 5) * (kEntryHeight + 10), kEntryWidth, kEntryHeight};
     GameObject* button = AddButton(scene, screen, "ButtonBuy" + std::to_string(entry), box, "",
                                    "ItemsControll.Buy(" + std::to_string(entry) + ")", nullptr, menu_colors::Panel)
                              ->gameObject();
@@ -62,14 +71,15 @@ void AddCatalogue(Scene& scene, GameObject* screen, const ItemsControll& items) 
   }
 }
 
-void AddSellButtons(Scene& scene, GameObject* screen) {
-  AddLabel(scene, screen, "sellTitle", {30, 516, 600, 36}, N_("Sell a whole stack"), 24, TextAnchor::MiddleLeft)->bold =
-      true;
+void AddSellButtons(Scene& scene, GameObject* screen, const ShopLayout& layout) {
+  AddLabel(scene, screen, "sellTitle", {30, layout.sellTitleTop, 600, 36}, N_("Sell a whole stack"), 24,
+           TextAnchor::MiddleLeft)
+      ->bold = true;
   for (int id = 0; id < TradeCatalogue::kSellable; ++id) {
-    GameObject* button =
-        AddButton(scene, screen, "ButtonSell" + std::to_string(id), {30 + id * kSellStep, 556, kSellWidth, kSellHeight},
-                  "", "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
-            ->gameObject();
+    GameObject* button = AddButton(scene, screen, "ButtonSell" + std::to_string(id),
+                                   {30 + id * kSellStep, layout.sellTop, kSellWidth, kSellHeight}, "",
+                                   "ItemsControll.Sell(" + std::to_string(id) + ")", nullptr, menu_colors::Panel)
+                             ->gameObject();
     AddImage(scene, button, "Image", {40, 4, 48, 48}, Color::White(), ResourceCatalog::Pictures()[id]);
     // Two lines for the longer names where a phone's letters are large.
     AddLabel(scene, button, "name", {0, 52, kSellWidth, 60}, ResourceCatalog::Names()[id], 16);
@@ -84,11 +94,12 @@ void AddSellButtons(Scene& scene, GameObject* screen) {
 GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& controllers) {
   auto& items = *controllers.GetComponent<ItemsControll>();
   GameObject* screen = AddScreen(scene, canvas, "ShopScreen", N_("Shop"));
-  AddBackButton(scene, screen, "ButtonCloseShop", {20, 4, 140, 36}, N_("Back"), screen);
+  const ShopLayout& layout = ByLayout(scene, kDesktopShop, kPhoneShop);
+  AddBackButton(scene, screen, "ButtonCloseShop", layout.back, N_("Back"), screen);
   controllers.GetComponent<UIdataControll>()->countCoinsMarket =
       AddLabel(scene, screen, "coins", {980, 4, 280, 36}, "", 24, TextAnchor::MiddleRight);
-  AddCatalogue(scene, screen, items);
-  AddSellButtons(scene, screen);
+  AddCatalogue(scene, screen, items, layout);
+  AddSellButtons(scene, screen, layout);
   items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", N_("Not enough coins"), "");
   items.NoteHaveRes =
       AddNotice(scene, screen, "PanelNothingToSell", N_("Nothing to sell"), N_("You have none of that."));

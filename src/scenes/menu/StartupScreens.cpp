@@ -20,13 +20,10 @@ namespace gelbound {
 namespace {
 
 constexpr float kWindowWidth = 720.0f;
-constexpr float kWindowHeight = 400.0f;
-constexpr float kButtonHeight = 64.0f;
 constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // The account window: a column of rows over its Close button.
 constexpr float kAccountWidth = 620.0f;  // a notice's width
-constexpr float kAccountHeight = 490.0f;
 constexpr float kAccountButtonWidth = 320.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
@@ -38,17 +35,30 @@ const Color kDimColor = Color::Rgb(0, 0, 0, 110);
 const Color kButtonColor = Color::Rgb(40, 96, 176);
 const Color kConfirmColor = menu_colors::Accent;
 
+// The start-up's windows' heights and their buttons'.
+struct StartupLayout {
+  float windowHeight;
+  float buttonHeight;
+  float accountHeight;  // the account window's, its rows over its Close button
+  float rowStep;
+};
+constexpr StartupLayout kDesktopStartup{400.0f, 64.0f, 490.0f, 78.0f};
+constexpr StartupLayout kPhoneStartup{420.0f, kFingertip, 620.0f, kFingertip + 10.0f};
+
+const StartupLayout& StartupLayoutOf(const Scene& scene) { return ByLayout(scene, kDesktopStartup, kPhoneStartup); }
+
 // The box of a button at the foot of a window; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
-Box FootBox(int slot) {
+Box FootBox(const Scene& scene, int slot) {
   constexpr float kWidth = 320.0f;
+  const StartupLayout& layout = StartupLayoutOf(scene);
   const float centre = kWindowWidth / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
-  return {centre - kWidth / 2, kWindowHeight - 30.0f - kButtonHeight, kWidth, kButtonHeight};
+  return {centre - kWidth / 2, layout.windowHeight - 30.0f - layout.buttonHeight, kWidth, layout.buttonHeight};
 }
 
 GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& name, const std::string& caption,
                           std::vector<Binding> onClick, int slot, Color color = kButtonColor) {
-  Button* button = AddButton(scene, window, name, FootBox(slot), caption, "", nullptr, color);
+  Button* button = AddButton(scene, window, name, FootBox(scene, slot), caption, "", nullptr, color);
   button->onClick = std::move(onClick);
   return button->gameObject();
 }
@@ -59,9 +69,10 @@ GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name,
                       GameObject** window) {
   GameObject* panel = AddFill(scene, canvas, name);
   Paint(panel, kDimColor);
+  const float height = StartupLayoutOf(scene).windowHeight;
   *window = AddImage(scene, panel, "Window",
                      {(RectTransform::kReferenceWidth - kWindowWidth) / 2,
-                      (RectTransform::kReferenceHeight - kWindowHeight) / 2, kWindowWidth, kWindowHeight},
+                      (RectTransform::kReferenceHeight - height) / 2, kWindowWidth, height},
                      kWindowColor);
   AddLabel(scene, *window, "text", {30.0f, 30.0f, kWindowWidth - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
   panel->SetActive(false);
@@ -82,10 +93,11 @@ GameObject* AddAccountWindow(Scene& scene, GameObject* menu, Box opener) {
   // On the canvas, over the screens' openers that lie above the main menu.
   GameObject* account = AddDialog(scene, menu->transform.parent()->gameObject(), "PanelAccount", N_("Account"), "");
   GameObject* window = DialogWindow(account);
-  window->GetComponent<RectTransform>()->sizeDelta = {kAccountWidth, kAccountHeight};
+  const StartupLayout& layout = StartupLayoutOf(scene);
+  window->GetComponent<RectTransform>()->sizeDelta = {kAccountWidth, layout.accountHeight};
   AddBackButton(scene, window, "ButtonCloseAccount",
-                {(kAccountWidth - kAccountButtonWidth) / 2, kAccountHeight - 24 - kButtonHeight, kAccountButtonWidth,
-                 kButtonHeight},
+                {(kAccountWidth - kAccountButtonWidth) / 2, layout.accountHeight - 24 - layout.buttonHeight,
+                 kAccountButtonWidth, layout.buttonHeight},
                 N_("Close"), account);
   open->onClick.push_back(Show(account, true));
   return window;
@@ -111,17 +123,19 @@ std::vector<ObjectRef> BuildServicesButtons(Scene& scene, GameObject* menu) {
   };
   constexpr std::size_t kInLobby = 2;
   constexpr float kLeft = 20.0f;
-  constexpr float kTop = 92.0f;
   constexpr float kGap = 16.0f;
+  // The phone's second row of buttons, under the screens' openers.
+  const Box first =
+      ByLayout(scene, Box{kLeft, 92, kServicesButtonWidth, kServicesButtonHeight}, Box{kLeft, 110, 240, kFingertip});
   const auto lobbyBox = [&](std::size_t cell) {
-    return Box{kLeft + cell * (kServicesButtonWidth + kGap), kTop, kServicesButtonWidth, kServicesButtonHeight};
+    return Box{kLeft + cell * (first.width + kGap), first.y, first.width, first.height};
   };
   GameObject* account = AddAccountWindow(scene, menu, lobbyBox(kInLobby));
   std::vector<ObjectRef> buttons;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const bool inLobby = i < kInLobby;
     const int row = i == std::size(entries) - 1 ? 0 : static_cast<int>(i - kInLobby);
-    const Box box = inLobby ? lobbyBox(i) : AccountRow(row);
+    const Box box = inLobby ? lobbyBox(i) : AccountRow(scene, row);
     Button* button = AddButton(scene, inLobby ? menu : account, entries[i].name, box, entries[i].label, entries[i].call,
                                nullptr, kButtonColor);
     button->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 22;
@@ -140,17 +154,36 @@ GameObject* BuildMainMenu(Scene& scene, GameObject* canvas, DataControll& keeper
   return menu;
 }
 
+// Where the nickname window's parts go, from its top. On a phone the field
+// leads the window and the window the screen, so the on-screen keyboard's
+// fingertip keys, which take most of the screen, leave the field in sight.
+struct RegistrationLayout {
+  float fieldTop;
+  Box greeting;
+  float messageTop;
+  float windowTop;  // none below 0: in the middle of the screen
+};
+constexpr RegistrationLayout kDesktopRegistration{120, {30, 30, kWindowWidth - 60, 200}, 200, -1};
+constexpr RegistrationLayout kPhoneRegistration{20, {30, 120, kWindowWidth - 60, 110}, 236, 16};
+
 GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& keeper) {
+  const RegistrationLayout& layout = ByLayout(scene, kDesktopRegistration, kPhoneRegistration);
   GameObject* window = nullptr;
   GameObject* panel =
       AddWindow(scene, canvas, "PunelRegistration", N_("Welcome to Gelbound!\nChoose your nickname to start"), &window);
-  window->transform.Find("text")->gameObject()->GetComponent<Text>()->fontSize = 26;
-  GameObject* input =
-      AddImage(scene, window, "inputNickname", {40.0f, 120.0f, 440.0f, 64.0f}, Color::Rgb(240, 240, 240));
+  if (layout.windowTop >= 0) window->GetComponent<RectTransform>()->anchoredPosition.y = layout.windowTop;
+  GameObject* greeting = window->transform.Find("text")->gameObject();
+  greeting->GetComponent<Text>()->fontSize = 26;
+  greeting->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {layout.greeting.x, layout.greeting.y},
+                                                 {layout.greeting.width, layout.greeting.height}, {0.0f, 0.0f});
+  const float fieldHeight = StartupLayoutOf(scene).buttonHeight;
+  GameObject* input = AddImage(scene, window, "inputNickname", {40.0f, layout.fieldTop, 440.0f, fieldHeight},
+                               Color::Rgb(240, 240, 240));
   auto* field = input->AddComponent<InputField>();
   field->placeholder = N_("Nickname");
   field->characterLimit = kNicknameLimit;
-  Text* message = AddLabel(scene, window, "registrationMessage", {30.0f, 200.0f, kWindowWidth - 60.0f, 60.0f}, "", 24);
+  Text* message =
+      AddLabel(scene, window, "registrationMessage", {30.0f, layout.messageTop, kWindowWidth - 60.0f, 60.0f}, "", 24);
   message->color = Color::Rgb(255, 140, 120);
   // A refusal's reason stays only until the player edits the name; Return confirms.
   field->onValueChanged.push_back(Show(message->gameObject(), false));
@@ -158,8 +191,8 @@ GameObject* BuildRegistration(Scene& scene, GameObject* canvas, DataControll& ke
   AddFootButton(scene, window, "ButtonConfirmRegistration", N_("Confirm"), {{"DataControll.Registration()", {}}}, -1,
                 kConfirmColor);
   // A player with only a controller types on the screen's keyboard.
-  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, 120.0f, 180.0f, 64.0f}, N_("Keyboard"), "", nullptr,
-            kButtonColor);
+  AddButton(scene, window, "ButtonOnScreenKeyboard", {500.0f, layout.fieldTop, 180.0f, fieldHeight}, N_("Keyboard"), "",
+            nullptr, kButtonColor);
   keeper.PunelRegistration = panel;
   keeper.inputNickname = field;
   keeper.registrationMessage = message;
@@ -266,10 +299,11 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
       Show(keyboard, true)};
 }
 
-Box AccountRow(int row) {
+Box AccountRow(const Scene& scene, int row) {
   constexpr float kTop = 76.0f;
-  constexpr float kStep = kButtonHeight + 14.0f;
-  return {(kAccountWidth - kAccountButtonWidth) / 2, kTop + kStep * row, kAccountButtonWidth, kButtonHeight};
+  const StartupLayout& layout = StartupLayoutOf(scene);
+  return {(kAccountWidth - kAccountButtonWidth) / 2, kTop + layout.rowStep * row, kAccountButtonWidth,
+          layout.buttonHeight};
 }
 
 GameObject* AccountWindow(const DataControll& keeper) {

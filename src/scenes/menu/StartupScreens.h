@@ -23,6 +23,6 @@ void BuildStartupScreens(Scene& scene, GameObject* canvas, DataControll& keeper)
 // The account window of the built start-up screens, and the box of its row
 // `row`: 0 sign in or out, 1 the cloud save, 2 the cloud load, 3 the saves.
 GameObject* AccountWindow(const DataControll& keeper);
-Box AccountRow(int row);
+Box AccountRow(const Scene& scene, int row);
 
 }  // namespace gelbound

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/overlays/GameServicesOverlayView.h"
+#include "scenes/widgets/MenuWidgets.h"
 #include "services/gameservices/GPGSIds.h"
 
 namespace gelbound {
@@ -68,7 +69,9 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
   for (int i = 0; i < kRows; ++i) AddRow(scene, window, i, *view);
 
   GameObject* close = scene.CreateObject("ButtonCloseGameServices", window);
-  close->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, 56.0f}, {0.5f, 1.0f});
+  // Under the last row on a phone too, where it takes a fingertip.
+  const float closeHeight = PhoneLayout(scene) ? kFingertip : 56.0f;
+  close->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, closeHeight}, {0.5f, 1.0f});
   close->AddComponent<Image>()->color = Color::Rgb(80, 140, 220);
   auto* closeButton = close->AddComponent<Button>();
   closeButton->onClick = {{"GameServicesOverlayView.Close()", root}};

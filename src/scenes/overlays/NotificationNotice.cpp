@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/overlays/NotificationNoticeView.h"
+#include "scenes/widgets/MenuWidgets.h"
 
 namespace gelbound {
 
@@ -28,7 +29,8 @@ GameObject* BuildNotificationNotice(Scene& scene, GameObject* canvas) {
   text->alignment = TextAnchor::MiddleLeft;
 
   GameObject* close = scene.CreateObject("Close", panel);
-  close->AddComponent<RectTransform>()->Place({1.0f, 0.5f}, {-20.0f, 0.0f}, {130.0f, 64.0f}, {1.0f, 0.5f});
+  const float closeHeight = PhoneLayout(scene) ? kFingertip : 64.0f;
+  close->AddComponent<RectTransform>()->Place({1.0f, 0.5f}, {-20.0f, 0.0f}, {130.0f, closeHeight}, {1.0f, 0.5f});
   close->AddComponent<Image>()->color = Color::Rgb(90, 170, 80);
   auto* closeButton = close->AddComponent<Button>();
   closeButton->onClick.push_back({"NotificationNoticeView.Close()", root});

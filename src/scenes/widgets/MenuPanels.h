@@ -8,6 +8,7 @@
 
 namespace gelbound {
 
+struct Box;
 class GameObject;
 class Image;
 class Scene;
@@ -44,6 +45,9 @@ GameObject* AddConfirm(Scene& scene, GameObject* parent, const std::string& name
 // key switches their case), delete, space, "Hide" (its way back) and "OK",
 // which confirms the field as Return does.
 GameObject* AddOnScreenKeyboard(Scene& scene, GameObject* canvas, const std::string& name, GameObject* field);
+// The box of one of a confirmation's two buttons in its window: `side` 0
+// the left one, 1 the right one.
+Box DialogChoiceBox(const Scene& scene, int side);
 // The window of a dialog, its child "Panel".
 GameObject* DialogWindow(GameObject* dialog);
 // The binding that shows or hides `object`.

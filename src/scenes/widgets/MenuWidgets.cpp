@@ -1,6 +1,8 @@
 #include "scenes/widgets/MenuWidgets.h"
 
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr float kMarkerMargin = 6.0f;
 
 }  // namespace
+
+bool PhoneLayout(const Scene& scene) { return IsPhoneSized(scene.GetEngine().GetDevice().Screen()); }
 
 GameObject* AddBox(Scene& scene, GameObject* parent, const std::string& name, Box box) {
   GameObject* object = scene.CreateObject(name, parent);

@@ -32,6 +32,19 @@ inline constexpr Color Marker = Color::Rgb(250, 210, 90);
 inline constexpr Color Muted = Color::Rgb(180, 186, 210);
 }  // namespace menu_colors
 
+// A control's least side in the phone layout: 44 points, a fingertip, on a
+// screen 360 points tall.
+inline constexpr float kFingertip = 90.0f;
+
+// Whether the scene is built in the phone layout, for a phone-sized screen
+// (IsPhoneSized): bigger controls, fewer to a row. Else the desktop's.
+bool PhoneLayout(const Scene& scene);
+// `desktop` in the desktop layout, `phone` in the phone layout.
+template <class T>
+const T& ByLayout(const Scene& scene, const T& desktop, const T& phone) {
+  return PhoneLayout(scene) ? phone : desktop;
+}
+
 // An object with a rect at `box`; no picture, so it takes no taps.
 GameObject* AddBox(Scene& scene, GameObject* parent, const std::string& name, Box box);
 // An object filling its parent.
