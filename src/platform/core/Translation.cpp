@@ -40,6 +40,8 @@ std::string_view EnglishOf(std::string_view marked) {
   return context == std::string_view::npos ? marked : marked.substr(context + 1);
 }
 
+std::string InEnglish(std::string_view english) { return std::string(EnglishOf(english)); }
+
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n) {
   const Translator* translator = CurrentTranslator();
   const char* found = translator ? translator->FindPlural(singular, n) : nullptr;

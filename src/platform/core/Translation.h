@@ -32,6 +32,10 @@ unsigned long TranslationGeneration();
 std::string Tr(std::string_view english);
 // The English text of a text marked with NC_ (of any other, the text itself).
 std::string_view EnglishOf(std::string_view marked);
+// How a text made for a player is worded: Tr for the screen, InEnglish where
+// the same text stays English (the command line, the log).
+using Wording = std::string (*)(std::string_view english);
+std::string InEnglish(std::string_view english);
 // The form for n: `singular` for English's one, `plural` otherwise, or the
 // catalogue's form by its rule; its numbers are placed by the caller.
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n);

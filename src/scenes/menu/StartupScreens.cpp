@@ -239,8 +239,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.PanelCloudUnreadable = cloudUnreadable;
 
   GameObject* setAside = AddWindow(scene, canvas, "PanelStoreSetAside",
-                                   "The save on this device was damaged. It has been set aside and kept.\n"
-                                   "Signing in loads your cloud save.",
+                                   N_("The save on this device was damaged. It has been set aside and kept.\n"
+                                      "Signing in loads your cloud save."),
                                    &window);
   AddCloseButton(scene, setAside, window, "ButtonCloseSetAside", -1);
   keeper.PanelStoreSetAside = setAside;
