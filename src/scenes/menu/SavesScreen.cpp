@@ -16,11 +16,12 @@ namespace gelbound {
 
 namespace {
 
-constexpr float kWindowWidth = 1160.0f;
+// As wide as the screen allows: a save's line runs long, longer still in Russian.
+constexpr float kWindowWidth = 1240.0f;
 constexpr float kWindowHeight = 660.0f;
 constexpr float kRowTop = 70.0f;
 constexpr float kRowHeight = 62.0f;
-constexpr float kRestoreWidth = 150.0f;
+constexpr float kRestoreWidth = 130.0f;
 
 GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, Box box) {
   GameObject* panel = AddFill(scene, canvas, name);

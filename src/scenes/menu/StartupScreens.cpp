@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kWindowWidth = 720.0f;
 constexpr float kWindowHeight = 400.0f;
+// The choice between two saves: room for each side's eight lines of details
+// under the question, at a phone's smallest text.
+constexpr Vector2 kChoiceSize{880.0f, 560.0f};
 constexpr float kButtonHeight = 64.0f;
 constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
@@ -38,17 +41,18 @@ const Color kDimColor = Color::Rgb(0, 0, 0, 110);
 const Color kButtonColor = Color::Rgb(40, 96, 176);
 const Color kConfirmColor = menu_colors::Accent;
 
-// The box of a button at the foot of a window; `slot` 0 is the left one of
+// The box of a button at the foot of `window`; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
-Box FootBox(int slot) {
+Box FootBox(const GameObject& window, int slot) {
   constexpr float kWidth = 320.0f;
-  const float centre = kWindowWidth / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
-  return {centre - kWidth / 2, kWindowHeight - 30.0f - kButtonHeight, kWidth, kButtonHeight};
+  const Vector2 size = window.GetComponent<RectTransform>()->sizeDelta;
+  const float centre = size.x / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
+  return {centre - kWidth / 2, size.y - 30.0f - kButtonHeight, kWidth, kButtonHeight};
 }
 
 GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& name, const std::string& caption,
                           std::vector<Binding> onClick, int slot, Color color = kButtonColor) {
-  Button* button = AddButton(scene, window, name, FootBox(slot), caption, "", nullptr, color);
+  Button* button = AddButton(scene, window, name, FootBox(*window, slot), caption, "", nullptr, color);
   button->onClick = std::move(onClick);
   return button->gameObject();
 }
@@ -56,14 +60,14 @@ GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& n
 // A hidden full-screen panel that dims what is beneath and holds a window
 // with a message; the message object is named "text".
 GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, const std::string& message,
-                      GameObject** window) {
+                      GameObject** window, Vector2 size = {kWindowWidth, kWindowHeight}) {
   GameObject* panel = AddFill(scene, canvas, name);
   Paint(panel, kDimColor);
-  *window = AddImage(scene, panel, "Window",
-                     {(RectTransform::kReferenceWidth - kWindowWidth) / 2,
-                      (RectTransform::kReferenceHeight - kWindowHeight) / 2, kWindowWidth, kWindowHeight},
-                     kWindowColor);
-  AddLabel(scene, *window, "text", {30.0f, 30.0f, kWindowWidth - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
+  *window = AddImage(
+      scene, panel, "Window",
+      {(RectTransform::kReferenceWidth - size.x) / 2, (RectTransform::kReferenceHeight - size.y) / 2, size.x, size.y},
+      kWindowColor);
+  AddLabel(scene, *window, "text", {30.0f, 30.0f, size.x - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
   panel->SetActive(false);
   return panel;
 }
@@ -217,11 +221,11 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
                                  N_("Your cloud save is not the one on this device. Keep this device's save or load "
                                     "the cloud save? The other stays restorable."),
-                                 &window);
+                                 &window, kChoiceSize);
   // Each side's details above the button that keeps it.
   for (int side = 0; side < 2; ++side) {
     Text* details = AddLabel(scene, window, side == 0 ? "deviceSaveDetails" : "cloudSaveDetails",
-                             {20.0f + side * (kWindowWidth / 2), 100.0f, kWindowWidth / 2 - 40.0f, 200.0f}, "", 18,
+                             {30.0f + side * (kChoiceSize.x / 2), 166.0f, kChoiceSize.x / 2 - 50.0f, 296.0f}, "", 18,
                              TextAnchor::UpperLeft);
     (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
   }

@@ -69,7 +69,8 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
 
   GameObject* close = scene.CreateObject("ButtonCloseGameServices", window);
   close->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, 56.0f}, {0.5f, 1.0f});
-  close->AddComponent<Image>()->color = Color::Rgb(80, 140, 220);
+  // Dark enough for its white caption to read (4.5:1).
+  close->AddComponent<Image>()->color = Color::Rgb(50, 105, 190);
   auto* closeButton = close->AddComponent<Button>();
   closeButton->onClick = {{"GameServicesOverlayView.Close()", root}};
   closeButton->cancel = true;
