@@ -5,7 +5,7 @@
 // A poor connection thus delays only the update, never the game. A file not
 // in the copy comes from the network, given up after a few seconds.
 const CACHE = 'gelbound';
-const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
+const FILES = ['./', 'index.html', 'page-lines.js', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
   'icon-192.png', 'icon-256.png', 'icon-512.png', 'icon-maskable-512.png'];
 const NETWORK_SECONDS = 8;
 

@@ -20,7 +20,7 @@ class ScopedLanguage {
     std::string error;
     auto translator = LoadTranslator(language, &error);
     EXPECT_TRUE(translator || language == "en") << error;
-    UseTranslator(std::move(translator));
+    UseTranslator(std::move(translator), language);
   }
   ~ScopedLanguage() { UseTranslator(nullptr); }
   ScopedLanguage(const ScopedLanguage&) = delete;

@@ -8,6 +8,7 @@ namespace {
 
 struct Current {
   std::unique_ptr<Translator> translator;
+  std::string language = "en";
   unsigned long generation = 0;
 };
 
@@ -18,12 +19,15 @@ Current& TheCurrent() {
 
 }  // namespace
 
-void UseTranslator(std::unique_ptr<Translator> translator) {
+void UseTranslator(std::unique_ptr<Translator> translator, std::string language) {
   TheCurrent().translator = std::move(translator);
+  TheCurrent().language = std::move(language);
   ++TheCurrent().generation;
 }
 
 const Translator* CurrentTranslator() { return TheCurrent().translator.get(); }
+
+const std::string& SpokenLanguage() { return TheCurrent().language; }
 
 unsigned long TranslationGeneration() { return TheCurrent().generation; }
 

@@ -21,9 +21,11 @@ namespace gelbound {
 // catalogue of the chosen language. Logs, stderr, the command line, event
 // keys and stored texts stay English and never pass through here.
 
-// The translator the game speaks through; null for English.
-void UseTranslator(std::unique_ptr<Translator> translator);
+// The translator the game speaks through, null for English, and the code
+// of the language it speaks ("en", "ru").
+void UseTranslator(std::unique_ptr<Translator> translator, std::string language = "en");
 const Translator* CurrentTranslator();
+const std::string& SpokenLanguage();
 // Counts every change of translator, so a text made from translations
 // knows when to be made again.
 unsigned long TranslationGeneration();
