@@ -131,6 +131,20 @@ TEST_F(EveryMenuScreenTest, EveryTextOfEveryScreenReadsOnPhoneAndDesktopInEveryL
   }
 }
 
+// Every text of the menu, on a screen shown or one waiting to be, reads in
+// Russian: a text missed by the catalogue shows up here even on a window
+// the walk above does not open.
+TEST_F(EveryMenuScreenTest, EveryTextOfTheMenuIsInTheRussianCatalogue) {
+  const testing::ScopedLanguage russian("ru");
+  OpenMenu();
+  keeper->MainMenuLoad();
+  Frames(1);
+  for (const Text* text : engine.ActiveScene()->FindObjectsOfType<Text>(true)) {
+    const std::string shown = Tr(text->text);
+    EXPECT_EQ(testing::EnglishWordIn(shown), "") << text->gameObject()->Path() << " \"" << shown << "\"";
+  }
+}
+
 // Tab, the arrows and the d-pad reach every button of the top panel, and
 // no other; Escape and B leave every screen that has a way back.
 TEST_F(EveryMenuScreenTest, TheKeyboardAndTheControllerReachEveryButtonOfEveryScreen) {

@@ -14,6 +14,7 @@
 #include "platform/sdk/gameservices/LocalGameServices.h"
 #include "platform/sdk/store/LocalStore.h"
 #include "profile/SavesControll.h"
+#include "progression/ItemsControll.h"
 #include "render/Readability.h"
 #include "services/gameservices/GPGSIds.h"
 #include "services/store/StoreProductIds.h"
@@ -92,6 +93,11 @@ class OverlayTextsTest : public PlatformHolder,
     engine.ActiveScene()->FindObjectOfType<SavesControll>(true)->AskRestore(0);
   }
   void ShowDamagedStore() { keeper->PanelStoreSetAside->SetActive(true); }
+  void ShowSignedIn() { keeper->GooglePlayeServicesPanelAccess->SetActive(true); }
+  void ShowBought() {
+    ASSERT_TRUE(Tap("ButtonShop"));
+    engine.ActiveScene()->FindObjectOfType<ItemsControll>(true)->SaccessPursh->SetActive(true);
+  }
 
   testing::MeasuringTexts texts_;
 };
@@ -102,10 +108,16 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {
-    {"achievements", &OverlayTextsTest::ShowAchievements},      {"leaderboards", &OverlayTextsTest::ShowLeaderboards},
-    {"store sheet", &OverlayTextsTest::OpenStoreSheet},         {"rewarded advert", &OverlayTextsTest::WatchAdvert},
-    {"losing the reward", &OverlayTextsTest::CloseAdvertEarly}, {"saves", &OverlayTextsTest::OpenSaves},
-    {"restoring a save", &OverlayTextsTest::AskRestore},        {"damaged store", &OverlayTextsTest::ShowDamagedStore},
+    {"achievements", &OverlayTextsTest::ShowAchievements},
+    {"leaderboards", &OverlayTextsTest::ShowLeaderboards},
+    {"store sheet", &OverlayTextsTest::OpenStoreSheet},
+    {"rewarded advert", &OverlayTextsTest::WatchAdvert},
+    {"losing the reward", &OverlayTextsTest::CloseAdvertEarly},
+    {"saves", &OverlayTextsTest::OpenSaves},
+    {"restoring a save", &OverlayTextsTest::AskRestore},
+    {"damaged store", &OverlayTextsTest::ShowDamagedStore},
+    {"signed in", &OverlayTextsTest::ShowSignedIn},
+    {"bought", &OverlayTextsTest::ShowBought},
 };
 
 TEST_P(OverlayTextsTest, ReadsOnPhoneAndDesktop) {

@@ -32,7 +32,7 @@ class ScopedLanguage {
 inline std::string EnglishWordIn(const std::string& shown) {
   static const char* const kNames[] = {"Gelbound", "English", "Google",    "Play",    "Games", "itch",
                                        "io",       "Patreon", "Instagram", "Twitter", "VK",    "Discord",
-                                       "YouTube",  "Tester",  "abc",       "Esc",     "Start"};
+                                       "YouTube",  "Tester",  "abc",       "ABC",     "Esc",   "Start"};
   std::istringstream tokens(shown);
   for (std::string token; tokens >> token;) {
     if (token.find("://") != std::string::npos) continue;

@@ -6,8 +6,8 @@
 #include "lobby/BalanceText.h"
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
-#include "platform/device/Device.h"
 #include "platform/core/Translation.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -111,7 +111,7 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
   for (int map = 0; map < 3; ++map) {
     const bool developer = map == kDeveloperMap;
     buttons[map] = AddButton(scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
-                             {20.0f + 128.0f * map, 156, 116, 52}, developer ? "Dev" : kMapNames[map],
+                             {20.0f + 128.0f * map, 156, 116, 52}, developer ? N_("Dev") : kMapNames[map],
                              Call("ChangeMap", map), controllers);
     buttons[map]->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 21;
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);

@@ -196,8 +196,8 @@ void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
 void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* access = AddWindow(scene, canvas, "GooglePlayeServicesPanelAccess",
-                                 "You are signed in to the game services.\nYour progress is saved to the cloud and "
-                                 "your achievements are recorded.",
+                                 N_("You are signed in to the game services.\nYour progress is saved to the cloud and "
+                                    "your achievements are recorded."),
                                  &window);
   AddCloseButton(scene, access, window, "ButtonCloseAccess", -1);
   keeper.GooglePlayeServicesPanelAccess = access;
