@@ -66,17 +66,23 @@ class OverlayTextsTest : public PlatformHolder,
     services.ReportProgress(GPGSIds::FromSettings(engine.GetSettings()).achievement_runner, 100, {});
     Frames(1);
     services.ShowAchievementsUI();
+    ASSERT_TRUE(services.Overlay().IsOpen());
   }
-  void ShowLeaderboards() { services.ShowLeaderboardUI(); }
+  void ShowLeaderboards() {
+    services.ShowLeaderboardUI();
+    ASSERT_TRUE(services.Overlay().IsOpen());
+  }
   void OpenStoreSheet() {
     ASSERT_TRUE(Tap("OpenMarket"));
     ASSERT_TRUE(Tap("BuyCrystals"));
+    ASSERT_TRUE(store.Sheet().IsOpen());
   }
   void WatchAdvert() {
     Frames(60);  // the advert loads
     ASSERT_TRUE(Tap("OpenMarket"));
     ASSERT_TRUE(Tap("WatchAdvert"));
     Frames(1);
+    ASSERT_TRUE(adverts.Overlay().IsOpen());
   }
   void CloseAdvertEarly() {
     WatchAdvert();
@@ -87,6 +93,7 @@ class OverlayTextsTest : public PlatformHolder,
     ASSERT_TRUE(Tap("ButtonAccount"));
     ASSERT_TRUE(Tap("ButtonSaves"));
     Frames(20);  // the cloud's versions come
+    ASSERT_TRUE(Shown(engine.ActiveScene()->FindObjectOfType<SavesControll>(true)->rows[0]));
   }
   void AskRestore() {
     OpenSaves();
