@@ -714,6 +714,15 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
   }
 }
 
+// The start-up's status and its try read in the language spoken.
+TEST_F(MenuStartupTest, TheStatusOfASignInReadsInTheLanguageSpoken) {
+  const testing::ScopedLanguage russian("ru");
+  options.latencySeconds = 0.1;
+  Boot();
+  Frames(1);
+  EXPECT_EQ(Status(), "Подключение к серверу...\nПопытка: 1");
+}
+
 // The details a player chooses between are worded in the language spoken,
 // and fit their sides of the window on a phone and on a desktop.
 TEST_F(MenuStartupTest, TheChoiceBetweenSavesReadsInTheLanguageSpoken) {

@@ -325,6 +325,10 @@ async function speaksTheBrowsersLanguage(browser, url) {
     check(/Поверните телефон/.test(sideways), 'in a Russian browser the page\'s own lines are Russian', sideways);
     await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
     await waitForUi(page, 'input', /nickname/i);
+    await page.screenshot({ path: path.join(buildDir, 'browser-test', 'russian-first-screen.png') });
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.screenshot({ path: path.join(buildDir, 'browser-test', 'russian-upright.png') });
+    await page.setViewportSize({ width: 844, height: 390 });
     const first = await texts(page);
     const english = first.filter((text) => /[A-Za-z]{2}/.test(text.replace(/Gelbound/g, '')));
     check(first.some((text) => /[А-Яа-я]{3}/.test(text)) && english.length === 0,
