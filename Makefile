@@ -82,7 +82,7 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgcon
 WEB_PORT ?= 8080
 WEB_HOST ?= 127.0.0.1
 
-WEB_SENT = index.html gelbound.js gelbound.wasm gelbound.data manifest.webmanifest sw.js icon.svg
+WEB_SENT = index.html page-lines.js gelbound.js gelbound.wasm gelbound.data manifest.webmanifest sw.js icon.svg
 
 web: deps
 	@scripts/install-deps --web

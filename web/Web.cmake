@@ -35,6 +35,16 @@ endforeach()
 # The compiled catalogues, read by the game's own reader of their format.
 list(APPEND GELBOUND_WEB_LINK "SHELL:--preload-file ${CMAKE_BINARY_DIR}/share/gelbound/locale@/gelbound/locale")
 
+# The page's own lines, with their translations from the catalogues.
+find_program(GELBOUND_NODE node REQUIRED)
+file(GLOB GELBOUND_PAGE_CATALOGUES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-lines.js
+  COMMAND ${GELBOUND_NODE} ${GELBOUND_WEB_DIR}/page-translations.js ${GELBOUND_WEB_DIR}/page-lines.js
+    ${CMAKE_BINARY_DIR}/page-lines.js ${GELBOUND_PAGE_CATALOGUES}
+  DEPENDS ${GELBOUND_WEB_DIR}/page-lines.js ${GELBOUND_WEB_DIR}/page-translations.js ${GELBOUND_PAGE_CATALOGUES}
+  VERBATIM)
+add_custom_target(gelbound_page_lines ALL DEPENDS ${CMAKE_BINARY_DIR}/page-lines.js)
+
 function(gelbound_web_page target)
   target_link_options(${target} PRIVATE ${GELBOUND_WEB_LINK})
   add_dependencies(${target} gelbound_web_fonts)

@@ -192,6 +192,10 @@
       Module.gelbound.firstFrameMs = performance.now();
       if (Module.onFirstFrame) Module.onFirstFrame();
     },
+    // The game speaks the language of this code, as the page then does.
+    speaks: function (code) {
+      if (window.GelboundPage) GelboundPage.speak(code);
+    },
     ended: function () {
       storeSaves();
       if (Module.onEnded) Module.onEnded();

@@ -7,7 +7,7 @@
 // The page goes out cross-origin isolated, even from a server that does not
 // say so, as the sound shares memory with its worklet only on such a page.
 const CACHE = 'gelbound';
-const FILES = ['./', 'index.html', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
+const FILES = ['./', 'index.html', 'page-lines.js', 'gelbound.js', 'gelbound.wasm', 'gelbound.data', 'manifest.webmanifest', 'icon.svg',
   'icon-192.png', 'icon-256.png', 'icon-512.png', 'icon-maskable-512.png'];
 const NETWORK_SECONDS = 8;
 

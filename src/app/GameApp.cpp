@@ -358,8 +358,8 @@ bool GameApp::OpenPreferences(const std::string& dataDir) {
   prefs_ = std::move(file.store);
   if (!file.setAsideAs.empty()) {
     pref::prefsSetAside.Set(*prefs_, std::filesystem::path(file.setAsideAs).filename());
-    LocalBackups::KeepFrom(*prefs_, SqlitePreferenceStore::ReadWhatRemains(file.setAsideAs, LocalBackups::Keys()),
-                           "last profile of the damaged store");
+    LocalBackups::KeepFromDamaged(*prefs_,
+                                  SqlitePreferenceStore::ReadWhatRemains(file.setAsideAs, LocalBackups::Keys()));
   }
   return true;
 }

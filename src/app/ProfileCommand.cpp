@@ -140,7 +140,8 @@ int ListBackups(const Command& command) {
     cloud.push_back({v.id, v.playedTime, std::move(v.description), std::move(v.data),
                      v.place == CloudSavedGames::Version::Place::Current});
   }
-  for (const SaveEntry& entry : ListSaves(cloud, stored ? static_cast<const PreferenceStore&>(*stored) : none)) {
+  for (const SaveEntry& entry :
+       ListSaves(cloud, stored ? static_cast<const PreferenceStore&>(*stored) : none, InEnglish)) {
     std::cout << entry.Line() << "\n";
   }
   std::cout << std::flush;

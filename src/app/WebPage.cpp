@@ -13,13 +13,16 @@
 #include "app/UiQuery.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "render/UiInput.h"
+#include "render/WidgetGeometry.h"
 
 namespace gelbound {
 
@@ -31,6 +34,7 @@ struct Loop {
   std::function<void()> finish;
   bool typing = false;
   bool drawn = false;
+  unsigned long spokenGeneration = ~0ul;
 };
 
 Loop* running = nullptr;
@@ -47,6 +51,11 @@ void RunFrame(void* arg) {
   if (!loop.drawn) {
     loop.drawn = true;
     EM_ASM({ Module.gelbound.drewFirstFrame(); });
+  }
+  // The page's own lines follow the language the game speaks.
+  if (loop.spokenGeneration != TranslationGeneration()) {
+    loop.spokenGeneration = TranslationGeneration();
+    EM_ASM({ Module.gelbound.speaks(UTF8ToString($0)); }, SpokenLanguage().c_str());
   }
   // When the focused field stops taking text, the phone's keyboard goes.
   const bool typing = loop.window->Ui().WantsTextInput();
@@ -130,9 +139,10 @@ EMSCRIPTEN_KEEPALIVE void GelboundPageShown(int shown) {
   SDL_PushEvent(&event);
 }
 
-// What a player sees, a line each: "button", "input", "text" or "stick", the
-// button's or field's object name, the text or the stick's role, and its
-// centre, width and height in CSS pixels of the canvas; "player" with its place in the world;
+// What a player sees, a line each: "button", "input", "text", "choice",
+// "option" or "stick", the button's, field's or choice list's object name,
+// the text as shown, an open list's option as shown or the stick's role, and
+// its centre, width and height in CSS pixels of the canvas; "player" with its place in the world;
 // "tagged", a tag and how many live objects carry it (for the page's tests
 // and for debugging).
 EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
@@ -150,7 +160,17 @@ EMSCRIPTEN_KEEPALIVE const char* GelboundShownUi() {
       if (field->IsActiveAndEnabled()) ListCentre(out, "input", field->gameObject()->name, *field, letterbox);
     }
     for (Text* text : scene.FindObjectsOfType<Text>()) {
-      if (text->IsActiveAndEnabled() && !text->text.empty()) ListCentre(out, "text", text->text, *text, letterbox);
+      if (text->IsActiveAndEnabled() && !text->text.empty()) ListCentre(out, "text", Tr(text->text), *text, letterbox);
+    }
+    for (Dropdown* list : scene.FindObjectsOfType<Dropdown>()) {
+      if (!list->IsActiveAndEnabled()) continue;
+      ListCentre(out, "choice", list->gameObject()->name, *list, letterbox);
+      if (!list->expanded) continue;
+      const std::vector<Rect> rows = DropdownOptionRects(*list, list->GetComponent<RectTransform>()->ScreenRect());
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Vector2 centre = letterbox.ToOutput(rows[i].Centre());
+        out << "option\t" << Tr(list->options[i].text) << '\t' << centre.x << '\t' << centre.y << '\n';
+      }
     }
     for (int role : {0, 1}) {
       for (Joystick* stick : ShownJoysticks(scene, role)) {

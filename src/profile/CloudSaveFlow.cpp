@@ -181,7 +181,7 @@ void CloudSaveFlow::TakeCloudText(DataControll& keeper, const std::string& text,
     }
     keeper.LoadProfileText(text);
     RememberCloud(keeper, metadata);
-    keeper.KeepLocalBackup("session start");
+    keeper.KeepLocalBackup(N_("session start"));
     keeper.MainMenuLoad();
     return;
   }
@@ -223,15 +223,16 @@ void CloudSaveFlow::ShowChoice(DataControll& keeper, const std::string& cloudTex
   const std::string saved = pref::savedAt.Get(keeper.Prefs());
   std::string deviceDetails;
   if (const auto device = ProfileSummary::Of(keeper.CurrentProfileText())) {
-    deviceDetails = "This device\n" + device->Describe(PlayedTimeText(DevicePlayedMilliseconds(keeper)),
-                                                       saved.empty() ? "unknown" : saved);
+    deviceDetails = Tr("This device") + "\n" +
+                    device->Describe(PlayedTimeText(DevicePlayedMilliseconds(keeper), Tr),
+                                     saved.empty() ? Tr("unknown") : saved, Tr);
   }
   std::string_view cloudSaved = metadata.description;
   if (cloudSaved.starts_with(kSavedAt)) cloudSaved.remove_prefix(kSavedAt.size());
   std::string cloudDetails;
   if (const auto cloud = ProfileSummary::Of(cloudText)) {
-    cloudDetails =
-        "Cloud\n" + cloud->Describe(PlayedTimeText(metadata.totalTimePlayed.count()), std::string(cloudSaved));
+    cloudDetails = Tr("Cloud") + "\n" +
+                   cloud->Describe(PlayedTimeText(metadata.totalTimePlayed.count(), Tr), std::string(cloudSaved), Tr);
   }
   StartupPanels(keeper).Choice(deviceDetails, cloudDetails);
 }
@@ -253,7 +254,7 @@ void CloudSaveFlow::LoadCloud(DataControll& keeper) {
   const std::string text = std::move(cloudText_);
   cloudText_.clear();
   if (text.empty()) return;
-  keeper.KeepLocalBackup("before loading the cloud save");
+  keeper.KeepLocalBackup(N_("before loading the cloud save"));
   keeper.LoadProfileText(text);
   RememberCloud(keeper, cloudMetadata_);
   keeper.MainMenuLoad();

@@ -201,7 +201,7 @@ void DataControll::LoadStoredProfile() {
     StartupPanels::Show(PanelSaveUnreadable, true);
     return;
   }
-  KeepLocalBackup("session start");
+  KeepLocalBackup(N_("session start"));
   if (ShouldSignInQuietly()) SignInQuietly();
 }
 

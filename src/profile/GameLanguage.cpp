@@ -17,8 +17,12 @@ void SpeakChosenLanguage(const PreferenceStore& prefs, const Device& device) {
   const std::string language = ChosenLanguage(prefs, device);
   std::string error;
   std::unique_ptr<Translator> translator = LoadTranslator(language, &error);
-  if (!translator && !error.empty()) Debug::LogWarning("language: " + error + "; the game speaks English");
-  UseTranslator(std::move(translator));
+  if (!translator && !error.empty()) {
+    Debug::LogWarning("language: " + error + "; the game speaks English");
+    UseTranslator(nullptr);
+    return;
+  }
+  UseTranslator(std::move(translator), language);
 }
 
 }  // namespace gelbound

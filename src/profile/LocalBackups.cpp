@@ -1,5 +1,6 @@
 #include "profile/LocalBackups.h"
 
+#include "platform/core/Translation.h"
 #include "profile/PrefKeys.h"
 
 namespace gelbound {
@@ -53,12 +54,12 @@ std::vector<std::string> LocalBackups::Keys() {
   return keys;
 }
 
-void LocalBackups::KeepFrom(PreferenceStore& prefs, const PreferenceStore& old, const std::string& why) {
-  const std::vector<LocalBackup> kept = List(old);
+void LocalBackups::KeepFromDamaged(PreferenceStore& prefs, const PreferenceStore& damaged) {
+  const std::vector<LocalBackup> kept = List(damaged);
   for (auto backup = kept.rbegin(); backup != kept.rend(); ++backup) {
     Keep(prefs, backup->text, backup->why, backup->savedAt);
   }
-  Keep(prefs, pref::DATA.Get(old), why, pref::savedAt.Get(old));
+  Keep(prefs, pref::DATA.Get(damaged), N_("last profile of the damaged store"), pref::savedAt.Get(damaged));
 }
 
 }  // namespace gelbound

@@ -28,9 +28,9 @@ class LocalBackups {
   // The keys a device's profile and its backups live under: what is worth
   // reading back from a store set aside as damaged.
   static std::vector<std::string> Keys();
-  // Keeps the backups of another store, and its profile as the newest of
-  // them: a fresh store that replaced a damaged one still offers those.
-  static void KeepFrom(PreferenceStore& prefs, const PreferenceStore& old, const std::string& why);
+  // Keeps the backups of a damaged store, and its profile as the newest of
+  // them: the fresh store that replaced it still offers those.
+  static void KeepFromDamaged(PreferenceStore& prefs, const PreferenceStore& damaged);
 };
 
 }  // namespace gelbound

@@ -11,7 +11,11 @@ namespace gelbound {
 
 namespace {
 
-constexpr const char* kClassNames[kClassCount] = {"Mage", "Archer", "Swordsman"};
+constexpr const char* kClassNames[kClassCount] = {N_("Mage"), N_("Archer"), N_("Swordsman")};
+
+std::string Count(Wording words, const char* pattern, int value) {
+  return Placed(words(pattern), {std::to_string(value)});
+}
 
 }  // namespace
 
@@ -32,27 +36,28 @@ std::optional<ProfileSummary> ProfileSummary::Of(std::string_view profileText) {
   return summary;
 }
 
-std::string ProfileSummary::Describe(const std::string& played, const std::string& saved) const {
+std::string ProfileSummary::Describe(const std::string& played, const std::string& saved, Wording words) const {
   std::string classes;
   for (int c = 0; c < kClassCount; ++c) {
-    classes += (c ? ", " : "") + std::string(kClassNames[c]) + " " + std::to_string(classLevels[c]);
+    classes += (c ? ", " : "") + words(kClassNames[c]) + " " + std::to_string(classLevels[c]);
   }
-  return nickname + "\nCoins: " + std::to_string(coins) + "\nCrystals: " + std::to_string(crystals) + "\n" + classes +
-         "\nDungeon: " + std::to_string(dungeon) + "\nPlayed: " + played + "\nSaved: " + saved;
+  return nickname + "\n" + Count(words, N_("Coins: %1"), coins) + "\n" + Count(words, N_("Crystals: %1"), crystals) +
+         "\n" + classes + "\n" + Count(words, N_("Dungeon: %1"), dungeon) + "\n" +
+         Placed(words(N_("Played: %1")), {played}) + "\n" + Placed(words(N_("Saved: %1")), {saved});
 }
 
-std::string ProfileSummary::OneLine(const std::string& played, const std::string& saved) const {
-  std::string line = Describe(played, saved);
+std::string ProfileSummary::OneLine(const std::string& played, const std::string& saved, Wording words) const {
+  std::string line = Describe(played, saved, words);
   for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) line.replace(at, 1, " | ");
   return line;
 }
 
-std::string PlayedTimeText(long long milliseconds) {
+std::string PlayedTimeText(long long milliseconds, Wording words) {
   const long long minutes = std::max(0LL, milliseconds) / 60000;
-  if (minutes < 60) return std::to_string(minutes) + " min";
-  char text[48];
-  std::snprintf(text, sizeof text, "%lld h %02lld min", minutes / 60, minutes % 60);
-  return text;
+  if (minutes < 60) return Placed(words(N_("%1 min")), {std::to_string(minutes)});
+  char twoDigits[8];
+  std::snprintf(twoDigits, sizeof twoDigits, "%02lld", minutes % 60);
+  return Placed(words(N_("%1 h %2 min")), {std::to_string(minutes / 60), twoDigits});
 }
 
 }  // namespace gelbound

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Translation.h"
 #include "profile/ProfileProgress.h"
 
 namespace gelbound {
@@ -23,13 +24,13 @@ struct ProfileSummary {
 
   // Lines for a details panel: the nickname, coins and crystals, each
   // class's level, the dungeon level, then "Played: " and "Saved: " with
-  // the texts given.
-  std::string Describe(const std::string& played, const std::string& saved) const;
+  // the texts given, worded by `words`.
+  std::string Describe(const std::string& played, const std::string& saved, Wording words) const;
   // The same on one line, for lists.
-  std::string OneLine(const std::string& played, const std::string& saved) const;
+  std::string OneLine(const std::string& played, const std::string& saved, Wording words) const;
 };
 
 // "2 h 05 min", "1 min", "0 min": played time in whole minutes.
-std::string PlayedTimeText(long long milliseconds);
+std::string PlayedTimeText(long long milliseconds, Wording words);
 
 }  // namespace gelbound

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Translation.h"
 #include "platform/sdk/gameservices/GameServices.h"
 
 namespace gelbound {
@@ -25,7 +26,9 @@ struct SaveEntry {
   std::string Line(const std::string& separator = "\t") const;
 };
 
-// The cloud's versions, newest first, then the device's backups, newest first.
-std::vector<SaveEntry> ListSaves(const std::vector<SavedGameVersion>& cloud, const PreferenceStore& prefs);
+// The cloud's versions, newest first, then the device's backups, newest
+// first; their labels and details worded by `words`.
+std::vector<SaveEntry> ListSaves(const std::vector<SavedGameVersion>& cloud, const PreferenceStore& prefs,
+                                 Wording words);
 
 }  // namespace gelbound

@@ -52,7 +52,7 @@ void SavesControll::CloseSaves() {
 }
 
 void SavesControll::Refresh() {
-  entries_ = ListSaves(cloud_, Prefs());
+  entries_ = ListSaves(cloud_, Prefs(), Tr);
   ShowPage();
 }
 
@@ -110,7 +110,7 @@ void SavesControll::ConfirmRestore() {
   if (chosen_ < 0 || chosen_ >= static_cast<int>(entries_.size()) || !keeper) return;
   const SaveEntry entry = entries_[chosen_];
   chosen_ = -1;
-  keeper->KeepLocalBackup("before a restore");
+  keeper->KeepLocalBackup(N_("before a restore"));
   if (std::optional<ProfileLoadError> error = keeper->LoadProfileText(entry.text)) {
     Debug::LogWarning("Saves: the save chosen could not be loaded: " + error->Describe());
     return;

@@ -1,6 +1,7 @@
 #include "profile/StartupPanels.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Text.h"
 #include "profile/DataControll.h"
 
@@ -12,7 +13,7 @@ void StartupPanels::Status(const std::string& status) {
 
 void StartupPanels::StatusWithTry(const std::string& status, int trys) {
   keeper_.countTrys = trys;
-  Status(status + "\nTry: " + std::to_string(trys));
+  Status(Tr(status) + "\n" + Placed(Tr("Try: %1"), {std::to_string(trys)}));
 }
 
 void StartupPanels::Show(const ObjectRef& object, bool shown) {

@@ -16,7 +16,8 @@ class StartupPanels {
   explicit StartupPanels(DataControll& keeper) : keeper_(keeper) {}
 
   void Status(const std::string& status);
-  // `status`, "\nTry: " and `trys`; the try shown becomes countTrys.
+  // `status`, "\nTry: " and `trys`, in the language spoken; the try shown
+  // becomes countTrys.
   void StatusWithTry(const std::string& status, int trys);
   static void Show(const ObjectRef& object, bool shown);
   // Entries 0 to 4 of ButtonsDisGoogleNon while signed in, else entry 5.

@@ -165,6 +165,20 @@ TEST_F(EveryMenuScreenTest, EveryControlOfEveryScreenTakesAFingertipOnAPhone) {
   }
 }
 
+// Every text of the menu, on a screen shown or one waiting to be, reads in
+// Russian: a text missed by the catalogue shows up here even on a window
+// the walk above does not open.
+TEST_F(EveryMenuScreenTest, EveryTextOfTheMenuIsInTheRussianCatalogue) {
+  const testing::ScopedLanguage russian("ru");
+  OpenMenu();
+  keeper->MainMenuLoad();
+  Frames(1);
+  for (const Text* text : engine.ActiveScene()->FindObjectsOfType<Text>(true)) {
+    const std::string shown = Tr(text->text);
+    EXPECT_EQ(testing::EnglishWordIn(shown), "") << text->gameObject()->Path() << " \"" << shown << "\"";
+  }
+}
+
 // Its fingertip keys take most of a phone's screen, and the field still shows above them.
 TEST_F(EveryMenuScreenTest, OnAPhoneTheOnScreenKeyboardLeavesTheNicknameFieldInSight) {
   device.screen = {844, 390};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arena/ArenaEnding.h"
+#include "dungeon/EndDungeonControll.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefKeys.h"
 #include "render/Readability.h"
@@ -60,12 +61,13 @@ class RunTextsTest : public testing::RunScreensFixture {
     ASSERT_EQ(engine.ActiveScene()->name(), "Dungeon");
   }
 
-  // The run's HUD, its pause panel and its death panel, each entered afresh
-  // by `enter`, fit their boxes in every language.
-  void CheckPanelsFit(const std::function<void()>& enter) {
+  using Panel = std::pair<const char*, std::function<void()>>;
+  // The run's HUD, its pause panel, its death panel and the run's own
+  // `panels`, each entered afresh by `enter`, fit their boxes in every language.
+  void CheckPanelsFit(const std::function<void()>& enter, const std::vector<Panel>& panels) {
     for (const std::string& language : GameLanguages()) {
       const testing::ScopedLanguage speaking(language);
-      const std::pair<const char*, std::function<void()>> screens[] = {
+      std::vector<Panel> screens = {
           {"the HUD", [] {}},
           {"the pause", [this] { ASSERT_TRUE(Tap("PauseButton")), Frames(1); }},
           {"the death",
@@ -74,6 +76,7 @@ class RunTextsTest : public testing::RunScreensFixture {
              Frames(2);
            }},
       };
+      screens.insert(screens.end(), panels.begin(), panels.end());
       for (const auto& [what, open] : screens) {
         enter();
         open();
@@ -121,11 +124,20 @@ TEST_F(RunTextsTest, TheDungeonSpeaksRussianFromItsFirstRoomToItsRewards) {
 }
 
 TEST_F(RunTextsTest, TheArenasHudAndPanelsFitInEveryLanguage) {
-  CheckPanelsFit([this] { OpenArena(); });
+  CheckPanelsFit([this] { OpenArena(); },
+                 {{"the upgrades", [this] { ASSERT_TRUE(Tap("UpgradesButton")), Frames(1); }}});
 }
 
 TEST_F(RunTextsTest, TheDungeonsHudAndPanelsFitInEveryLanguage) {
-  CheckPanelsFit([this] { EnterDungeon(); });
+  CheckPanelsFit(
+      [this] { EnterDungeon(); },
+      {{"the rewards", [this] {
+          Scene& scene = *engine.ActiveScene();
+          MovePlayer* player = scene.FindObjectOfType<MovePlayer>();
+          player->Exp = 520;
+          player->transform().SetPosition(scene.FindObjectOfType<EndDungeonControll>()->transform().position());
+          Frames(3);
+        }}});
 }
 
 }  // namespace

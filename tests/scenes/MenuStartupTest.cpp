@@ -21,11 +21,13 @@
 #include "profile/SavesControll.h"
 #include "progression/ItemsControll.h"
 #include "progression/UIdataControll.h"
+#include "render/Readability.h"
 #include "render/UiInput.h"
 #include "scenes/GameScenes.h"
 #include "services/gameservices/GPGSIds.h"
 #include "support/EngineFixture.h"
 #include "support/RunGame.h"
+#include "support/ScopedLanguage.h"
 
 namespace gelbound {
 namespace {
@@ -92,11 +94,11 @@ class MenuStartupTest : public testing::EngineFixture {
     return Press("ButtonConfirmRegistration");
   }
 
-  void SeedCloud(const std::string& text) {
+  void SeedCloud(const std::string& text, const std::string& description = "seed") {
     std::uint64_t id = 0;
     const CloudSavedGames::Inspection before = CloudSavedGames(cloudDir).Inspect("PlayerData");
     ASSERT_EQ(CloudSavedGames(cloudDir).Commit("PlayerData", before.current ? before.current->id : 0, PlayedTime(60000),
-                                               "seed", SavedGameBytes(text.begin(), text.end()), &id),
+                                               description, SavedGameBytes(text.begin(), text.end()), &id),
               RequestStatus::Success);
   }
   std::optional<CloudSavedGames::Version> CloudVersion() {
@@ -710,6 +712,40 @@ TEST_F(MenuStartupTest, SignInIntoAMenuThatHoldsAProfileAsksBeforeReplacingIt) {
       cloudKept |= std::string(version.data.begin(), version.data.end()).find("%Cloudy/") != std::string::npos;
     }
     EXPECT_TRUE(cloudKept);
+  }
+}
+
+// The start-up's status and its try read in the language spoken.
+TEST_F(MenuStartupTest, TheStatusOfASignInReadsInTheLanguageSpoken) {
+  const testing::ScopedLanguage russian("ru");
+  options.latencySeconds = 0.1;
+  Boot();
+  Frames(1);
+  EXPECT_EQ(Status(), "Подключение к серверу...\nПопытка: 1");
+}
+
+// The details a player chooses between are worded in the language spoken,
+// and fit their sides of the window on a phone and on a desktop.
+TEST_F(MenuStartupTest, TheChoiceBetweenSavesReadsInTheLanguageSpoken) {
+  const testing::ScopedLanguage russian("ru");
+  SeedCloud(PlayedProfile("Tester", 40), "Saved game at 2026-12-23 12:00:00");
+  pref::DATA.Set(prefs, PlayedProfile("Tester", 12));
+  Boot();
+  services->SignOut();
+  Settle();
+  ASSERT_TRUE(PressInAccount("ButtonLoginGoogle"));
+  Settle();
+  ASSERT_TRUE(Shown("PanelChooseSave"));
+  const std::string device = Keeper().deviceSaveDetails->text;
+  for (const char* detail : {"Это устройство\nTester", "Монеты: 12", "Маг 1", "Подземелье: 1", "В игре: 0 мин"}) {
+    EXPECT_NE(device.find(detail), std::string::npos) << detail << " in " << device;
+  }
+  EXPECT_NE(Keeper().cloudSaveDetails->text.find("Облако\nTester"), std::string::npos);
+  testing::MeasuringTexts texts;
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 360}, std::pair{2340, 1080}}) {
+    for (const std::string& fault : testing::ReadabilityFaults(Menu(), width, height, *texts, width == 800, true)) {
+      ADD_FAILURE() << width << "x" << height << ": " << fault;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/overlays/NotificationNotice.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedLanguage.h"
 
 namespace gelbound {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(NotificationNoticeTest, HidesWhenTheDisplayedOnesAreClearedElsewhere) {
   service.CancelAllDisplayedNotifications();
   Frames(1);
   EXPECT_EQ(Panel(), nullptr);
+}
+
+// A reminder handed over while the game spoke English reads in Russian once it does.
+TEST_F(NotificationNoticeTest, AReminderReadsInTheLanguageSpokenWhenItShows) {
+  service.SendNotification({"Hey! Come back!", "Slimes awaits you!", device.now}, "c");
+  const testing::ScopedLanguage russian("ru");
+  Frames(1);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->transform.Find("text")->gameObject()->GetComponent<Text>()->text,
+            "Эй! Возвращайтесь!\nСлизь ждёт вас!");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class ScopedLanguage {
     std::string error;
     auto translator = LoadTranslator(language, &error);
     EXPECT_TRUE(translator || language == "en") << error;
-    UseTranslator(std::move(translator));
+    UseTranslator(std::move(translator), language);
   }
   ~ScopedLanguage() { UseTranslator(nullptr); }
   ScopedLanguage(const ScopedLanguage&) = delete;
@@ -32,7 +32,7 @@ class ScopedLanguage {
 inline std::string EnglishWordIn(const std::string& shown) {
   static const char* const kNames[] = {"Gelbound", "English", "Google",    "Play",    "Games", "itch",
                                        "io",       "Patreon", "Instagram", "Twitter", "VK",    "Discord",
-                                       "YouTube",  "Tester",  "abc",       "Esc",     "Start"};
+                                       "YouTube",  "Tester",  "abc",       "ABC",     "Esc",   "Start"};
   std::istringstream tokens(shown);
   for (std::string token; tokens >> token;) {
     if (token.find("://") != std::string::npos) continue;

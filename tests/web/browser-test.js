@@ -365,6 +365,62 @@ async function startPage(page, url) {
   return page.evaluate(() => Module.gelbound.firstFrameMs);
 }
 
+// A browser whose languages are Russian: the page's own lines and the game
+// speak Russian from the first screen (the game through its own reader of
+// the compiled catalogue), and Settings' Language choice turns both to
+// English, the page's loading lines too at the next start.
+async function speaksTheBrowsersLanguage(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, locale: 'ru-RU',
+  });
+  await context.addInitScript(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU', 'ru', 'en-US'] });
+  });
+  const pageLine = (page, id) => page.evaluate((id) => document.querySelector(`[data-line="${id}"]`).textContent, id);
+  const texts = async (page) => (await shownUi(page)).filter((item) => item.kind === 'text').map((item) => item.name);
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    const sideways = await pageLine(page, 'sideways');
+    check(/Поверните телефон/.test(sideways), 'in a Russian browser the page\'s own lines are Russian', sideways);
+    await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
+    await waitForUi(page, 'input', /nickname/i);
+    await page.screenshot({ path: path.join(buildDir, 'browser-test', 'russian-first-screen.png') });
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.screenshot({ path: path.join(buildDir, 'browser-test', 'russian-upright.png') });
+    await page.setViewportSize({ width: 844, height: 390 });
+    const first = await texts(page);
+    const english = first.filter((text) => /[A-Za-z]{2}/.test(text.replace(/Gelbound/g, '')));
+    check(first.some((text) => /[А-Яа-я]{3}/.test(text)) && english.length === 0,
+      'in a Russian browser the game speaks Russian', english.join(' | ') || first.join(' | '));
+
+    await tap(page, await waitForUi(page, 'input', /nickname/i));
+    await page.keyboard.insertText(nickname);
+    await page.waitForTimeout(200);
+    await tap(page, await waitForUi(page, 'button', /Confirm/));
+    await tap(page, await lobbyButton(page, /^OpenSettings$/));
+    await page.waitForTimeout(500);
+    await tap(page, await waitForUi(page, 'choice', /^Language$/));
+    await page.waitForTimeout(500);
+    await tap(page, await waitForUi(page, 'option', /^English$/));
+    const switched = await waitForUi(page, 'text', /^Language$/, 5).then(() => true, () => false);
+    check(switched, 'the Language choice in Settings turns the game to English', (await texts(page)).join(' | '));
+    const ended = await pageLine(page, 'ended');
+    check(ended === 'You can close this page', 'and the page\'s own lines with it', ended);
+
+    await page.evaluate(() => Module.gelbound.savesStored());
+    await page.reload();
+    const loading = await pageLine(page, 'loading');
+    check(loading === 'Loading Gelbound', 'after a reload the page starts in the language chosen', loading);
+    await page.waitForFunction(() => Module.gelbound && Module.gelbound.firstFrameMs !== null, null, { timeout: 60000 });
+    await tap(page, await lobbyButton(page, /^OpenSettings$/));
+    const kept = await waitForUi(page, 'text', /^Language$/, 10).then(() => true, () => false);
+    check(kept, 'after a reload the game keeps the language chosen', (await texts(page)).join(' | '));
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const { server, url } = await serveWeb(buildDir);
   const browser = await chromium.launch({
@@ -469,6 +525,7 @@ async function main() {
     console.log(`first frame: ${Math.round(firstFrameMs)} ms after the page was asked for;` +
       ` ${Math.round(slowFirstFrameMs)} ms with the processor slowed 4 times`);
     console.log(`arena: ${arenaFps.toFixed(1)} frames per second while moving and firing`);
+    await speaksTheBrowsersLanguage(browser, url);
     await soundStartsAfterATap(url);
     await soundFallbacks(browser, url);
     await fingertipsOnAPhone(browser, url);

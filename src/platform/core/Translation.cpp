@@ -8,6 +8,7 @@ namespace {
 
 struct Current {
   std::unique_ptr<Translator> translator;
+  std::string language = "en";
   unsigned long generation = 0;
 };
 
@@ -18,12 +19,15 @@ Current& TheCurrent() {
 
 }  // namespace
 
-void UseTranslator(std::unique_ptr<Translator> translator) {
+void UseTranslator(std::unique_ptr<Translator> translator, std::string language) {
   TheCurrent().translator = std::move(translator);
+  TheCurrent().language = std::move(language);
   ++TheCurrent().generation;
 }
 
 const Translator* CurrentTranslator() { return TheCurrent().translator.get(); }
+
+const std::string& SpokenLanguage() { return TheCurrent().language; }
 
 unsigned long TranslationGeneration() { return TheCurrent().generation; }
 
@@ -39,6 +43,8 @@ std::string_view EnglishOf(std::string_view marked) {
   const std::size_t context = marked.find('\004');
   return context == std::string_view::npos ? marked : marked.substr(context + 1);
 }
+
+std::string InEnglish(std::string_view english) { return std::string(EnglishOf(english)); }
 
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n) {
   const Translator* translator = CurrentTranslator();

@@ -21,9 +21,11 @@ namespace gelbound {
 // catalogue of the chosen language. Logs, stderr, the command line, event
 // keys and stored texts stay English and never pass through here.
 
-// The translator the game speaks through; null for English.
-void UseTranslator(std::unique_ptr<Translator> translator);
+// The translator the game speaks through, null for English, and the code
+// of the language it speaks ("en", "ru").
+void UseTranslator(std::unique_ptr<Translator> translator, std::string language = "en");
 const Translator* CurrentTranslator();
+const std::string& SpokenLanguage();
 // Counts every change of translator, so a text made from translations
 // knows when to be made again.
 unsigned long TranslationGeneration();
@@ -32,6 +34,10 @@ unsigned long TranslationGeneration();
 std::string Tr(std::string_view english);
 // The English text of a text marked with NC_ (of any other, the text itself).
 std::string_view EnglishOf(std::string_view marked);
+// How a text made for a player is worded: Tr for the screen, InEnglish where
+// the same text stays English (the command line, the log).
+using Wording = std::string (*)(std::string_view english);
+std::string InEnglish(std::string_view english);
 // The form for n: `singular` for English's one, `plural` otherwise, or the
 // catalogue's form by its rule; its numbers are placed by the caller.
 std::string TrN(std::string_view singular, std::string_view plural, unsigned long n);

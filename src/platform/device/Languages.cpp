@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/MessageCatalogue.h"
+#include "platform/core/Translation.h"
 #include "platform/device/GameDataDir.h"
 
 #ifndef __EMSCRIPTEN__
@@ -11,8 +12,30 @@
 
 namespace gelbound {
 
+namespace {
+
+// TRANSLATORS: not a text to translate but your language's name in itself,
+// as the Settings screen lists it among the others: "Русский", "Deutsch".
+constexpr const char* kLanguageNameKey = N_("language-name");
+
+std::filesystem::path CatalogueFile(std::string_view language) {
+  return GameDataDir() / "locale" / language / "LC_MESSAGES" / "gelbound.mo";
+}
+
+}  // namespace
+
+// English, then a language for each catalogue the game was built with
+// (GELBOUND_LANGUAGES, "ru,de", from po/), in their order.
 const std::vector<std::string>& GameLanguages() {
-  static const std::vector<std::string> languages = {"en", "ru"};
+  static const std::vector<std::string> languages = [] {
+    std::vector<std::string> all = {"en"};
+    for (std::string_view rest = GELBOUND_LANGUAGES; !rest.empty();) {
+      const std::size_t comma = rest.find(',');
+      all.emplace_back(rest.substr(0, comma));
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return all;
+  }();
   return languages;
 }
 
@@ -22,8 +45,11 @@ bool IsGameLanguage(std::string_view code) {
 }
 
 std::string LanguageName(std::string_view code) {
-  if (code == "ru") return "Русский";
-  return "English";
+  if (code == "en") return "English";
+  // Read with the game's own reader, as the language spoken stays the one in use.
+  const std::unique_ptr<MessageCatalogue> catalogue = MessageCatalogue::FromFile(CatalogueFile(code).string(), nullptr);
+  const char* name = catalogue ? catalogue->Find(kLanguageNameKey) : nullptr;
+  return name ? name : std::string(code);
 }
 
 std::string GameLanguageOf(std::string_view name) {
@@ -62,11 +88,10 @@ std::unique_ptr<Translator> LoadTranslator(const std::string& language, std::str
     if (error) *error = "the game does not speak \"" + language + "\"";
     return nullptr;
   }
-  const std::filesystem::path folder = GameDataDir() / "locale";
 #ifdef __EMSCRIPTEN__
-  return MessageCatalogue::FromFile((folder / language / "LC_MESSAGES" / "gelbound.mo").string(), error);
+  return MessageCatalogue::FromFile(CatalogueFile(language).string(), error);
 #else
-  return IntlTranslator::Open(folder.string(), language, error);
+  return IntlTranslator::Open((GameDataDir() / "locale").string(), language, error);
 #endif
 }
 

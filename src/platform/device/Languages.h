@@ -11,10 +11,12 @@
 namespace gelbound {
 
 // The languages the game speaks, by their catalogue's code; English first,
-// the language of the texts themselves, which needs no catalogue.
+// the language of the texts themselves, which needs no catalogue, then one
+// for each catalogue in po/ when the game was built.
 const std::vector<std::string>& GameLanguages();
 bool IsGameLanguage(std::string_view code);
-// A game language's name in that language ("English", "Русский").
+// A game language's name in that language ("English", "Русский"), as its
+// catalogue gives it; its code when the catalogue has none.
 std::string LanguageName(std::string_view code);
 
 // The game language a locale or language name asks for ("ru_RU.UTF-8",

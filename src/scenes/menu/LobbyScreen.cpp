@@ -204,7 +204,7 @@ void BuildMaps(Scene& scene, GameObject* panel, GameObject* controllers, LobbyMa
     buttons[map] = AddButton(
         scene, panel, developer ? "DevMap" : "Map" + std::to_string(map),
         {layout.firstMap.x + layout.mapStep * map, layout.firstMap.y, layout.firstMap.width, layout.firstMap.height},
-        developer ? "Dev" : kMapNames[map], Call("ChangeMap", map), controllers);
+        developer ? N_("Dev") : kMapNames[map], Call("ChangeMap", map), controllers);
     buttons[map]->gameObject()->GetComponentInChildren<Text>(true)->fontSize = 21;
     markers[map] = AddMarker(scene, buttons[map]->gameObject(), "Marker", map == 0);
   }

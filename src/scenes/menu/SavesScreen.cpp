@@ -16,9 +16,10 @@ namespace gelbound {
 
 namespace {
 
-constexpr float kWindowWidth = 1160.0f;
+// As wide as the screen allows: a save's line runs long, longer still in Russian.
+constexpr float kWindowWidth = 1240.0f;
 constexpr float kRowTop = 70.0f;
-constexpr float kRestoreWidth = 150.0f;
+constexpr float kRestoreWidth = 130.0f;
 
 // The saves' window: how many rows a page has, their step and the buttons'
 // height, and the restore question's window and buttons; on a phone fewer

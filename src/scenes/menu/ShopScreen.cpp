@@ -103,8 +103,8 @@ GameObject* BuildShopScreen(Scene& scene, GameObject* canvas, GameObject& contro
   items.NotHaveCoins = AddNotice(scene, screen, "PanelNotEnoughCoins", N_("Not enough coins"), "");
   items.NoteHaveRes =
       AddNotice(scene, screen, "PanelNothingToSell", N_("Nothing to sell"), N_("You have none of that."));
-  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", "Bought", N_("It is waiting in your inventory."));
-  items.SaccessSell = AddNotice(scene, screen, "PanelSold", "Sold", "");
+  items.SaccessPursh = AddNotice(scene, screen, "PanelBought", N_("Bought"), N_("It is waiting in your inventory."));
+  items.SaccessSell = AddNotice(scene, screen, "PanelSold", N_("Sold"), "");
   return screen;
 }
 

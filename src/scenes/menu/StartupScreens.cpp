@@ -20,6 +20,9 @@ namespace gelbound {
 namespace {
 
 constexpr float kWindowWidth = 720.0f;
+// The choice between two saves: room for each side's eight lines of details
+// under the question, at a phone's smallest text.
+constexpr Vector2 kChoiceSize{880.0f, 560.0f};
 constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // The account window: a column of rows over its Close button.
@@ -47,18 +50,19 @@ constexpr StartupLayout kPhoneStartup{420.0f, kFingertip, 620.0f, kFingertip + 1
 
 const StartupLayout& StartupLayoutOf(const Scene& scene) { return ByLayout(scene, kDesktopStartup, kPhoneStartup); }
 
-// The box of a button at the foot of a window; `slot` 0 is the left one of
+// The box of a button at the foot of `window`; `slot` 0 is the left one of
 // two, 1 the right one, -1 a single one in the middle.
-Box FootBox(const Scene& scene, int slot) {
+Box FootBox(const Scene& scene, const GameObject& window, int slot) {
   constexpr float kWidth = 320.0f;
-  const StartupLayout& layout = StartupLayoutOf(scene);
-  const float centre = kWindowWidth / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
-  return {centre - kWidth / 2, layout.windowHeight - 30.0f - layout.buttonHeight, kWidth, layout.buttonHeight};
+  const float buttonHeight = StartupLayoutOf(scene).buttonHeight;
+  const Vector2 size = window.GetComponent<RectTransform>()->sizeDelta;
+  const float centre = size.x / 2 + (slot < 0 ? 0.0f : (slot == 0 ? -170.0f : 170.0f));
+  return {centre - kWidth / 2, size.y - 30.0f - buttonHeight, kWidth, buttonHeight};
 }
 
 GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& name, const std::string& caption,
                           std::vector<Binding> onClick, int slot, Color color = kButtonColor) {
-  Button* button = AddButton(scene, window, name, FootBox(scene, slot), caption, "", nullptr, color);
+  Button* button = AddButton(scene, window, name, FootBox(scene, *window, slot), caption, "", nullptr, color);
   button->onClick = std::move(onClick);
   return button->gameObject();
 }
@@ -66,17 +70,22 @@ GameObject* AddFootButton(Scene& scene, GameObject* window, const std::string& n
 // A hidden full-screen panel that dims what is beneath and holds a window
 // with a message; the message object is named "text".
 GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, const std::string& message,
-                      GameObject** window) {
+                      GameObject** window, Vector2 size) {
   GameObject* panel = AddFill(scene, canvas, name);
   Paint(panel, kDimColor);
-  const float height = StartupLayoutOf(scene).windowHeight;
-  *window = AddImage(scene, panel, "Window",
-                     {(RectTransform::kReferenceWidth - kWindowWidth) / 2,
-                      (RectTransform::kReferenceHeight - height) / 2, kWindowWidth, height},
-                     kWindowColor);
-  AddLabel(scene, *window, "text", {30.0f, 30.0f, kWindowWidth - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
+  *window = AddImage(
+      scene, panel, "Window",
+      {(RectTransform::kReferenceWidth - size.x) / 2, (RectTransform::kReferenceHeight - size.y) / 2, size.x, size.y},
+      kWindowColor);
+  AddLabel(scene, *window, "text", {30.0f, 30.0f, size.x - 60.0f, 200.0f}, message, 28, TextAnchor::UpperCenter);
   panel->SetActive(false);
   return panel;
+}
+
+// A window of the layout's own size.
+GameObject* AddWindow(Scene& scene, GameObject* canvas, const std::string& name, const std::string& message,
+                      GameObject** window) {
+  return AddWindow(scene, canvas, name, message, window, {kWindowWidth, StartupLayoutOf(scene).windowHeight});
 }
 
 GameObject* AddCloseButton(Scene& scene, GameObject* panel, GameObject* window, const std::string& name, int slot) {
@@ -225,8 +234,8 @@ void BuildNoInternet(Scene& scene, GameObject* canvas, DataControll& keeper) {
 void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* window = nullptr;
   GameObject* access = AddWindow(scene, canvas, "GooglePlayeServicesPanelAccess",
-                                 "You are signed in to the game services.\nYour progress is saved to the cloud and "
-                                 "your achievements are recorded.",
+                                 N_("You are signed in to the game services.\nYour progress is saved to the cloud and "
+                                    "your achievements are recorded."),
                                  &window);
   AddCloseButton(scene, access, window, "ButtonCloseAccess", -1);
   keeper.GooglePlayeServicesPanelAccess = access;
@@ -250,11 +259,11 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   GameObject* choose = AddWindow(scene, canvas, "PanelChooseSave",
                                  N_("Your cloud save is not the one on this device. Keep this device's save or load "
                                     "the cloud save? The other stays restorable."),
-                                 &window);
+                                 &window, kChoiceSize);
   // Each side's details above the button that keeps it.
   for (int side = 0; side < 2; ++side) {
     Text* details = AddLabel(scene, window, side == 0 ? "deviceSaveDetails" : "cloudSaveDetails",
-                             {20.0f + side * (kWindowWidth / 2), 100.0f, kWindowWidth / 2 - 40.0f, 200.0f}, "", 18,
+                             {30.0f + side * (kChoiceSize.x / 2), 166.0f, kChoiceSize.x / 2 - 50.0f, 296.0f}, "", 18,
                              TextAnchor::UpperLeft);
     (side == 0 ? keeper.deviceSaveDetails : keeper.cloudSaveDetails) = details;
   }
@@ -272,8 +281,8 @@ void BuildMessages(Scene& scene, GameObject* canvas, DataControll& keeper) {
   keeper.PanelCloudUnreadable = cloudUnreadable;
 
   GameObject* setAside = AddWindow(scene, canvas, "PanelStoreSetAside",
-                                   "The save on this device was damaged. It has been set aside and kept.\n"
-                                   "Signing in loads your cloud save.",
+                                   N_("The save on this device was damaged. It has been set aside and kept.\n"
+                                      "Signing in loads your cloud save."),
                                    &window);
   AddCloseButton(scene, setAside, window, "ButtonCloseSetAside", -1);
   keeper.PanelStoreSetAside = setAside;

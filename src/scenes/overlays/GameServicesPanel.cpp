@@ -72,7 +72,8 @@ GameObject* BuildGameServicesOverlay(Scene& scene) {
   // Under the last row on a phone too, where it takes a fingertip.
   const float closeHeight = PhoneLayout(scene) ? kFingertip : 56.0f;
   close->AddComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, closeHeight}, {0.5f, 1.0f});
-  close->AddComponent<Image>()->color = Color::Rgb(80, 140, 220);
+  // Dark enough for its white caption to read (4.5:1).
+  close->AddComponent<Image>()->color = Color::Rgb(50, 105, 190);
   auto* closeButton = close->AddComponent<Button>();
   closeButton->onClick = {{"GameServicesOverlayView.Close()", root}};
   closeButton->cancel = true;

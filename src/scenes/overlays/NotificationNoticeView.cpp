@@ -1,6 +1,7 @@
 #include "scenes/overlays/NotificationNoticeView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
 
@@ -11,7 +12,8 @@ void NotificationNoticeView::Update() {
   const bool showing = service && !service->Displayed().empty();
   if (showing && message) {
     const Notification& newest = service->Displayed().back().notification;
-    message->text = newest.title + "\n" + newest.text;
+    // A reminder handed over in another language reads in the one spoken now.
+    message->text = Tr(newest.title) + "\n" + Tr(newest.text);
   }
   if (panel && panel->activeSelf() != showing) panel->SetActive(showing);
 }

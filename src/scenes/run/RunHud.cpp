@@ -173,28 +173,37 @@ void AddTopBar(Scene& scene, RunHud& hud, bool levelLine) {
 // The upgrade panel: a side panel at the left under the health bars, clear
 // of the centre and of the player (who may trail the view's centre by about
 // two units at full speed), its cells in the order of their number keys,
-// 1 to 6, two a row. It closes from where it was opened: its Close takes
-// the place of the button that opened it.
-constexpr Box kUpgradePanel{16, 146, 424, 320};
+// 1 to 6, two a row. Each cell is its own buy button, so its name has the
+// cell's whole width, which the longer names need on a phone. It closes
+// from where it was opened: its Close takes the place of the button that
+// opened it.
+constexpr float kUpgradeCell = 220.0f;
+// The accent's green, darkened for the gold price over it to read.
+constexpr Color kUpgradeCellColor = Color::Rgb(30, 84, 34);
+constexpr Box kUpgradePanel{16, 146, 3 * 8 + 2 * kUpgradeCell, 320};
 constexpr Box kUpgradesButton{1280 - 2 * kTap - 32, 16, kTap, kTap};
 
 void AddUpgradeCell(Scene& scene, RunHud& hud, GameObject* panel, GameObject* player, int id, int place) {
-  constexpr float kCell = 200.0f;
-  const float x = 8 + (kCell + 8) * static_cast<float>(place % 2);
+  const float x = 8 + (kUpgradeCell + 8) * static_cast<float>(place % 2);
   const float y = 8 + (kTap + 8) * static_cast<float>(place / 2);
   const std::string key = std::to_string(kUpgradeKeys[id]);
-  GameObject* cell = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, y, kCell, kTap});
-  const float info = kCell - kTap - 6;
-  AddLabel(scene, cell, "name", {0, 0, info, 30}, kUpgradeNames[id], 19, TextAnchor::MiddleLeft)->bold = true;
-  GameObject* barObject = AddImage(scene, cell, "bar", {0, 38, info, 14}, kLevelFill);
+  GameObject* cell = AddBox(scene, panel, "Upgrade" + std::to_string(id), {x, y, kUpgradeCell, kTap});
+  const float info = kUpgradeCell - 16;
+  constexpr float kKeyWidth = 74;
+  AddLabel(scene, cell, "name", {8, 2, info, 32}, kUpgradeNames[id], 19, TextAnchor::MiddleLeft)->bold = true;
+  GameObject* barObject = AddImage(scene, cell, "bar", {8, 40, info, 14}, kLevelFill);
   hud.upgradeBars[id] = barObject->AddComponent<Slider>();
-  hud.upgradePrices[id] =
-      AddLabel(scene, cell, "price", {0, 58, info, 32}, Placed(Tr("%1 exp"), {"5"}), 22, TextAnchor::MiddleLeft);
+  hud.upgradePrices[id] = AddLabel(scene, cell, "price", {8, 58, info - kKeyWidth, 32}, Placed(Tr("%1 exp"), {"5"}), 22,
+                                   TextAnchor::MiddleLeft);
   hud.upgradePrices[id]->color = kGold;
-  // The caption names the number key that buys it too.
-  hud.upgradeButtons[id] =
-      AddButton(scene, cell, "Buy", {kCell - kTap, 0, kTap, kTap}, "+ [" + key + "]",
-                "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, menu_colors::Accent);
+  // Beneath the cell's texts; a capped upgrade hides it and leaves them.
+  hud.upgradeButtons[id] = AddButton(scene, cell, "Buy", {0, 0, kUpgradeCell, kTap}, "+ [" + key + "]",
+                                     "UpgradeControll.Upgrade(" + std::to_string(id) + ")", player, kUpgradeCellColor);
+  // The caption names the number key that buys it too, at the cell's lower right.
+  Transform* caption = hud.upgradeButtons[id]->gameObject()->transform.Find("text");
+  caption->gameObject()->GetComponent<RectTransform>()->Place({1, 1}, {-8, -4}, {kKeyWidth, 34}, {1, 1});
+  caption->gameObject()->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+  hud.upgradeButtons[id]->gameObject()->transform.SetSiblingIndex(0);
 }
 
 void AddUpgradePanel(Scene& scene, RunHud& hud, GameObject* player) {

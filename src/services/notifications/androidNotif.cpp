@@ -1,6 +1,7 @@
 #include "services/notifications/androidNotif.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Translation.h"
 #include "platform/device/LocalTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/notifications/Notifications.h"
@@ -20,9 +21,12 @@ void androidNotif::Start() {
     return;
   }
   notifications->CancelAllDisplayedNotifications();
+  // The phone shows the channel and the reminder as they are handed over, so
+  // they go in the language spoken.
   notifications->RegisterNotificationChannel(
-      {kChannelId, "Notifications Channel", NotificationImportance::Default, "Generic notifications"});
-  const Notification reminder{"Hey! Come back!", "Slimes awaits you!", AddHours(GetEngine().GetDevice().Now(), 1)};
+      {kChannelId, Tr("Notifications Channel"), NotificationImportance::Default, Tr("Generic notifications")});
+  const Notification reminder{Tr("Hey! Come back!"), Tr("Slimes awaits you!"),
+                              AddHours(GetEngine().GetDevice().Now(), 1)};
   const int id = notifications->SendNotification(reminder, kChannelId);
   if (notifications->CheckScheduledNotificationStatus(id) == NotificationStatus::Scheduled) {
     notifications->CancelAllDisplayedNotifications();

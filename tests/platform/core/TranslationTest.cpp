@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/MessageCatalogue.h"
 #include "platform/core/PluralRule.h"
@@ -146,6 +147,15 @@ TEST(LanguagesTest, TheDesktopsVariablesChooseTheLanguageAsGettextReadsThem) {
   EXPECT_EQ(LanguageOfList({"en-US", "ru"}), "en");
   EXPECT_EQ(LanguageOfList({"pt-BR"}), "en");
   EXPECT_EQ(LanguageOfList({}), "en");
+}
+
+// A language comes from its catalogue alone: the build finds it in po/, and
+// the catalogue names it in itself.
+TEST(LanguagesTest, EachCatalogueBuiltIsALanguageNamedByItsCatalogue) {
+  EXPECT_EQ(GameLanguages(), (std::vector<std::string>{"en", "ru"}));
+  EXPECT_EQ(LanguageName("en"), "English");
+  EXPECT_EQ(LanguageName("ru"), "Русский");
+  EXPECT_EQ(LanguageName("xx"), "xx") << "a language without a catalogue goes by its code";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/notifications/androidNotif.h"
 #include "support/EngineFixture.h"
 #include "support/LocalDateTimePrinter.h"
+#include "support/ScopedLanguage.h"
 
 namespace gelbound {
 namespace {
@@ -42,6 +43,17 @@ TEST_F(AndroidNotifOnLocalService, OneStartSchedulesOneReminderAnHourAhead) {
   EXPECT_EQ(channel->name, "Notifications Channel");
   EXPECT_EQ(channel->importance, NotificationImportance::Default);
   EXPECT_EQ(channel->description, "Generic notifications");
+}
+
+// The phone shows the reminder and its channel as handed over: in the language spoken.
+TEST_F(AndroidNotifOnLocalService, TheReminderIsHandedOverInTheLanguageSpoken) {
+  const testing::ScopedLanguage russian("ru");
+  StartScene();
+  ASSERT_EQ(service.Scheduled().size(), 1u);
+  EXPECT_EQ(service.Scheduled().front().notification.title, "Эй! Возвращайтесь!");
+  EXPECT_EQ(service.Scheduled().front().notification.text, "Слизь ждёт вас!");
+  ASSERT_NE(service.FindChannel("channel_id"), nullptr);
+  EXPECT_EQ(service.FindChannel("channel_id")->name, "Канал уведомлений");
 }
 
 TEST_F(AndroidNotifOnLocalService, StartingClearsDisplayedRemindersButKeepsEarlierScheduledOnes) {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 
 namespace gelbound {
@@ -18,11 +19,11 @@ namespace {
 
 // The house adverts, dealt in turn so that the player sees them all.
 const HouseAdvert kHouseAdverts[] = {
-    {"class/0", "The Mage", "Fire, ice and lightning answer your call."},
-    {"class/1", "The Archer", "Strike the slimes before they come near."},
-    {"class/2", "The Swordsman", "Stand your ground at the heart of the horde."},
-    {"floor/dungeon", "The Dungeon", "Altars, treasure and your next piece of gear."},
-    {"boss/0", "The King Slime", "Survive the waves and face the king."},
+    {"class/0", N_("The Mage"), N_("Fire, ice and lightning answer your call.")},
+    {"class/1", N_("The Archer"), N_("Strike the slimes before they come near.")},
+    {"class/2", N_("The Swordsman"), N_("Stand your ground at the heart of the horde.")},
+    {"floor/dungeon", N_("The Dungeon"), N_("Altars, treasure and your next piece of gear.")},
+    {"boss/0", N_("The King Slime"), N_("Survive the waves and face the king.")},
 };
 
 const char* KindName(AdvertKind kind) { return kind == AdvertKind::Rewarded ? "rewarded" : "interstitial"; }

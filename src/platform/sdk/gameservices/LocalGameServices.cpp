@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/Translation.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/gameservices/CloudFile.h"
 #include "platform/sdk/gameservices/CloudTable.h"
@@ -31,8 +32,8 @@ void LogFailure(const std::string& what, std::string_view why) {
 std::string ScoreText(double score) { return std::to_string(static_cast<long long>(score)); }
 
 std::string ProgressText(double percent) {
-  if (percent >= 100.0) return "Earned";
-  if (percent <= 0.0) return "Not earned";
+  if (percent >= 100.0) return N_("Earned");
+  if (percent <= 0.0) return N_("Not earned");
   return std::to_string(static_cast<int>(percent)) + "%";
 }
 
@@ -313,7 +314,7 @@ void LocalGameServices::ShowAchievementsUI() {
     const double percent = it == progress.end() ? 0.0 : it->second;
     rows.push_back({entry.title, ProgressText(percent), percent >= 100.0});
   }
-  overlay_.Show(GameServicesScreen::Achievements, "Achievements", std::move(rows));
+  overlay_.Show(GameServicesScreen::Achievements, N_("Achievements"), std::move(rows));
 }
 
 void LocalGameServices::ShowLeaderboardUI() {
@@ -322,9 +323,9 @@ void LocalGameServices::ShowLeaderboardUI() {
   std::vector<GameServicesOverlay::Row> rows;
   for (const auto& entry : catalog_.leaderboards) {
     const auto it = scores.find(entry.id);
-    rows.push_back({entry.title, it == scores.end() ? "No score yet" : ScoreText(it->second), it != scores.end()});
+    rows.push_back({entry.title, it == scores.end() ? N_("No score yet") : ScoreText(it->second), it != scores.end()});
   }
-  overlay_.Show(GameServicesScreen::Leaderboards, "Leaderboards", std::move(rows));
+  overlay_.Show(GameServicesScreen::Leaderboards, N_("Leaderboards"), std::move(rows));
 }
 
 }  // namespace gelbound
