@@ -9,12 +9,6 @@
 
 namespace gelbound {
 
-namespace {
-
-constexpr const char* kClassNames[kClassCount] = {"Mage", "Archer", "Swordsman"};
-
-}  // namespace
-
 std::optional<ProfileSummary> ProfileSummary::Of(std::string_view profileText) {
   const std::vector<std::string> pieces = ProfileText::Split(profileText);
   MemoryPreferenceStore head;

@@ -6,8 +6,8 @@
 #include "lobby/BalanceText.h"
 #include "lobby/LobbyManager.h"
 #include "platform/core/Scene.h"
-#include "platform/device/Device.h"
 #include "platform/core/Translation.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -28,8 +28,6 @@ namespace gelbound {
 namespace {
 
 constexpr std::array<const char*, 3> kJoystickNames{N_("Fixed"), N_("Floating"), N_("Dynamic")};
-// Map 1 is the meadow floor of the arena; map 2 the developer's map.
-constexpr std::array<const char*, 2> kMapNames{N_("Stone"), N_("Meadow")};
 constexpr int kDeveloperMap = 2;
 
 constexpr float kChoiceSize = 76.0f;

@@ -26,7 +26,7 @@ constexpr float kServicesButtonWidth = 204.0f;
 constexpr float kServicesButtonHeight = 56.0f;
 // The account window: a column of rows over its Close button.
 constexpr float kAccountWidth = 620.0f;  // a notice's width
-constexpr float kAccountHeight = 490.0f;
+constexpr float kAccountHeight = 568.0f;
 constexpr float kAccountButtonWidth = 320.0f;
 // Long enough for any nickname a player picks, short enough for the menu's labels.
 constexpr int kNicknameLimit = 20;
