@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
@@ -46,14 +48,15 @@ std::unique_ptr<ReplayWatch> ReplayWatch::Open(const std::string& path, std::str
     *error = "cannot make a folder to play the replay in: " + std::string(std::strerror(errno));
     return nullptr;
   }
-  return std::unique_ptr<ReplayWatch>(new ReplayWatch(path, std::move(*replay), folder));
+  std::unique_ptr<ReplayWatch> watch(new ReplayWatch(path, std::move(*replay), folder));
+  if (!watch->Start(error)) return nullptr;
+  return watch;
 }
 
 ReplayWatch::ReplayWatch(std::string path, Replay replay, std::string folder)
     : path_(std::move(path)), replay_(std::move(replay)), folder_(std::move(folder)) {
   kept_ = {Time::time,      Time::unscaledTime,      Time::frameCount, Time::timeScale,  Time::fixedDeltaTime,
            Time::deltaTime, Time::unscaledDeltaTime, Random::State(),  Input::Snapshot()};
-  Start();
 }
 
 ReplayWatch::~ReplayWatch() {
@@ -71,9 +74,12 @@ ReplayWatch::~ReplayWatch() {
   Input::Restore(kept_.input);
 }
 
-void ReplayWatch::Start() {
+bool ReplayWatch::Start(std::string* error) {
   PreferenceFile file = PreferenceFile::Open(folder_ + "/prefs.sqlite", "replay");
-  if (!file.store) throw std::runtime_error("a replay's own preferences cannot be opened: " + file.error);
+  if (!file.store) {
+    *error = "the replay's own preferences cannot be made in " + folder_ + ": " + file.error;
+    return false;
+  }
   prefs_ = std::move(file.store);
   for (const PrefEntry& entry : replay_.prefs) {
     switch (entry.type) {
@@ -107,6 +113,7 @@ void ReplayWatch::Start() {
   engine_->LoadSceneNow(replay_.scene);
   frame_ = 0;
   seconds_ = 0.0;
+  return true;
 }
 
 void ReplayWatch::Stop() {
@@ -132,7 +139,8 @@ void ReplayWatch::SeekTo(long frame) {
   frame = std::clamp(frame, 0L, Frames());
   if (frame < frame_) {
     Stop();
-    Start();
+    // It opened in this folder a moment ago: failing now is the machine's fault, not the player's.
+    if (std::string error; !Start(&error)) throw std::runtime_error(error);
   }
   while (frame_ < frame && Step()) {
   }

@@ -58,8 +58,9 @@ class ReplayWatch {
 
  private:
   ReplayWatch(std::string path, Replay replay, std::string folder);
-  // A fresh world at the run's start.
-  void Start();
+  // A fresh world at the run's start; false, with the reason, when its
+  // preferences cannot be made.
+  bool Start(std::string* error);
   void Stop();
 
   // What the game's own engine had in the process-wide clocks, random
