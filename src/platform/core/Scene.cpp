@@ -543,10 +543,6 @@ class Fingerprint {
   std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-}  // namespace
-
-namespace {
-
 bool OutsideState(const GameObject& object) {
   for (const Transform* t = &object.transform; t; t = t->parent()) {
     if (t->gameObject()->outsideState) return true;
