@@ -579,6 +579,30 @@ TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
   EXPECT_EQ(engine.Summary().Line(), "scene=Game wave=1 exp=307 kills=1 bosses=1 crystals=2");
 }
 
+// How the run ended, as the Runs screen tells it: a leave or a restart
+// after a fall is the fall's, one from the pause panel its own. (Each ends
+// the run at the frame's end: no frame runs between the two.)
+class RunEndingSummaryTest : public testing::ArenaFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RunEndingSummaryTest, TheSummarySaysHowTheRunEnded) {
+  const bool fell = GetParam();
+  LoadArena();
+  Frames(1);
+  if (fell) {
+    player->Health = 0;
+    Frames(1);
+  }
+  const auto end = [this](void (MovePlayer::*way)()) {
+    (player->*way)();
+    const std::string line = engine.Summary().Line();
+    return line.substr(line.find("end="));
+  };
+  EXPECT_EQ(end(&MovePlayer::Leave), fell ? "end=died" : "end=left");
+  EXPECT_EQ(end(&MovePlayer::Respawn), fell ? "end=died" : "end=restarted");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAFallOrNot, RunEndingSummaryTest, ::testing::Bool());
+
 TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
   dungeon = true;
   withDirector = false;

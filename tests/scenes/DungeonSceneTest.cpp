@@ -214,6 +214,7 @@ TEST_F(DungeonSceneTest, TheExitPaysIntoTheProfile) {
   ASSERT_TRUE(Tap("GoToMenu"));
   Frames(2);
   ASSERT_EQ(engine.ActiveScene()->name(), "menu");
+  EXPECT_NE(engine.Summary().Line().find("end=exit"), std::string::npos) << engine.Summary().Line();
   Step();
   Step();
   UIdataControll& classes = Classes();
