@@ -561,7 +561,15 @@ TEST_F(MovePlayerTest, TheHurtFlashEndsAfterAFifthOfASecond) {
 namespace gelbound {
 namespace {
 
-class ArenaSummaryTest : public testing::ArenaFixture {};
+class ArenaSummaryTest : public testing::ArenaFixture {
+ protected:
+  // The summary's end figure. A leave or a restart ends the run at the
+  // frame's end: no frame runs between two of them.
+  std::string End() {
+    const std::string line = engine.Summary().Line();
+    return line.substr(std::min(line.find("end="), line.size()));
+  }
+};
 
 TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
   pref::ComplexityInRun.Set(prefs, 1);
@@ -580,28 +588,26 @@ TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
 }
 
 // How the run ended, as the Runs screen tells it: a leave or a restart
-// after a fall is the fall's, one from the pause panel its own. (Each ends
-// the run at the frame's end: no frame runs between the two.)
-class RunEndingSummaryTest : public testing::ArenaFixture, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(RunEndingSummaryTest, TheSummarySaysHowTheRunEnded) {
-  const bool fell = GetParam();
+// after a fall is the fall's, one from the pause panel its own.
+TEST_F(ArenaSummaryTest, ALeaveOrARestartSaysSo) {
   LoadArena();
   Frames(1);
-  if (fell) {
-    player->Health = 0;
-    Frames(1);
-  }
-  const auto end = [this](void (MovePlayer::*way)()) {
-    (player->*way)();
-    const std::string line = engine.Summary().Line();
-    return line.substr(line.find("end="));
-  };
-  EXPECT_EQ(end(&MovePlayer::Leave), fell ? "end=died" : "end=left");
-  EXPECT_EQ(end(&MovePlayer::Respawn), fell ? "end=died" : "end=restarted");
+  player->Leave();
+  EXPECT_EQ(End(), "end=left");
+  player->Respawn();
+  EXPECT_EQ(End(), "end=restarted");
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterAFallOrNot, RunEndingSummaryTest, ::testing::Bool());
+TEST_F(ArenaSummaryTest, ALeaveOrARestartAfterAFallSaysTheRunEndedInIt) {
+  LoadArena();
+  Frames(1);
+  player->Health = 0;
+  Frames(1);
+  player->Leave();
+  EXPECT_EQ(End(), "end=died");
+  player->Respawn();
+  EXPECT_EQ(End(), "end=died");
+}
 
 TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {
   dungeon = true;
