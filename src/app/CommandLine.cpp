@@ -231,9 +231,10 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--script", "FILE", "run timed actions from FILE, one a line (the script lines below)",
        Keep(&Options::scriptPath)},
       {"--replay", "FILE",
-       "re-simulate a kept run (DATA_DIR/runs/*.replay) with no window and nothing saved, compare its state at "
-       "every checkpoint, print its summary and exit; 1 names the first checkpoint that differs, or why the file "
-       "is refused (damaged, cut short, another version of the game)",
+       "re-simulate a kept run (DATA_DIR/runs/*.replay) with nothing saved, compare its state at every "
+       "checkpoint, print its summary and exit; 1 names the first checkpoint that differs, or why the file is "
+       "refused (damaged, cut short, another version of the game). Headless, unless --window is given: then it "
+       "shows the run at its recorded pace (Space pauses, 1, 2 and 4 set the speed, the arrows seek, Escape ends)",
        Keep(&Options::replayPath)},
       {"--set-pref", "KEY=int:V|float:V|string:V", "write a preference before the scene starts (repeatable)", AddPref},
       {"--setting", "KEY=VALUE", "override a setting of settings.cfg (repeatable)", AddSetting},

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ReplayWatch.h"
 #include "app/UiQuery.h"
 #include "app/Version.h"
+#include "app/WatchPlayback.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
@@ -350,7 +352,15 @@ bool DesktopWindow::AdvertOnScreen() const {
 
 void DesktopWindow::Draw(bool present) {
   const Uint64 start = SDL_GetPerformanceCounter();
-  sceneRenderer_->Draw(*engine_.ActiveScene());
+  if (watching_) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    sceneRenderer_->Draw(*watching_->Watch().GetEngine().ActiveScene(), width, height);
+    watchBar_.Draw(renderer_, sceneRenderer_->Texts(), width, height, watching_->BarState());
+  } else {
+    sceneRenderer_->Draw(*engine_.ActiveScene());
+  }
   if (showFrameMeter_) {
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, nullptr);
@@ -367,7 +377,7 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
   while (true) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!Frame(beforeFrame, seconds)) break;
-    if (engine_.IsApplicationPaused()) SDL_Delay(50);
+    if (!Watching() && engine_.IsApplicationPaused()) SDL_Delay(50);
     const double rest = frameSeconds_ - SecondsSince(frameStart);
     if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
@@ -376,6 +386,7 @@ void DesktopWindow::Run(const std::function<bool(double)>& beforeFrame, std::opt
 
 bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds) {
   if (lastCounter_ == 0) lastCounter_ = SDL_GetPerformanceCounter();
+  if (watchOver_) return WatchFrame();
   if (engine_.QuitRequested()) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
@@ -419,6 +430,7 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
   }
 
   if (!beforeFrame(engine_.SimulatedSeconds())) return false;
+  if (Watching()) return true;  // a watch has begun: the game's engine waits until it is over
   const Uint64 now = SDL_GetPerformanceCounter();
   frameTimes_ = {};
   frameTimes_.frameMs =
@@ -452,6 +464,81 @@ bool DesktopWindow::Frame(const std::function<bool(double)>& beforeFrame, std::o
     frameLog_->Write(frameTimes_);
   }
   return !(seconds && engine_.SimulatedSeconds() >= *seconds);
+}
+
+void DesktopWindow::Watch(ReplayWatch& watch, std::function<bool(bool quit)> over) {
+  uiInput_->ReleaseAll();
+  mouseFiring_ = false;
+  arena_.SetMouseFire(false);
+  watching_ = std::make_unique<WatchPlayback>(watch);
+  watchOver_ = std::move(over);
+}
+
+void DesktopWindow::EndWatch(bool quit) {
+  std::unique_ptr<WatchPlayback> ended = std::move(watching_);
+  const auto over = std::move(watchOver_);
+  watchOver_ = nullptr;
+  goesOn_ = over(quit);
+  if (!goesOn_) {
+    watching_ = std::move(ended);  // its last frame stays for the screenshot
+    return;
+  }
+  // The game's engine takes up again from now, not from when the watch began.
+  lastCounter_ = SDL_GetPerformanceCounter();
+  drawnAt_ = 0;
+}
+
+void DesktopWindow::HandleWatching(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: EndWatch(true); return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        uiInput_->SetWindowSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) return;
+      switch (event.key.keysym.sym) {
+        case SDLK_SPACE: watching_->TogglePause(); break;
+        case SDLK_1: watching_->SetSpeed(1); break;
+        case SDLK_2: watching_->SetSpeed(2); break;
+        case SDLK_4: watching_->SetSpeed(4); break;
+        case SDLK_LEFT: watching_->SeekBy(-WatchPlayback::kArrowSeconds); break;
+        case SDLK_RIGHT: watching_->SeekBy(WatchPlayback::kArrowSeconds); break;
+        case SDLK_ESCAPE: watching_->Back(); break;
+        case SDLK_F11: ToggleFullscreen(); break;
+        default: break;
+      }
+      return;
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      int windowWidth = 0;
+      int width = 0;
+      int height = 0;
+      SDL_GetWindowSize(window_, &windowWidth, nullptr);
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      const float scale = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
+      double fraction = 0.0;
+      const WatchBar::Action action =
+          watchBar_.Hit({float(event.button.x) * scale, float(event.button.y) * scale}, width, height, &fraction);
+      watching_->Act(action, fraction);
+      return;
+    }
+    default: return;
+  }
+}
+
+bool DesktopWindow::WatchFrame() {
+  goesOn_ = true;
+  SDL_Event event;
+  while (goesOn_ && watchOver_ && SDL_PollEvent(&event)) HandleWatching(event);
+  if (!watchOver_) return goesOn_;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  watching_->Advance(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastCounter_ = now;
+  Draw(true);
+  if (watching_->Over()) EndWatch(false);
+  return goesOn_;
 }
 
 void DesktopWindow::Finish() {

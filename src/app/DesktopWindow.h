@@ -12,6 +12,7 @@
 #include "platform/core/Vector.h"
 #include "render/ArenaControls.h"
 #include "render/FrameTimeOverlay.h"
+#include "render/WatchBar.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -21,8 +22,10 @@ union SDL_Event;
 namespace gelbound {
 
 class Engine;
+class ReplayWatch;
 class SceneRenderer;
 class UiInput;
+class WatchPlayback;
 
 // A message box for an error that stops the game before it has a window;
 // nothing happens where there is no display.
@@ -64,6 +67,15 @@ class DesktopWindow {
   bool Frame(const std::function<bool(double)>& beforeFrame, std::optional<double> seconds);
   void Finish();
 
+  // Shows `watch` in place of the game, played at its recorded pace under
+  // the watch bar (Space pauses, 1, 2 and 4 set the speed, the arrows seek,
+  // Escape goes back); the game's own engine waits meanwhile. `over` is
+  // told when it has been played to its end or the player went back, or
+  // with `quit` when the window was closed; it answers whether the window
+  // goes on (with the game again), else Run ends on the watch's last frame.
+  void Watch(ReplayWatch& watch, std::function<bool(bool quit)> over);
+  bool Watching() const { return watchOver_ != nullptr; }
+
   UiInput& Ui() { return *uiInput_; }
   // Each frame's costs go to `log` (--frame-log) from the next frame on; null: nowhere.
   void SetFrameLog(FrameLog* log) { frameLog_ = log; }
@@ -83,6 +95,9 @@ class DesktopWindow {
   bool HandleMenuKey(int key, unsigned short modifiers);
   void ToggleFullscreen();
   void Draw(bool present);
+  bool WatchFrame();
+  void HandleWatching(const SDL_Event& event);
+  void EndWatch(bool quit);
 
   Engine& engine_;
   WindowOptions options_;
@@ -108,6 +123,10 @@ class DesktopWindow {
   FrameTimeOverlay frameMeter_;
   bool showFrameMeter_ = false;  // F2
   bool artToPrepare_ = true;
+  std::unique_ptr<WatchPlayback> watching_;
+  std::function<bool(bool quit)> watchOver_;  // set while a watch is shown
+  bool goesOn_ = true;
+  WatchBar watchBar_;
 };
 
 }  // namespace gelbound

@@ -16,8 +16,9 @@
 #include <iostream>
 
 #include "app/DesktopWindow.h"
-#include "app/ReplayPlayer.h"
+#include "app/KeptRuns.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReplayWatch.h"
 #include "app/UiQuery.h"
 #include "app/Version.h"
 #ifdef __EMSCRIPTEN__
@@ -29,7 +30,6 @@
 #include "platform/core/LineEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceFile.h"
@@ -49,9 +49,8 @@
 #include "render/UiInput.h"
 #include "render/WorldRenderer.h"
 #include "scenes/GameScenes.h"
-#include "services/gameservices/GPGSIds.h"
+#include "scenes/menu/RunsControll.h"
 #include "services/store/PurchaseBook.h"
-#include "services/store/StoreProductIds.h"
 
 namespace gelbound {
 
@@ -141,45 +140,14 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The engine commits the preferences as it goes; the store goes last.
+  watch_.reset();
   recorder_.reset();
-  player_.reset();
   runner_.reset();
   ui_.reset();
   engine_.reset();
   Debug::SetLogFile("");
   prefs_.reset();
   if (dataFolderLock_ >= 0) ::close(dataFolderLock_);
-  std::error_code ec;
-  if (!replayFolder_.empty()) std::filesystem::remove_all(replayFolder_, ec);
-}
-
-bool GameApp::LoadReplay() {
-  std::string error;
-  const std::optional<std::string> text = ReadWholeFile(options_.replayPath, &error);
-  if (!text) {
-    std::cerr << "gelbound: cannot read the replay " << options_.replayPath << ": "
-              << (error.empty() ? "there is no such file" : error) << "\n";
-    return false;
-  }
-  replay_ = ReadReplay(*text, &error);
-  replayBytes_ = text->size();
-  if (replay_ && replay_->version != GameVersion()) {
-    error = "it was recorded by Gelbound " + replay_->version + " and this is " + GameVersion() +
-            ", whose runs may go otherwise";
-    replay_.reset();
-  }
-  if (!replay_) {
-    std::cerr << "gelbound: the replay " << options_.replayPath << " is refused: " << error << "\n";
-    return false;
-  }
-  // The run plays in a folder of its own, so a watched run touches no save.
-  std::string folder = (std::filesystem::temp_directory_path() / "gelbound-replay-XXXXXX").string();
-  if (!::mkdtemp(folder.data())) {
-    std::cerr << "gelbound: cannot make a folder to play the replay in: " << std::strerror(errno) << "\n";
-    return false;
-  }
-  replayFolder_ = folder;
-  return true;
 }
 
 bool GameApp::LockDataFolder(const std::string& dataDir) {
@@ -189,11 +157,7 @@ bool GameApp::LockDataFolder(const std::string& dataDir) {
 }
 
 int GameApp::Setup() {
-  if (!options_.replayPath.empty()) {
-    if (!LoadReplay()) return 1;
-    options_.headless = true;
-    options_.dataDir = replayFolder_;
-  }
+  if (!options_.replayPath.empty()) return OpenReplay();
   std::string dataDir = options_.dataDir;
   if (dataDir.empty()) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   std::error_code ec;
@@ -206,37 +170,25 @@ int GameApp::Setup() {
 
   Settings settings;
   std::string error;
-  if (replay_) {
-    for (const auto& [key, value] : replay_->settings) {
-      if (!IsFolderSetting(key)) settings.Set(key, value);
-    }
-  } else if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
+  if (!settings.LoadFile(dataDir + "/settings.cfg", &error)) {
     std::cerr << "gelbound: " << error << "\n";
     return 2;
   }
   for (const auto& [key, value] : options_.settings) settings.Set(key, value);
   settings.Set("dataDir", dataDir);
   // With nobody to press its close button, an advert closes itself once it may.
-  if (!replay_ && options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
+  if (options_.headless && options_.scriptPath.empty() && !settings.Has("ads.autoClose")) {
     settings.Set("ads.autoClose", "true");
   }
   // Nor is there anyone to answer the store's sheet: it answers as --store says.
-  if (!replay_ && options_.headless && !settings.Has("store.autoAnswer")) settings.Set("store.autoAnswer", "true");
+  if (options_.headless && !settings.Has("store.autoAnswer")) settings.Set("store.autoAnswer", "true");
   device_ = std::make_unique<DesktopDevice>(DecimalSeparatorSetting(settings),
                                             settings.GetBool("networkReachable", !settings.GetBool("offline", false)));
 
   engine_ = std::make_unique<Engine>(*prefs_, *device_);
   engine_->GetSettings() = settings;
-  notifications_ = LocalNotifications::FromSettings(settings);
-  notifications_->AttachTo(*engine_);
-  gameServices_ = LocalGameServices::FromSettings(settings);
-  gameServices_->SetCatalog(GPGSIds::FromSettings(settings).Catalog());
-  gameServices_->AttachTo(*engine_);
-  adverts_ = LocalAdverts::FromSettings(settings);
-  adverts_->AttachTo(*engine_);
-  store_ = LocalStore::FromSettings(settings);
-  store_->SetCatalog(StoreProductIds::FromSettings(settings).Catalog());
-  store_->AttachTo(*engine_);
+  services_ = LocalServices::FromSettings(settings);
+  services_.AttachTo(*engine_);
   if (!options_.headless) {
     audioOutput_ = std::make_unique<SdlAudioOutput>(&SynthClips::Shared());
     audioOutput_->AttachTo(*engine_);
@@ -279,61 +231,93 @@ int GameApp::Setup() {
   if (options_.bot) bot_ = std::make_unique<Bot>(options_.seed ? seed ^ 0xB07B07ull : Random::NextBits());
 
   for (const PrefAssignment& a : options_.setPrefs) ApplyPref(*prefs_, a);
-  if (replay_) return StartReplay();
   prefs_->Commit();
   SpeakChosenLanguage(*prefs_, *device_);
   if (engine_->GetSettings().GetBool("replays", true)) {
     recorder_ =
         std::make_unique<ReplayRecorder>(*engine_, dataDir + "/runs", [this] { return prefs_->StoredEntries(); });
   }
+  keptRuns_ = std::make_unique<KeptRuns>(dataDir + "/runs", recorder_.get());
+  engine_->ProvideService<RunArchive>(keptRuns_.get());
   // A window's first scene waits for the window, whose size (a page's, in the
   // browser) chooses its layout.
   if (options_.headless) engine_->LoadSceneNow(options_.scene);
   return 0;
 }
 
-int GameApp::StartReplay() {
-  for (const PrefEntry& entry : replay_->prefs) {
-    switch (entry.type) {
-      case PrefType::Int: prefs_->SetInt(entry.key, entry.intValue); break;
-      case PrefType::Float: prefs_->SetFloat(entry.key, entry.floatValue); break;
-      case PrefType::String: prefs_->SetString(entry.key, entry.stringValue); break;
-    }
-  }
-  prefs_->Commit();
-  if (!engine_->HasScene(replay_->scene)) {
-    std::cerr << "gelbound: the replay " << options_.replayPath << " is refused: its scene \"" << replay_->scene
-              << "\" is not part of this game\n";
-    return 1;
-  }
-  player_ = std::make_unique<ReplayPlayer>(*replay_, *engine_);
-  Random::SetState(replay_->random);
-  Time::time = replay_->time;
-  Time::unscaledTime = replay_->unscaledTime;
-  Time::frameCount = replay_->frameCount;
-  Time::timeScale = replay_->timeScale;
-  Time::fixedDeltaTime = replay_->fixedDeltaTime;
-  engine_->LoadSceneNow(replay_->scene);
-  return 0;
+int GameApp::OpenReplay() {
+  std::string error;
+  watch_ = ReplayWatch::Open(options_.replayPath, &error);
+  if (watch_) return 0;
+  std::cerr << "gelbound: " << error << "\n";
+  return 1;
 }
 
-int GameApp::RunReplay() {
-  while (player_->BeforeFrame()) engine_->Tick(player_->FrameSeconds());
-  char hash[24];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(engine_->ActiveScene()->StateHash()));
-  std::cout << "summary: " << replay_->summary << "\n"
-            << "replay: " << replay_->frames.size() << " frames, " << player_->ChecksDone() << " of "
-            << replay_->checkpoints.size() << " checkpoints compared, " << replayBytes_ << " bytes ("
-            << BytesAMinute(replayBytes_, engine_->SimulatedSeconds()) << " a minute of play)" << std::endl;
-  if (!player_->Difference().empty()) {
-    std::cerr << "gelbound: the replay " << options_.replayPath << " differs: " << player_->Difference() << "\n";
+int GameApp::PlayReplay() {
+  bool stoppedByPlayer = false;
+  if (options_.headless || !options_.windowSize) {
+    while (watch_->Step()) {
+    }
+  } else {
+    ui_ = std::make_unique<UiInput>();
+    window_ = std::make_unique<DesktopWindow>(watch_->GetEngine(), WindowFromSettings(), *ui_);
+    std::string error;
+    if (!window_->Open(&error)) {
+      std::cerr << "gelbound: cannot open the game window: " << error << "\n";
+      return 1;
+    }
+    window_->Watch(*watch_, [](bool) { return false; });
+    window_->Run([](double) { return true; }, std::nullopt);
+    stoppedByPlayer = !watch_->Ended();
+    window_.reset();
+  }
+  std::cout << "summary: " << watch_->GetReplay().summary << "\n"
+            << "replay: " << watch_->Frame() << " of " << watch_->Frames() << " frames, " << watch_->ChecksDone()
+            << " of " << watch_->GetReplay().checkpoints.size() << " checkpoints compared, " << watch_->Bytes()
+            << " bytes (" << BytesAMinute(watch_->Bytes(), watch_->TotalSeconds()) << " a minute of play)" << std::endl;
+  if (!watch_->Difference().empty()) {
+    std::cerr << "gelbound: the replay " << options_.replayPath << " differs: " << watch_->Difference() << "\n";
     return 1;
   }
-  if (player_->ChecksDone() != replay_->checkpoints.size()) {
+  if (!stoppedByPlayer && watch_->ChecksDone() != watch_->GetReplay().checkpoints.size()) {
     std::cerr << "gelbound: the replay " << options_.replayPath << " ended before its last checkpoints\n";
     return 1;
   }
   return 0;
+}
+
+void GameApp::WatchAsked() {
+  const std::string path = keptRuns_->TakeRequest();
+  if (path.empty()) return;
+  std::string error;
+  std::unique_ptr<ReplayWatch> watch = ReplayWatch::Open(path, &error);
+  if (!watch) {
+    Debug::LogWarning("replays: " + error);
+    if (RunsControll* runs = engine_->ActiveScene()->FindObjectOfType<RunsControll>(true)) runs->WatchRefused();
+    return;
+  }
+  watch_ = std::move(watch);
+  if (window_) {
+    window_->Watch(*watch_, [this](bool quit) {
+      WatchEnded();
+      if (quit) engine_->Quit();
+      return true;
+    });
+    return;
+  }
+  // Headless, the whole run plays at once.
+  while (watch_->Step()) {
+  }
+  WatchEnded();
+}
+
+void GameApp::WatchEnded() {
+  std::cout << "watched: " << watch_->Path() << ", " << watch_->Frame() << " of " << watch_->Frames() << " frames, "
+            << watch_->ChecksDone() << " of " << watch_->GetReplay().checkpoints.size() << " checkpoints compared"
+            << (watch_->Difference().empty() ? "" : "; " + watch_->Difference()) << std::endl;
+  watch_.reset();
+  ui_->ReleaseAll();
+  if (RunsControll* runs = engine_->ActiveScene()->FindObjectOfType<RunsControll>(true)) runs->OpenRuns();
 }
 
 int GameApp::Fail(const std::string& message) {
@@ -372,6 +356,8 @@ void GameApp::TellScreen() {
 bool GameApp::BeforeFrame(double now) {
   // Before the frame that may build a scene, so it is laid out for the window as it is now.
   TellScreen();
+  WatchAsked();
+  if (watch_) return true;  // the window shows it; the game waits
   if (engine_->SceneLoads() != uiSceneLoads_) {
     // A new scene: nothing may stay held from the old one.
     ui_->ReleaseAll();
@@ -401,7 +387,7 @@ bool GameApp::BeforeFrame(double now) {
 // The window's size and mode: the command line, else settings.cfg
 // ("window.width", "window.height", "fullscreen"), else 1280 x 720 windowed.
 WindowOptions GameApp::WindowFromSettings() const {
-  const Settings& settings = engine_->GetSettings();
+  const Settings& settings = engine_ ? engine_->GetSettings() : watch_->GetEngine().GetSettings();
   WindowOptions window;
   window.width = options_.windowSize ? options_.windowSize->first : settings.GetInt("window.width", window.width);
   window.height = options_.windowSize ? options_.windowSize->second : settings.GetInt("window.height", window.height);
@@ -489,19 +475,20 @@ int GameApp::RunWindowed() {
 void GameApp::FinishPendingRequests() {
   if (!engine_->QuitRequested()) return;
   const double limit = engine_->SimulatedSeconds() + kQuitGraceSeconds;
-  while (gameServices_->HasPendingRequests() && engine_->SimulatedSeconds() < limit) engine_->Tick(kHeadlessFrame);
-  if (gameServices_->HasPendingRequests()) {
+  while (services_.gameServices->HasPendingRequests() && engine_->SimulatedSeconds() < limit)
+    engine_->Tick(kHeadlessFrame);
+  if (services_.gameServices->HasPendingRequests()) {
     Debug::LogWarning("quitting with game-services requests unanswered; the last cloud save may not have happened");
   }
 }
 
 bool GameApp::AfterRun() {
-  if (options_.printNotifications) PrintNotifications(std::cout, *notifications_);
-  if (options_.printCloud) PrintCloud(std::cout, gameServices_->CloudDir());
+  if (options_.printNotifications) PrintNotifications(std::cout, *services_.notifications);
+  if (options_.printCloud) PrintCloud(std::cout, services_.gameServices->CloudDir());
   if (options_.printAds) {
-    for (const std::string& line : adverts_->History()) std::cout << line << '\n';
+    for (const std::string& line : services_.adverts->History()) std::cout << line << '\n';
   }
-  if (options_.printPurchases) PrintPurchases(store_->Ledger(), *prefs_, std::cout);
+  if (options_.printPurchases) PrintPurchases(services_.store->Ledger(), *prefs_, std::cout);
   if (options_.printPrefs) return PrintStoredPrefs(*prefs_, std::cout, std::cerr);
   if (prefs_->Commit()) return true;
   std::cerr << "gelbound: the last changes were not saved: " << prefs_->CommitFailure() << "\n";
@@ -510,7 +497,7 @@ bool GameApp::AfterRun() {
 
 int GameApp::Run() {
   if (const int status = Setup(); status != 0) return status;
-  if (replay_) return Finish(RunReplay());
+  if (watch_) return PlayReplay();
   return Finish(options_.headless ? RunHeadless() : RunWindowed());
 }
 

@@ -8,6 +8,7 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopWindow.h"
+#include "app/LocalServices.h"
 #include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "platform/sdk/store/Store.h"
@@ -15,12 +16,9 @@
 namespace gelbound {
 
 class DesktopDevice;
-class LocalAdverts;
-class LocalGameServices;
-class LocalNotifications;
-class LocalStore;
-class ReplayPlayer;
+class KeptRuns;
 class ReplayRecorder;
+class ReplayWatch;
 class SdlAudioOutput;
 class Engine;
 class SqlitePreferenceStore;
@@ -48,13 +46,15 @@ class GameApp {
   int Fail(const std::string& message);
   int RunHeadless();
   void TickHeadless();
-  // --replay: reads the file into replay_ and makes the throwaway data
-  // folder it plays in; false, said on stderr, when the file is refused.
-  bool LoadReplay();
-  // --replay: the run again, headless, its checkpoints compared.
-  int RunReplay();
-  // --replay: the recorded preferences, clocks and random state, then its scene.
-  int StartReplay();
+  // --replay: the file's run in a world of its own, or the reason it is refused.
+  int OpenReplay();
+  // --replay: the run again, headless or in the window, its checkpoints compared.
+  int PlayReplay();
+  // A watch the Runs screen or a run's panel asked for: in the window, or
+  // played through at once headless.
+  void WatchAsked();
+  // Back from a watch: the game's own engine again, on the Runs screen.
+  void WatchEnded();
   int RunWindowed();
   // Tells the device the window's size in points, which the next scene is laid out for.
   void TellScreen();
@@ -72,20 +72,16 @@ class GameApp {
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<DesktopDevice> device_;
   // The platform services outlive the engine, which calls them to the end.
-  std::unique_ptr<LocalNotifications> notifications_;
-  std::unique_ptr<LocalGameServices> gameServices_;
-  std::unique_ptr<LocalAdverts> adverts_;
-  std::unique_ptr<LocalStore> store_;
+  LocalServices services_;
   std::unique_ptr<SdlAudioOutput> audioOutput_;
   std::unique_ptr<Engine> engine_;
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Bot> bot_;
-  std::optional<Replay> replay_;
-  std::size_t replayBytes_ = 0;  // the replay file's size, for its figure of bytes a minute
-  std::string replayFolder_;     // where a replay plays: made for it, removed after it
-  std::unique_ptr<ReplayPlayer> player_;
   std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<KeptRuns> keptRuns_;
+  // --replay's run, or the kept run the player watches; the game's own engine waits meanwhile.
+  std::unique_ptr<ReplayWatch> watch_;
   // The UI's pointer, key and controller input, shared by the window and the script.
   std::unique_ptr<UiInput> ui_;
   long uiSceneLoads_ = 0;

@@ -44,6 +44,10 @@ class ReplayRecorder {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
+  // The file of the run being recorded, or of the last one; "" before any.
+  const std::string& Path() const { return path_; }
+  bool Recording() const { return recording_; }
+
  private:
   void SceneLoading(const std::string& scene);
   void FrameStarts();

@@ -134,6 +134,7 @@ void EndDungeonControll::ExitReward() {
   RunSummary& summary = GetEngine().Summary();
   summary.Set("exit", 1);
   summary.Set("coins", coins);
+  summary.Set("end", "exit");
 
   RewardsUI(coins, xpc, xpu);
   SetShown(EndPanelRewards.get(), true);
@@ -254,6 +255,8 @@ void EndDungeonControll::Leave(MovePlayer& /*player*/) {
 void EndDungeonControll::DieInDungeon() {
   // The exit has paid for this run: no death pays after it.
   if (ended == Ending::Exit) return GoToMenu();
+  // Leaving the dungeon from its pause panel costs what a death does.
+  GetEngine().Summary().Set("end", ended == Ending::Death ? "died" : "left");
   ended = Ending::Death;
   PreferenceStore& prefs = Prefs();
   pref::dieInDungeon.Set(prefs, 0);

@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 
+#include "platform/core/Translation.h"
 #include "profile/StatTable.h"
 
 namespace gelbound {
 
 inline constexpr int kClassCount = 3;
+// The classes' names, in class order.
+inline constexpr std::array<const char*, kClassCount> kClassNames{N_("Mage"), N_("Archer"), N_("Swordsman")};
 
 // The class part of a profile, as UIdataControll holds it and the
 // ProfileText carries it: classes 0 to 2 ("Mage", "Archer", "Swordsman"),

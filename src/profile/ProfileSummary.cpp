@@ -11,8 +11,6 @@ namespace gelbound {
 
 namespace {
 
-constexpr const char* kClassNames[kClassCount] = {N_("Mage"), N_("Archer"), N_("Swordsman")};
-
 std::string Count(Wording words, const char* pattern, int value) {
   return Placed(words(pattern), {std::to_string(value)});
 }

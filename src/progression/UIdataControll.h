@@ -28,7 +28,7 @@ class UIdataControll : public ComponentOf<UIdataControll>, public ProfileProgres
   static constexpr int kXpPerLevel = 1250;  // class experience a level needs, per class level
   static constexpr int kStatLevelsPerClassLevel = 10;
 
-  std::array<std::string, kClassCount> classNames{N_("Mage"), N_("Archer"), N_("Swordsman")};
+  std::array<std::string, kClassCount> classNames{kClassNames[0], kClassNames[1], kClassNames[2]};
   int SelectedClass = 0;
 
   // The stat fields (ClassStats) hold the worn equipment's totals for the

@@ -465,10 +465,12 @@ void MovePlayer::ContinuePlayOnAds() {
 }
 
 void MovePlayer::Respawn() {
+  GetEngine().Summary().Set("end", setDeath ? "died" : "restarted");
   if (RunEnding* ending = Ending()) ending->Restart(*this);
 }
 
 void MovePlayer::Leave() {
+  GetEngine().Summary().Set("end", setDeath ? "died" : "left");
   if (RunEnding* ending = Ending()) ending->Leave(*this);
 }
 

@@ -21,11 +21,13 @@
 #include "scenes/demo/CrowdDemo.h"
 #include "scenes/dungeon/DungeonScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/RunsControll.h"
 #include "scenes/overlays/AdOverlayView.h"
 #include "scenes/overlays/GameServicesOverlayView.h"
 #include "scenes/overlays/NotificationNoticeView.h"
 #include "scenes/overlays/SaveFailureBanner.h"
 #include "scenes/overlays/StoreSheetView.h"
+#include "scenes/run/RunReplayLink.h"
 #include "services/adverts/InterAd.h"
 #include "services/adverts/RewAd.h"
 #include "services/gameservices/achivmentsControll.h"
@@ -49,6 +51,8 @@ void RegisterGameScenes(Engine& engine) {
 void RegisterGameOperations(OperationRegistry& registry) {
   DataControll::RegisterOperations(registry);
   SavesControll::RegisterOperations(registry);
+  RunsControll::RegisterOperations(registry);
+  RunReplayLink::RegisterOperations(registry);
   db_player::RegisterOperations(registry);
   UIdataControll::RegisterOperations(registry);
   ItemsControll::RegisterOperations(registry);

@@ -39,7 +39,7 @@ TEST(GoldenRunTest, SeededRunsEndInTheirStoredState) {
   };
   const Golden runs[] = {
       {"the menu, its shop and class screens opened by a script",
-       "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script", "c350a0750e3ec367"},
+       "--headless --seed 5 --script " + std::string(GELBOUND_TEST_DATA) + "/golden-menu.script", "4092cec74e4fc662"},
       {"the crowd demo's physics and navigation", "--headless --scene CrowdDemo --seconds 2 --seed 5",
        "d387f2fe485ab1d6"},
   };

@@ -26,10 +26,40 @@
 #include "render/UiInput.h"
 #include "render/UiRenderer.h"
 #include "render/UiWalk.h"
+#include "scenes/services/RunArchive.h"
 #include "support/ScopedLanguage.h"
 
 namespace gelbound {
 namespace {
+
+// Kept runs of every kind and ending, their figures as long as they come,
+// over two pages.
+class KeptRunsOfEveryKind : public RunArchive {
+ public:
+  std::vector<KeptRun> List() override {
+    const char* const scenes[] = {"Game", "Dungeon", "DebugScene", "Game", "Dungeon", "Game"};
+    const char* const ends[] = {"died", "exit", "left", "restarted", "died", ""};
+    std::vector<KeptRun> runs;
+    for (int i = 0; i < 6; ++i) {
+      KeptRun run;
+      run.path = "run" + std::to_string(i);
+      run.startedAt = 1798853719 - i * 3600;
+      run.scene = scenes[i];
+      run.figures = {{"wave", "27"},     {"dungeon", "14"}, {"exp", "123456"}, {"crystals", "1234"},
+                     {"coins", "26000"}, {"kills", "1234"}, {"end", ends[i]}};
+      run.choices = {{"Element", 4}, {"Complexity", 5}, {"Map", 1}, {"SelectedClass", 2}};
+      run.seconds = 3599.0;
+      run.ended = i != 3;
+      run.samples = {{0.0, 250, 0}, {2.0, 200, 12}, {4.0, 120, 30}};
+      run.damaged = i == 4;
+      if (i == 5) run.otherVersion = "0.0.9";
+      runs.push_back(run);
+    }
+    return runs;
+  }
+  void Watch(const std::string&) override {}
+  void WatchRunEnding() override {}
+};
 
 // Every screen and window of the menu, opened as a player opens them.
 class EveryMenuScreenTest : public testing::MenuFixture {
@@ -99,6 +129,11 @@ class EveryMenuScreenTest : public testing::MenuFixture {
         {"needs a profile", [this] { Open({"PanelNeedProfile"}); }},
         {"account", [this] { Tap("ButtonAccount"); }},
         {"saves", [this] { Tap("ButtonAccount"), Tap("ButtonSaves"); }},
+        {"runs",
+         [this] {
+           engine.ProvideService<RunArchive>(&runs_);
+           Tap("ButtonAccount"), Tap("ButtonRuns");
+         }},
         {"no internet",
          [this] {
            Open({"PanelLoading", "PanelWithOutInternet"});
@@ -114,6 +149,7 @@ class EveryMenuScreenTest : public testing::MenuFixture {
   }
 
   testing::MeasuringTexts texts_;
+  KeptRunsOfEveryKind runs_;
 };
 
 // In the desktop layout and in the phone's, each at every size it may be

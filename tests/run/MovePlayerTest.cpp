@@ -561,7 +561,15 @@ TEST_F(MovePlayerTest, TheHurtFlashEndsAfterAFifthOfASecond) {
 namespace gelbound {
 namespace {
 
-class ArenaSummaryTest : public testing::ArenaFixture {};
+class ArenaSummaryTest : public testing::ArenaFixture {
+ protected:
+  // The summary's end figure. A leave or a restart ends the run at the
+  // frame's end: no frame runs between two of them.
+  std::string End() {
+    const std::string line = engine.Summary().Line();
+    return line.substr(std::min(line.find("end="), line.size()));
+  }
+};
 
 TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
   pref::ComplexityInRun.Set(prefs, 1);
@@ -577,6 +585,28 @@ TEST_F(ArenaSummaryTest, TheSummaryCountsTheWholeRunAcrossItsLives) {
   player->ContinuePlayOnAds();
   player->CollectExp(7);
   EXPECT_EQ(engine.Summary().Line(), "scene=Game wave=1 exp=307 kills=1 bosses=1 crystals=2");
+}
+
+// How the run ended, as the Runs screen tells it: a leave or a restart
+// after a fall is the fall's, one from the pause panel its own.
+TEST_F(ArenaSummaryTest, ALeaveOrARestartSaysSo) {
+  LoadArena();
+  Frames(1);
+  player->Leave();
+  EXPECT_EQ(End(), "end=left");
+  player->Respawn();
+  EXPECT_EQ(End(), "end=restarted");
+}
+
+TEST_F(ArenaSummaryTest, ALeaveOrARestartAfterAFallSaysTheRunEndedInIt) {
+  LoadArena();
+  Frames(1);
+  player->Health = 0;
+  Frames(1);
+  player->Leave();
+  EXPECT_EQ(End(), "end=died");
+  player->Respawn();
+  EXPECT_EQ(End(), "end=died");
 }
 
 TEST_F(ArenaSummaryTest, ADungeonRunAddsNoArenaFigures) {

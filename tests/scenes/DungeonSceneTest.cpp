@@ -99,14 +99,15 @@ TEST_F(DungeonSceneTest, RoomsAltarsDoorsAndTheExitAreWhatTheRunNeeds) {
   }
   EXPECT_EQ(dropped, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 
-  // Every button is bound to an operation that exists; the death panel and the pause's leave end the run as a death.
+  // Every button is bound to an operation that exists; the death panel's two
+  // ways off (its leave and its replay) and the pause's leave end the run as a death.
   int deaths = 0;
   for (const BoundCall& bound : BoundOperations(scene)) {
     deaths += bound.label == "EndDungeonControll.DieInDungeon()";
     EXPECT_NE(bound.call.className, "UpgradeControll");
     EXPECT_NE(bound.label, "MovePlayer.Respawn()");
   }
-  EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(deaths, 3);
   EXPECT_NE(ButtonNamed("GoToMenu"), nullptr);
 }
 
@@ -213,6 +214,7 @@ TEST_F(DungeonSceneTest, TheExitPaysIntoTheProfile) {
   ASSERT_TRUE(Tap("GoToMenu"));
   Frames(2);
   ASSERT_EQ(engine.ActiveScene()->name(), "menu");
+  EXPECT_NE(engine.Summary().Line().find("end=exit"), std::string::npos) << engine.Summary().Line();
   Step();
   Step();
   UIdataControll& classes = Classes();
@@ -267,23 +269,26 @@ TEST_F(DungeonSceneTest, DeathsPayTheConsolationAndTheThirdLowersTheLevel) {
 }
 
 // The crystals advert is the arena's: the dungeon's death panel has only the
-// way out, and that way counts the death.
+// way out and the way to the run's replay, and both count the death.
 TEST_F(DungeonSceneTest, EveryWayOffTheDeathPanelEndsTheRunAsADeath) {
-  Enter("ButtonDungeon", "Dungeon");
-  player->TakeHit(100000, "melee");
-  Frames(2);
-  ASSERT_TRUE(player->DeahtPanel[1]->activeInHierarchy());
-  std::vector<std::string> shown;
-  for (Button* button : engine.ActiveScene()->FindObjectsOfType<Button>()) {
-    if (button->gameObject()->Path().starts_with(player->DeahtPanel[1]->Path() + "/")) {
-      shown.push_back(button->gameObject()->name);
+  int deaths = 0;
+  for (const char* way : {"Leave", "WatchReplay"}) {
+    Enter("ButtonDungeon", "Dungeon");
+    player->TakeHit(100000, "melee");
+    Frames(2);
+    ASSERT_TRUE(player->DeahtPanel[1]->activeInHierarchy());
+    std::vector<std::string> shown;
+    for (Button* button : engine.ActiveScene()->FindObjectsOfType<Button>()) {
+      if (button->gameObject()->Path().starts_with(player->DeahtPanel[1]->Path() + "/")) {
+        shown.push_back(button->gameObject()->name);
+      }
     }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Leave", "WatchReplay"}));
+    ASSERT_TRUE(Tap(way));
+    Frames(2);
+    ASSERT_EQ(engine.ActiveScene()->name(), "menu") << way;
+    EXPECT_EQ(pref::cd.Get(prefs), ++deaths) << way << " counted as a death";
   }
-  EXPECT_EQ(shown, std::vector<std::string>{"Leave"});
-  ASSERT_TRUE(Tap("Leave"));
-  Frames(2);
-  ASSERT_EQ(engine.ActiveScene()->name(), "menu");
-  EXPECT_EQ(pref::cd.Get(prefs), 1) << "counted as a death";
 }
 
 // A run ends once: the exit reached in the frame the player falls pays the

@@ -26,6 +26,10 @@ class GameObject {
   std::string tag = "Untagged";
   int layer = 0;  // 0..31
   Transform transform{this};
+  // Shown and tapped, but no part of what the game simulates (a way from a
+  // run's panel to its replay): the state hash leaves it and everything
+  // under it out, so a run hashes the same with it as before it was there.
+  bool outsideState = false;
 
   bool CompareTag(std::string_view t) const { return tag == t; }
 

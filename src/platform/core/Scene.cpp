@@ -543,12 +543,19 @@ class Fingerprint {
   std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
+bool OutsideState(const GameObject& object) {
+  for (const Transform* t = &object.transform; t; t = t->parent()) {
+    if (t->gameObject()->outsideState) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint64_t Scene::StateHash() const {
   Fingerprint print;
   for (const auto& object : objects_) {
-    if (object->isTemplate_ || object->retired_) continue;
+    if (object->isTemplate_ || object->retired_ || OutsideState(*object)) continue;
     const Transform& t = object->transform;
     print.Add(object->name);
     const bool active = object->activeInHierarchy_;

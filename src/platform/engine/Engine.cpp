@@ -21,7 +21,7 @@ Engine* current = nullptr;
 
 Engine::Engine(PreferenceStore& prefs, Device& device)
     : prefs_(prefs), device_(device), audio_(std::make_unique<AudioSystem>()), fixedTimer_(kMaxStepsPerFrame) {
-  assert(!current && "one engine at a time");
+  previous_ = current;
   current = this;
   Time::Reset();
   Input::Reset();
@@ -31,7 +31,8 @@ Engine::Engine(PreferenceStore& prefs, Device& device)
 Engine::~Engine() {
   UnloadScene();
   CommitPreferences(true);
-  current = nullptr;
+  assert(current == this && "engines end in the reverse order of their starts");
+  current = previous_;
 }
 
 Engine& Engine::Current() {

@@ -24,8 +24,9 @@ class PreferenceStore;
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Runs one scene at a time: the frame, the fixed physics steps, scene
-// loads, and the application's pause and quit events. There is one engine
-// at a time; game code reaches it through its scene.
+// loads, and the application's pause and quit events. One engine is
+// current at a time, and game code reaches it through its scene: an engine
+// made while another runs (a watched replay) stands in for it until it goes.
 class Engine {
  public:
   static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
@@ -147,6 +148,7 @@ class Engine {
   std::string commitFailure_;
   double nextCommitRetry_ = 0.0;
   std::unordered_map<std::type_index, void*> platformServices_;
+  Engine* previous_ = nullptr;  // current again once this one goes
   double simulatedSeconds_ = 0.0;
   double frameSeconds_ = 0.0;
   long frameCount_ = 0;

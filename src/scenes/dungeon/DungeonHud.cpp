@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/run/RunReplayLink.h"
 #include "scenes/widgets/MenuPanels.h"
 #include "scenes/widgets/MenuWidgets.h"
 
@@ -52,6 +53,9 @@ void AddRewardPanel(Scene& scene, GameObject* canvas, EndDungeonControll& exit) 
   exit.Inv_Res = RewardCell(scene, "Inv_Res", true);
   AddButton(scene, window, "GoToMenu", {(kRewardWindow.x - 300) / 2, kRewardWindow.y - kTap - 20, 300, kTap},
             N_("To the menu"), "EndDungeonControll.GoToMenu()", exit.gameObject(), menu_colors::Accent);
+  // Beside it, clear of the rewards: the way to the run's replay.
+  AddWatchReplayButton(scene, window, (kRewardWindow.x + 300) / 2 + 15, kRewardWindow.y - kTap - 20,
+                       (kRewardWindow.x - 300) / 2 - 30, kTap, {"EndDungeonControll.GoToMenu()", exit.gameObject()});
 }
 
 }  // namespace

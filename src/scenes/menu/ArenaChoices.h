@@ -12,6 +12,8 @@ namespace gelbound {
 inline constexpr std::array<const char*, 5> kElementNames{N_("Fire"), N_("Ice"), N_("Poison"), N_("Water"),
                                                           N_("Lightning")};
 inline constexpr std::array<const char*, 2> kBuffNames{N_("Swift"), N_("Stoneskin")};
+// Map 1 is the meadow floor of the arena; map 2 the developer's map.
+inline constexpr std::array<const char*, 2> kMapNames{N_("Stone"), N_("Meadow")};
 
 inline std::string ElementPicture(int element) { return "element/" + std::to_string(element); }
 inline std::string BuffPicture(int buff) { return "buff/" + std::to_string(buff); }

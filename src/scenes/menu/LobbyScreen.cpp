@@ -28,8 +28,6 @@ namespace gelbound {
 namespace {
 
 constexpr std::array<const char*, 3> kJoystickNames{N_("Fixed"), N_("Floating"), N_("Dynamic")};
-// Map 1 is the meadow floor of the arena; map 2 the developer's map.
-constexpr std::array<const char*, 2> kMapNames{N_("Stone"), N_("Meadow")};
 constexpr int kDeveloperMap = 2;
 
 // A choice's name may reach past its picture, still clear of its neighbours' names.

@@ -12,6 +12,7 @@
 #include "scenes/menu/MarketScreen.h"
 #include "scenes/menu/ProfileGate.h"
 #include "scenes/menu/ProgressionScreens.h"
+#include "scenes/menu/RunsScreen.h"
 #include "scenes/menu/SavesScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/StartupScreens.h"
@@ -66,6 +67,7 @@ void BuildMenuScene(Scene& scene) {
   // Over the screens above: the loading panel covers them until a profile is there.
   BuildStartupScreens(scene, canvas, *keeper);
   BuildSavesScreen(scene, canvas, *keeper);
+  BuildRunsScreen(scene, canvas, *keeper);
   // The main menu's services buttons belong with the lobby: the screens
   // opened over the lobby cover them too.
   keeper->PanelMainMenu->transform.SetSiblingIndex(lobby.root->transform.GetSiblingIndex() + 1);

@@ -45,8 +45,8 @@ struct StartupLayout {
   float accountHeight;  // the account window's, its rows over its Close button
   float rowStep;
 };
-constexpr StartupLayout kDesktopStartup{400.0f, 64.0f, 490.0f, 78.0f};
-constexpr StartupLayout kPhoneStartup{420.0f, kFingertip, 620.0f, kFingertip + 10.0f};
+constexpr StartupLayout kDesktopStartup{400.0f, 64.0f, 568.0f, 78.0f};
+constexpr StartupLayout kPhoneStartup{420.0f, kFingertip, 664.0f, kFingertip + 4.0f};
 
 const StartupLayout& StartupLayoutOf(const Scene& scene) { return ByLayout(scene, kDesktopStartup, kPhoneStartup); }
 

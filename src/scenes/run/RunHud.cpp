@@ -20,6 +20,7 @@
 #include "scenes/run/ControlsHint.h"
 #include "scenes/run/HiddenUnderPanels.h"
 #include "scenes/run/RunEarnings.h"
+#include "scenes/run/RunReplayLink.h"
 #include "scenes/run/SlowTimeWhileShown.h"
 #include "scenes/run/SoundOnShow.h"
 #include "scenes/services/Advertising.h"
@@ -322,7 +323,8 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
   hud.deathPanel->AddComponent<SoundOnShow>()->clip = NamedClip("defeat");
   GameObject* window = DialogWindow(hud.deathPanel);
   auto* text = window->transform.Find("text")->gameObject()->GetComponent<RectTransform>();
-  text->Place({0.0f, 0.0f}, {40, 70}, {560, 190}, {0.0f, 0.0f});
+  // The statistics' lines leave room at their right for the way to the run's replay.
+  text->Place({0.0f, 0.0f}, {40, 70}, {330, 190}, {0.0f, 0.0f});
   hud.statistics = window->transform.Find("text")->gameObject()->GetComponent<Text>();
   hud.statistics->alignment = TextAnchor::UpperLeft;
   hud.statistics->text = options.deathText;
@@ -342,6 +344,7 @@ void AddDeathPanel(Scene& scene, RunHud& hud, GameObject* player, RewAd& rewAd, 
     AddButton(scene, window, "Restart", {90, row, 220, kTap}, N_("Restart"), "MovePlayer.Respawn()", player);
   AddButton(scene, window, "Leave", leave, options.deathLeaveCaption, options.leaveBinding,
             LeaveTarget(player, options));
+  AddWatchReplayButton(scene, window, 380, 110, 220, kTap, {options.leaveBinding, LeaveTarget(player, options)});
 }
 
 }  // namespace
