@@ -14,20 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FreshFolder;
+using testing::KeptRunFiles;
+using testing::LineStarting;
 using testing::RunGame;
-
-std::vector<fs::path> KeptRuns(const std::string& data) {
-  std::vector<fs::path> runs;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(data + "/runs", ec)) runs.push_back(entry.path());
-  std::sort(runs.begin(), runs.end());
-  return runs;
-}
-
-std::string SummaryLine(const std::string& out) {
-  const auto at = out.find("summary: ");
-  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
-}
 
 Replay ReadKept(const fs::path& path) {
   std::string error;
@@ -51,7 +40,7 @@ class ReplayRunTest : public ::testing::Test {
     delete played_;
   }
   static fs::path Kept() {
-    const auto runs = KeptRuns(*data_);
+    const auto runs = KeptRunFiles(*data_);
     return runs.empty() ? fs::path{} : runs.back();
   }
   static std::string* data_;
@@ -64,7 +53,7 @@ testing::ProcessResult* ReplayRunTest::played_ = nullptr;
 // watching it writes nothing: no preference, no run kept.
 TEST_F(ReplayRunTest, APlayedRunReplaysToTheSameSummaryAndTouchesNoSave) {
   ASSERT_EQ(played_->status, 0) << played_->err;
-  ASSERT_EQ(KeptRuns(*data_).size(), 1u);
+  ASSERT_EQ(KeptRunFiles(*data_).size(), 1u);
   const Replay kept = ReadKept(Kept());
   EXPECT_TRUE(kept.ended);
   EXPECT_EQ(kept.scene, "Game");
@@ -74,9 +63,9 @@ TEST_F(ReplayRunTest, APlayedRunReplaysToTheSameSummaryAndTouchesNoSave) {
   const auto replayed = RunGame("--replay " + Kept().string() + " --data-dir " + *data_);
   EXPECT_EQ(replayed.status, 0) << replayed.err;
   EXPECT_NE(replayed.out.find("5 of 5 checkpoints compared"), std::string::npos) << replayed.out;
-  EXPECT_EQ(SummaryLine(replayed.out), "summary: " + kept.summary);
-  EXPECT_NE(SummaryLine(played_->out).find(kept.summary), std::string::npos) << played_->out;
-  EXPECT_EQ(KeptRuns(*data_).size(), 1u);
+  EXPECT_EQ(LineStarting(replayed.out, "summary: "), "summary: " + kept.summary);
+  EXPECT_NE(LineStarting(played_->out, "summary: ").find(kept.summary), std::string::npos) << played_->out;
+  EXPECT_EQ(KeptRunFiles(*data_).size(), 1u);
   const auto prefsAfter = RunGame("--headless --seconds 0 --print-prefs --data-dir " + *data_);
   EXPECT_EQ(prefsAfter.out, prefsBefore.out);
 }
@@ -140,7 +129,7 @@ TEST(ReplayKeepingTest, TheThirtyNewestRunsAreKept) {
   }
   const auto result = RunGame("--headless --scene Game --seconds 1 --seed 1 --data-dir " + data);
   ASSERT_EQ(result.status, 0) << result.err;
-  const auto runs = KeptRuns(data);
+  const auto runs = KeptRunFiles(data);
   ASSERT_EQ(runs.size(), 30u);
   EXPECT_EQ(runs.front().filename(), "20260101-000002-01-Game.replay");
   EXPECT_EQ(ReadKept(runs.back()).scene, "Game");
@@ -150,7 +139,7 @@ TEST(ReplayKeepingTest, RecordingCanBeTurnedOff) {
   const std::string data = FreshFolder("replay-off");
   const auto result = RunGame("--headless --scene Game --seconds 1 --setting replays=false --data-dir " + data);
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(KeptRuns(data).empty());
+  EXPECT_TRUE(KeptRunFiles(data).empty());
 }
 
 // A game killed mid-run leaves the run as it was a few seconds before, and that replays.
@@ -159,7 +148,7 @@ TEST(ReplayKeepingTest, AKillMidRunLeavesAReplayOfWhatWasPlayed) {
   testing::RunProgram({"timeout", "-s", "KILL", "2", GELBOUND_EXE, "--headless", "--scene", "Game", "--bot", "--seed",
                        "3", "--seconds", "100000", "--data-dir", data});
   // The bot may have died and played on, in runs of their own: the last was cut off.
-  const auto runs = KeptRuns(data);
+  const auto runs = KeptRunFiles(data);
   ASSERT_FALSE(runs.empty());
   const Replay kept = ReadKept(runs.back());
   EXPECT_FALSE(kept.ended);

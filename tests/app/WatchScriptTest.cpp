@@ -15,21 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FreshFolder;
+using testing::KeptRunFiles;
+using testing::LineStarting;
 using testing::RunGame;
-
-std::vector<fs::path> KeptRuns(const std::string& data) {
-  std::vector<fs::path> runs;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(data + "/runs", ec)) runs.push_back(entry.path());
-  std::sort(runs.begin(), runs.end());
-  return runs;
-}
-
-// The line a watch prints when it is over, from its "watched: " on.
-std::string WatchedLine(const std::string& out) {
-  const auto at = out.find("watched: ");
-  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
-}
 
 // The shown widget `path` of --print-ui's lines, whole; "" when it is not shown.
 std::string Shown(const std::string& out, const std::string& path) {
@@ -70,10 +58,10 @@ testing::ProcessResult* WatchScriptTest::fell_ = nullptr;
 
 TEST_F(WatchScriptTest, TheDeathPanelsButtonWatchesTheRunJustEndedAndComesBackToTheRuns) {
   ASSERT_EQ(fell_->status, 0) << fell_->err;
-  const auto runs = KeptRuns(*data_);
+  const auto runs = KeptRunFiles(*data_);
   ASSERT_EQ(runs.size(), 1u) << "the arena run, and nothing kept of the watch";
   EXPECT_NE(runs[0].filename().string().find("-Game.replay"), std::string::npos);
-  const std::string watched = WatchedLine(fell_->out);
+  const std::string watched = LineStarting(fell_->out, "watched: ");
   EXPECT_EQ(watched.rfind("watched: " + runs[0].string() + ", ", 0), 0u) << fell_->out;
   EXPECT_EQ(watched.find("; "), std::string::npos) << "every checkpoint matched: " << watched;
   EXPECT_NE(Shown(fell_->out, "Canvas/PanelRuns/Window/Row0/text"), "") << fell_->out;
@@ -108,7 +96,7 @@ TEST_F(WatchScriptTest, WatchingFromTheRunsScreenChangesNoPreference) {
       RunGame("--headless --print-prefs --print-ui --data-dir " + watched + " --script " +
               testing::WriteScript(watched, "watch.txt", std::string(kOpenRuns) + "press ButtonWatch\nwait 0.5\n"));
   ASSERT_EQ(watch.status, 0) << watch.err;
-  EXPECT_NE(WatchedLine(watch.out), "") << watch.out;
+  EXPECT_NE(LineStarting(watch.out, "watched: "), "") << watch.out;
   EXPECT_NE(Shown(watch.out, "Canvas/PanelRuns/Window/Row0/ButtonWatch"), "") << "back on the Runs screen";
   const auto prefsOf = [](const std::string& out) {
     std::string prefs;
@@ -119,7 +107,7 @@ TEST_F(WatchScriptTest, WatchingFromTheRunsScreenChangesNoPreference) {
     return prefs;
   };
   EXPECT_EQ(prefsOf(watch.out), prefsOf(look.out));
-  EXPECT_EQ(KeptRuns(watched).size(), 1u);
+  EXPECT_EQ(KeptRunFiles(watched).size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/RunGame.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,6 +34,19 @@ std::string FreshFolder(const std::string& name) {
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;
+}
+
+std::vector<std::filesystem::path> KeptRunFiles(const std::string& data) {
+  std::vector<std::filesystem::path> runs;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(data + "/runs", ec)) runs.push_back(entry.path());
+  std::sort(runs.begin(), runs.end());
+  return runs;
+}
+
+std::string LineStarting(const std::string& out, const std::string& prefix) {
+  const auto at = out.find(prefix);
+  return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
 }
 
 ProcessResult RunGame(const std::string& args) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,10 @@ ProcessResult RunProgram(std::vector<std::string> argv);
 
 // A fresh, empty folder under the test temp folder.
 std::string FreshFolder(const std::string& name);
+
+// The runs kept in a data folder's runs/, oldest first.
+std::vector<std::filesystem::path> KeptRunFiles(const std::string& data);
+// The first line of `out` that starts with `prefix` ("summary: "), or "".
+std::string LineStarting(const std::string& out, const std::string& prefix);
 
 }  // namespace gelbound::testing
