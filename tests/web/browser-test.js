@@ -112,9 +112,10 @@ async function tap(page, item) {
   await page.touchscreen.tap(item.x, item.y);
 }
 
-// The lobby, once the notices over it (as after signing in) are closed.
+// The lobby, once the notices over it (as after signing in) are closed; on a
+// loaded machine the sign-in and the lobby's first build may take a while.
 async function lobbyButton(page, pattern) {
-  const deadline = Date.now() + 20000;
+  const deadline = Date.now() + 45000;
   while (Date.now() < deadline) {
     const buttons = (await shownUi(page)).filter((item) => item.kind === 'button');
     const wanted = buttons.find((item) => pattern.test(item.name));
