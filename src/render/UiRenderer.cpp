@@ -290,23 +290,33 @@ void UiRenderer::DrawSlider(const Slider& slider, const Rect& area) {
   DrawArt("joystick/handle", knobRect, Color::White());
 }
 
+bool UiRenderer::FitsOneLine(const std::string& text, float width, int fontSize) const {
+  const int pixels = TextPixelSize(fontSize, box_.scale);
+  const int smallest = std::max(kMinTextPixels, static_cast<int>(std::lround(pixels * kShrinkLimit)));
+  return texts_.Measure(text, smallest, false).first <= width * box_.scale;
+}
+
 void UiRenderer::DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool framed) {
   const Color tint = dropdown.interactable ? Color::White() : Color::Rgb(170, 170, 170, 200);
   const Image* image = Shown<Image>(*dropdown.gameObject());
   const Color ink = framed || !image ? palette::kFieldText : LabelColour(image->color);
   if (framed) DrawArt("ui/field", rect, tint);
   const float arrow = rect.height * 0.22f;
-  Rect textArea{rect.x + kFieldPadding, rect.y, rect.width - 2 * kFieldPadding - arrow * 2, rect.height};
+  // The caption stops a padding short of the arrow, so a long one never runs into it.
+  Rect textArea{rect.x + kFieldPadding, rect.y, rect.width - 3 * kFieldPadding - arrow * 2, rect.height};
   const int fontSize = static_cast<int>(rect.height * 0.45f);
   if (dropdown.value() < static_cast<int>(dropdown.options.size())) {
     const Dropdown::Option& option = dropdown.options[static_cast<std::size_t>(dropdown.value())];
-    if (!option.image.empty()) {
-      const float icon = rect.height * 0.7f;
+    const std::string caption = Tr(option.text);
+    const float icon = rect.height * 0.7f;
+    // The caption comes first: on a narrow choice list (a phone's, a longer
+    // language) the icon gives way to a caption that would not fit beside it.
+    if (!option.image.empty() && FitsOneLine(caption, textArea.width - icon - 6, fontSize)) {
       DrawArt(option.image, Rect{textArea.x, rect.y + (rect.height - icon) / 2, icon, icon}, Color::White());
       textArea.x += icon + 6;
       textArea.width -= icon + 6;
     }
-    DrawText(Tr(option.text), textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
+    DrawText(caption, textArea, fontSize, ink, TextAnchor::MiddleLeft, false, false);
   }
   const Vector2 tip =
       box_.ToOutput(Vector2{rect.x + rect.width - kFieldPadding - arrow, rect.y + rect.height / 2 + arrow / 2});

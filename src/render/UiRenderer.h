@@ -71,6 +71,9 @@ class UiRenderer {
   void DrawNode(const UiNode& node);
   void DrawImage(const Image& image, const Rect& rect, std::optional<Color> tint);
   void DrawSlider(const Slider& slider, const Rect& rect);
+  // Whether `text` keeps to one line `width` reference pixels wide at the
+  // smallest size a text of `fontSize` may shrink to.
+  bool FitsOneLine(const std::string& text, float width, int fontSize) const;
   void DrawDropdown(const Dropdown& dropdown, const Rect& rect, bool framed);
   void DrawDropdownList(const Dropdown& dropdown, const Rect& rect);
   void DrawInputField(const InputField& field, const Rect& rect, bool framed);

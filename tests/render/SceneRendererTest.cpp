@@ -116,6 +116,21 @@ TEST_F(SceneRendererTest, ControlsWithoutAnImageGetTheirOwnLooks) {
       << "the bare button's frame";
 }
 
+// A choice list's icon gives way to a caption that would not fit beside it,
+// rather than the caption running under the arrow.
+TEST_F(SceneRendererTest, AChoiceListsIconGivesWayToACaptionTooLongForIt) {
+  Scene& scene = Load([](Scene& s) {
+    Widget(s, "Short", {100, 100, 260, 90})->AddComponent<Dropdown>()->options = {{"Fixed", "no/such/icon"}};
+    Widget(s, "Long", {100, 300, 260, 90})->AddComponent<Dropdown>()->options = {{"Stationary stick", "no/such/icon"}};
+  });
+  OpenSurface(640, 360);
+  SceneRenderer frame(renderer);
+  frame.Draw(scene);
+  const auto magenta = [](SDL_Color p) { return p.r > 240 && p.g < 20 && p.b > 240; };
+  EXPECT_GT(Share({100, 100, 100, 90}, magenta), 0.05) << "a short caption keeps its icon";
+  EXPECT_EQ(Share({100, 300, 100, 90}, magenta), 0.0) << "a long one draws alone";
+}
+
 TEST_F(SceneRendererTest, TheMenuFocusScrollbarsLocksAndVeilsShowWhereTheySay) {
   const Color ring = Color::Rgb(255, 236, 96);
   const Color thumb = Color::Rgb(255, 214, 90);
