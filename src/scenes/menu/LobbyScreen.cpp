@@ -113,9 +113,10 @@ constexpr LobbyLayout kPhoneLobby{
     .choiceLeft = 14,
     .elementTop = 36,
     .buffTop = 232,
-    .play = {0, 0, 284, 170},
-    .removeAds = {0, 182, 284, kTap},
-    .agreeAds = {0, 282, 284, kTap},
+    // Room under the buttons for the balance's two lines at a phone's smallest text.
+    .play = {0, 0, 284, 150},
+    .removeAds = {0, 160, 284, kTap},
+    .agreeAds = {0, 258, 284, kTap},
     .linkSize = {kTap, kTap},
     .linkGap = 14,
     .linkTop = 626,
