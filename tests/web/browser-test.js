@@ -112,6 +112,19 @@ async function tap(page, item) {
   await page.touchscreen.tap(item.x, item.y);
 }
 
+// Taps the nickname field until the page's text box has the focus: a tap
+// that lands while the page is still settling (just after the phone was
+// turned) is lost, and a player taps again.
+async function focusNickname(page) {
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id === 'gelbound-text');
+  for (let tries = 0; tries < 10; tries++) {
+    await tap(page, await waitForUi(page, 'input', /nickname/i));
+    await page.waitForTimeout(200);
+    if (await focused()) return;
+  }
+  throw new Error('the nickname field never took the focus');
+}
+
 // The lobby, once the notices over it (as after signing in) are closed; on a
 // loaded machine the sign-in and the lobby's first build may take a while.
 async function lobbyButton(page, pattern) {
@@ -395,7 +408,7 @@ async function speaksTheBrowsersLanguage(browser, url) {
     check(first.some((text) => /[А-Яа-я]{3}/.test(text)) && english.length === 0,
       'in a Russian browser the game speaks Russian', english.join(' | ') || first.join(' | '));
 
-    await tap(page, await waitForUi(page, 'input', /nickname/i));
+    await focusNickname(page);
     await page.keyboard.insertText(nickname);
     await page.waitForTimeout(200);
     await tap(page, await waitForUi(page, 'button', /Confirm/));
@@ -554,10 +567,10 @@ async function fingertipsOnAPhone(browser, url) {
       .filter(([kind, , , , width, height]) => ['button', 'input'].includes(kind) &&
         (Number(width) < 44 || Number(height) < 44))
       .map(([, name, , , width, height]) => `${name} ${Math.round(width)}x${Math.round(height)}`));
-    const field = await waitForUi(page, 'input', /nickname/i);
+    await waitForUi(page, 'input', /nickname/i);
     let small = await tooSmall();
     check(small.length === 0, 'on a phone the nickname window takes fingertips', small.join(', '));
-    await tap(page, field);
+    await focusNickname(page);
     await page.keyboard.insertText('Fingertip');
     await tap(page, await waitForUi(page, 'button', /Confirm/));
     await lobbyButton(page, /^ButtonClassScreen$/);
